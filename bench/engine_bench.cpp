@@ -1,0 +1,12 @@
+// Placeholder benchmark: the codec on a short line.
+#include <benchmark/benchmark.h>
+
+#include "platform/cp1251.h"
+
+static void BM_Cp1251RoundTrip(benchmark::State& state) {
+  std::string text = emu::Win("Машины Тьюринга и Нормальные алгоритмы Маркова");
+  for (auto _ : state) benchmark::DoNotOptimize(emu::Utf8ToCp1251(emu::Cp1251ToUtf8(text)));
+}
+BENCHMARK(BM_Cp1251RoundTrip);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+// The state both emulator windows share: execution status, working screen size,
+// the current program's file name and comment lines, help selectors and the
+// report-file choice. The windows hold the one instance (Shared()); core
+// routines take the parts they need as parameters.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace emu {
+
+struct TRunStatus {
+  bool Running = false;       // execution mode
+  bool Halted = false;        // stopped normally
+  bool Overflow = false;      // Turing: head left the tape; Markov: word too long
+  bool StepLimitHit = false;  // 500 steps
+  bool StopNoAsk = false;     // the next stop request needs no confirmation (Esc)
+  int StepCount = 0;          // steps since execution mode began
+  int TopRow = 1;             // first table row or rule shown
+  bool Testing = false;       // the window shows or runs test results
+  bool Accepted = false;      // the last modal editor or input accepted its changes
+};
+
+// Comment lines of the current program: entries 1..10 (entry 0 unused). At most
+// nine lines, followed by the terminator "  " (two spaces).
+using TCommentLines = std::array<std::string, 11>;
+inline const std::string kCommentTerminator = "  ";
+
+struct TScreenSize {
+  int ScreenW = 0;
+  int ScreenH = 0;
+  int BaseFontSize = 0;  // ScreenH div 53
+};
+
+struct TSharedState {
+  TRunStatus Status;
+  TScreenSize Screen;
+  std::string ProgramFileName;  // full path (UTF-8 on this platform); empty for a new program
+  TCommentLines CommentLines;
+  bool HelpShown = true;
+  int HelpMode = 0;
+  std::string ReportFileName;  // UTF-8 path
+  int ReportChoice = 0;        // 0 none, 1 replace, 2 append, 3 cancel
+};
+
+}  // namespace emu

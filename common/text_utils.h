@@ -1,0 +1,41 @@
+// Text utilities and file-name rules shared by both emulators.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/shared_state.h"
+
+namespace emu {
+
+// S followed by spaces up to width N; never cut.
+std::string PadRight(const std::string& s, int n);
+
+// Mode 0 removes every space; mode 1 trims and collapses inner runs to one
+// space; mode 2 collapses every run (leading and trailing ones included) to one.
+void SqueezeSpaces(std::string& s, int mode);
+
+// True when the file-name part (after the last "/" or "\") begins with three
+// digits and an underscore: a reference example.
+bool IsReferenceExample(const std::string& path);
+
+// The comment memo's lines in, normalised lines out (the memo's new content);
+// fills CommentLines with at most nine lines and the terminator.
+void CommitComments(std::vector<std::string>& memoLines, TCommentLines& comments);
+
+// The memo's lines restored from CommentLines (the caller makes it read-only).
+std::vector<std::string> RestoreComments(const TCommentLines& comments);
+
+// Number of comment lines before the terminator (at most 9).
+int CommentLineCount(const TCommentLines& comments);
+
+// Vertical placement of the program editors' buttons, grid box and help pane.
+struct TEditorPanes {
+  int ButtonTop = 0;
+  int ScrollBoxHeight = 0;
+  int HelpTop = 0;
+  int HelpHeight = 0;
+};
+TEditorPanes LayoutEditorPanes(int windowHeight, bool helpShown);
+
+}  // namespace emu

@@ -1,0 +1,45 @@
+// A widget that owns a pixmap and shows it: what is drawn stays until it is
+// drawn over, like the windows' picture controls.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace emu {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // Resizes the widget and its bitmap (the old picture is kept where it fits).
+  void SetPictureSize(int width, int height);
+  const QPixmap& Pixmap() const { return pixmap_; }
+
+  // Draws through a canvas on the pixmap, then repaints the widget. A recorder,
+  // when set, receives the same calls (used by the tests).
+  void Draw(const std::function<void(Canvas&)>& painter);
+  void SetRecorder(Canvas* recorder) { recorder_ = recorder; }
+
+  std::function<void(int x, int y)> OnClick;
+  std::function<void(int x, int y)> OnDoubleClick;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void()> OnMouseLeave;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  QPixmap pixmap_;
+  Canvas* recorder_ = nullptr;
+};
+
+}  // namespace emu

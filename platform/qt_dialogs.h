@@ -1,0 +1,18 @@
+// The real message boxes and file dialogs.
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace emu {
+
+class QtDialogs : public Dialogs {
+ public:
+  TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override;
+  std::optional<std::string> OpenFile(const TFileDialogSpec& spec) override;
+  std::optional<std::string> SaveFile(const TFileDialogSpec& spec) override;
+};
+
+// "Файлы TRN|*.trn" as a Qt name filter: "Файлы TRN (*.trn)".
+std::string QtFilterOf(const std::string& filter);
+
+}  // namespace emu

@@ -1,0 +1,17 @@
+// Conversion between the core's Windows-1251 text and Qt's strings, done once
+// where text meets a widget.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace emu {
+
+QString ToQ(const std::string& cp1251);
+// A character that Windows-1251 lacks becomes '?'.
+std::string FromQ(const QString& text);
+// UTF-8 std::string (paths, dialog texts) to and from QString.
+QString Utf8ToQ(const std::string& utf8);
+std::string QToUtf8(const QString& text);
+
+}  // namespace emu

@@ -1,0 +1,119 @@
+// The platform layer: codec, rounding, recording canvas, scripted dialogs, keys.
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "platform/cp1251.h"
+#include "platform/geometry.h"
+#include "platform/keys.h"
+#include "platform/qt_keys.h"
+#include "platform/recording_canvas.h"
+#include "platform/scripted_dialogs.h"
+
+namespace emu {
+namespace {
+
+TEST(Cp1251, EveryByteRoundTripsThroughUtf8) {
+  for (int b = 0; b < 256; ++b) {
+    std::string one(1, static_cast<char>(b));
+    std::string utf8 = Cp1251ToUtf8(one);
+    EXPECT_TRUE(IsValidUtf8(utf8)) << b;
+    EXPECT_EQ(Utf8ToCp1251(utf8), one) << "byte " << b;
+  }
+}
+
+TEST(Cp1251, KnownCodePoints) {
+  struct Row {
+    unsigned char byte;
+    char32_t code;
+  };
+  const Row rows[] = {
+      {0x41, U'A'},      {0xC0, U'А'},      {0xFF, U'я'},      {0xA8, U'Ё'},     {0xB8, U'ё'},
+      {0xA6, U'\u00A6'}, {0x88, U'\u20AC'}, {0xB9, U'\u2116'}, {0x98, U'\u0098'}, {0xA0, U'\u00A0'},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(Cp1251ToUnicode(r.byte), r.code) << int(r.byte);
+    EXPECT_EQ(static_cast<unsigned char>(Cp1251FromUnicode(r.code)), r.byte) << int(r.byte);
+  }
+  // The upper half is a permutation: no two bytes share a code point.
+  for (int a = 0x80; a < 256; ++a)
+    for (int b = a + 1; b < 256; ++b) EXPECT_NE(Cp1251ToUnicode(a), Cp1251ToUnicode(b));
+}
+
+TEST(Cp1251, MissingCharactersAndBadUtf8BecomeQuestionMarks) {
+  EXPECT_EQ(Utf8ToCp1251("\xE4\xB8\xAD"), "?");          // a CJK character
+  EXPECT_EQ(Utf8ToCp1251("a\xFF" "b"), "a?b");             // not UTF-8 at all
+  EXPECT_EQ(Utf8ToCp1251("\xC3\xA9"), "?");              // é is not in Windows-1251
+  EXPECT_EQ(Utf8ToCp1251("Машины"), "\xCC\xE0\xF8\xE8\xED\xFB");
+  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
+  EXPECT_TRUE(IsValidUtf8("Тьюринг"));
+}
+
+TEST(Geometry, RoundsHalvesToEvenAndDivTruncates) {
+  struct Row {
+    double in;
+    int out;
+  };
+  const Row rows[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3},
+                      {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-2.6, -3}, {1330.5, 1330}, {1331.2, 1331}};
+  for (const auto& r : rows) EXPECT_EQ(Round(r.in), r.out) << r.in;
+  EXPECT_EQ(Div(7, 2), 3);
+  EXPECT_EQ(Div(-7, 2), -3);
+  EXPECT_EQ(Div(1024, 53), 19);
+}
+
+TEST(RecordingCanvas, RecordsLinesWithPenState) {
+  RecordingCanvas c(100, 50);
+  c.SetPenWidth(3);
+  c.SetPenColor(kGreen);
+  c.MoveTo(1, 2);
+  c.LineTo(3, 4);
+  c.LineTo(5, 6);
+  c.TextOut(7, 8, Win("Лента"));
+  auto lines = c.OfKind(TDrawKind::Line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].X1, 3);
+  EXPECT_EQ(lines[1].Y2, 6);
+  EXPECT_EQ(lines[1].PenWidth, 3);
+  EXPECT_EQ(lines[1].Pen, kGreen);
+  EXPECT_EQ(c.TextsEqual("Лента").size(), 1u);
+}
+
+TEST(ScriptedDialogs, AnswersFromQueueThenAsIfClosed) {
+  ScriptedDialogs d;
+  d.Answers.push_back(TAnswer::Yes);
+  EXPECT_EQ(d.Message("q", TMsgKind::Warning, TButtons::YesNoCancel), TAnswer::Yes);
+  EXPECT_EQ(d.Message("q", TMsgKind::Warning, TButtons::YesNoCancel), TAnswer::Cancel);
+  EXPECT_EQ(d.Message("q", TMsgKind::Confirmation, TButtons::YesNo), TAnswer::No);
+  EXPECT_EQ(d.Message("m", TMsgKind::Error, TButtons::Ok), TAnswer::Ok);
+  EXPECT_EQ(d.Messages.size(), 4u);
+  EXPECT_FALSE(d.OpenFile({}).has_value());
+}
+
+TEST(Keys, QtKeysBecomeVirtualKeysAndTypedCharacters) {
+  struct Row {
+    int qtKey;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    int vk;
+    int typed;
+  };
+  const Row rows[] = {
+      {Qt::Key_F1, Qt::NoModifier, "", VK_F1, -1},
+      {Qt::Key_F9, Qt::NoModifier, "", VK_F9, -1},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", VK_ESCAPE, 27},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", VK_BACK, 8},
+      {Qt::Key_O, Qt::ControlModifier, "\x0f", 'O', CHAR_CTRL_O},
+      {Qt::Key_S, Qt::ControlModifier, "\x13", 'S', CHAR_CTRL_S},
+      {Qt::Key_Y, Qt::ControlModifier, "\x19", 'Y', CHAR_CTRL_Y},
+      {Qt::Key_X, Qt::NoModifier, "x", 'X', 'x'},
+      {Qt::Key_A, Qt::NoModifier, QString::fromUtf8("ф"), 'A', 0xF4},
+  };
+  for (const auto& r : rows) {
+    QKeyEvent e(QEvent::KeyPress, r.qtKey, r.mods, r.text);
+    EXPECT_EQ(VirtualKeyOf(e), r.vk) << r.qtKey;
+    EXPECT_EQ(TypedCharOf(e), r.typed) << r.qtKey;
+  }
+}
+
+}  // namespace
+}  // namespace emu

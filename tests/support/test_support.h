@@ -1,0 +1,76 @@
+// Helpers of the test executables: scripted dialogs, a temporary working
+// folder, a chosen display size, and modal forms answered without blocking.
+#pragma once
+
+#include <QSize>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/scripted_dialogs.h"
+
+class QDialog;
+
+namespace emu::test {
+
+// Installs ScriptedDialogs as the program's dialogs for the life of the object.
+class ScopedDialogs {
+ public:
+  ScopedDialogs();
+  ~ScopedDialogs();
+  ScriptedDialogs& operator*() { return dialogs_; }
+  ScriptedDialogs* operator->() { return &dialogs_; }
+
+ private:
+  ScriptedDialogs dialogs_;
+};
+
+// A fresh temporary folder made the current directory; the old one comes back
+// and the folder is removed at the end.
+class ScopedWorkDir {
+ public:
+  ScopedWorkDir();
+  ~ScopedWorkDir();
+  const std::filesystem::path& Path() const { return dir_; }
+  // Writes bytes as they are (Windows-1251 content, CR LF line ends as given).
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::filesystem::path old_;
+  std::filesystem::path dir_;
+};
+
+// Windows opened while this lives see a primary display of the given size.
+class ScopedScreen {
+ public:
+  ScopedScreen(int width, int height);
+  ~ScopedScreen();
+};
+
+// Modal forms shown while this lives are handed to the hook (which should work
+// them and close them) instead of blocking; application ends are recorded.
+class ScopedModal {
+ public:
+  explicit ScopedModal(std::function<void(QDialog&)> hook = {});
+  ~ScopedModal();
+  void SetHook(std::function<void(QDialog&)> hook);
+  int ShownCount() const { return shown_; }
+  int EndCode() const { return endCode_; }  // -1 until the application was ended
+
+ private:
+  std::function<void(QDialog&)> hook_;
+  int shown_ = 0;
+  int endCode_ = -1;
+};
+
+// Windows-1251 bytes of a UTF-8 literal (fixtures and expectations).
+std::string W(const std::string& utf8);
+
+// Runs the command-line checker with arguments; returns its exit status and
+// fills standard output and standard error.
+int RunChecker(const std::vector<std::string>& args, std::string* out, std::string* err = nullptr,
+               const std::filesystem::path& workDir = {});
+
+}  // namespace emu::test
