@@ -1,0 +1,11 @@
+// The shared state's single instance, held for the windows.
+#include "common/ui_shared.h"
+
+namespace emu {
+
+TSharedState& Shared() {
+  static TSharedState state;
+  return state;
+}
+
+}  // namespace emu

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, when missing.
+set -euo pipefail
+packages=(qt6-base-dev libgtest-dev libbenchmark-dev libcli11-dev cmake g++ make fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+else
+  sudo="sudo"
+fi
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
