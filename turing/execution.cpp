@@ -1,0 +1,191 @@
+// Running a Turing program: execution mode, the step, stepping back and the
+// silent runs of the checker and of task tests.
+#include "turing/execution.h"
+
+namespace emu {
+
+namespace {
+
+char ReadSymbol(const TTuringTape& tape, int cell) {
+  const char c = tape.At(cell);
+  return c == ' ' ? '^' : c;
+}
+
+void WriteSymbol(TTuringTape& tape, int cell, char symbol) { tape.At(cell) = symbol == '^' ? ' ' : symbol; }
+
+// The window follows the head by one cell.
+void FollowHead(TTuringTape& tape) {
+  if (tape.HeadPos < tape.WindowLeft)
+    --tape.WindowLeft;
+  else if (tape.HeadPos > tape.WindowLeft + VisibleCells - 1)
+    ++tape.WindowLeft;
+}
+
+bool Ended(const TRunStatus& status) { return status.Halted || status.Overflow || status.StepLimitHit; }
+
+}  // namespace
+
+bool BeginExecution(TTuringMachine& machine, TRunStatus& status) {
+  TTuringTape& tape = machine.Tape;
+  bool tooLong = false;
+  if (status.Testing) {
+    tooLong = tape.InitialWord.size() > static_cast<size_t>(TapeCells);
+    PlaceWord(tape, tooLong ? std::string() : tape.InitialWord);
+  } else {
+    const std::string word = SqueezeTape(tape);
+    if (word.size() > static_cast<size_t>(MaxWordLength)) return false;
+    PlaceWord(tape, word);
+  }
+  status.StopNoAsk = false;
+  status.TopRow = 1;
+  status.StepCount = 0;
+  status.Halted = false;
+  status.StepLimitHit = false;
+  // A test word longer than the tape cannot be placed: the test ends at once as
+  // if the head had left the tape.
+  status.Overflow = tooLong;
+  status.Running = true;
+  TTuringRun& run = machine.Run;
+  run.PrevSymbol = ' ';
+  run.PrevState = 0;
+  run.State = 1;
+  run.CurSymbol = ReadSymbol(tape, tape.HeadPos);
+  return true;
+}
+
+void DoStep(TTuringMachine& machine, TRunStatus& status) {
+  if (Ended(status)) return;
+  TTuringTape& tape = machine.Tape;
+  TTuringRun& run = machine.Run;
+  const TTuringProgram& program = machine.Program;
+  const int head = tape.HeadPos;
+  TStepRecord& record = run.History[status.StepCount];
+  record.Symbol = ReadSymbol(tape, head);
+
+  // A symbol the alphabet lacks (only a task's word can bring one) has no
+  // column: the machine stops on it as on an empty cell.
+  int column = 0;
+  for (int i = 0; i < program.SymbolCount; ++i)
+    if (program.Alphabet[i] == run.CurSymbol) {
+      column = i + 1;
+      break;
+    }
+  const TTuringCell& cell = column != 0 ? program.Table[run.State][column] : kEmptyCell;
+  record.Move = cell.Move;
+  record.State = static_cast<uint8_t>(run.State);
+
+  if (cell.IsEmpty()) {
+    status.Halted = true;
+    return;
+  }
+  WriteSymbol(tape, head, cell.Symbol);
+  if (cell.Move == 'R')
+    ++tape.HeadPos;
+  else if (cell.Move == 'L')
+    --tape.HeadPos;
+  if (cell.Next == 0) {
+    status.Halted = true;
+    return;
+  }
+  if (tape.HeadPos == 0 || tape.HeadPos == TapeCells + 1) {
+    status.Overflow = true;
+    return;
+  }
+  FollowHead(tape);
+
+  run.PrevState = run.State;
+  run.State = cell.Next;
+  run.PrevSymbol = run.CurSymbol;
+  run.CurSymbol = ReadSymbol(tape, tape.HeadPos);
+  if (++status.StepCount >= StepLimit) status.StepLimitHit = true;
+}
+
+bool FollowState(const TTuringMachine& machine, TRunStatus& status, int visibleRows) {
+  const int state = machine.Run.State;
+  if (state < 1) return false;
+  if (state >= status.TopRow + visibleRows) {
+    status.TopRow = state - visibleRows + 1;
+    return true;
+  }
+  if (state < status.TopRow) {
+    status.TopRow = state;
+    return true;
+  }
+  return false;
+}
+
+void EndExecution(TTuringMachine& machine, TRunStatus& status) {
+  TTuringRun& run = machine.Run;
+  run.CurSymbol = ' ';
+  run.PrevSymbol = ' ';
+  run.State = 0;
+  run.PrevState = 0;
+  status.Running = false;
+  status.Overflow = false;
+  status.Halted = false;
+  status.StepLimitHit = false;
+  status.StepCount = 0;
+  status.TopRow = 1;
+}
+
+bool StepBack(TTuringMachine& machine, TRunStatus& status, int visibleRows) {
+  if (status.StepCount <= 0) return false;
+  TTuringRun& run = machine.Run;
+  TTuringTape& tape = machine.Tape;
+  --status.StepCount;
+  const TStepRecord record = run.History[status.StepCount];
+  run.PrevState = run.State;
+  run.PrevSymbol = run.CurSymbol;
+  run.State = record.State;
+  run.CurSymbol = record.Symbol;
+  const bool scrolled = FollowState(machine, status, visibleRows);
+  if (record.Move == 'R')
+    --tape.HeadPos;
+  else if (record.Move == 'L')
+    ++tape.HeadPos;
+  WriteSymbol(tape, tape.HeadPos, record.Symbol);
+  FollowHead(tape);
+  return scrolled;
+}
+
+namespace {
+
+void RunUntilEnd(TTuringMachine& machine, TRunStatus& status) {
+  while (!Ended(status)) DoStep(machine, status);
+}
+
+}  // namespace
+
+bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result) {
+  if (!status.Running && !BeginExecution(machine, status)) return false;
+  RunUntilEnd(machine, status);
+  if (status.Overflow) {
+    result.End = TTuringEnd::OffTape;
+    result.Total = status.StepCount;
+  } else if (status.StepLimitHit) {
+    result.End = TTuringEnd::StepLimit;
+    result.Total = status.StepCount;
+  } else {
+    result.End = TTuringEnd::Halted;
+    result.Total = status.StepCount + 1;
+  }
+  result.Word = TapeWord(machine.Tape);
+  EndExecution(machine, status);
+  return true;
+}
+
+TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word) {
+  const bool wasTesting = status.Testing;
+  status.Testing = true;
+  machine.Tape.InitialWord = word == "<>" ? std::string() : word;
+  BeginExecution(machine, status);
+  RunUntilEnd(machine, status);
+  TTestRunResult result;
+  result.Obtained = TapeWord(machine.Tape);
+  result.Abnormal = status.Overflow || status.StepLimitHit;
+  EndExecution(machine, status);
+  status.Testing = wasTesting;
+  return result;
+}
+
+}  // namespace emu

@@ -1,0 +1,54 @@
+// The checks of the alphabet and initial-word inputs and what an accepted input
+// changes in the machine.
+#include "turing/inputs.h"
+
+#include <algorithm>
+
+#include "platform/cp1251.h"
+
+namespace emu {
+
+namespace {
+
+void RemoveSpaces(std::string& text) { std::erase(text, ' '); }
+
+}  // namespace
+
+std::optional<std::string> CheckAlphabetText(std::string& text) {
+  RemoveSpaces(text);
+  if (text.empty()) return Win("Ошибка: пустое множество символов.");
+  if (text.size() > static_cast<size_t>(MaxSymbols))
+    return Win("Ошибка: допустимo не более ") + std::to_string(MaxSymbols) + Win(" символов.");
+  for (char c : text)
+    if (!IsAllowedSymbol(c)) return Win("Ошибка: допустимы только заглавные и строчные буквы латинского алфавита от A до H, цифры и специальные символы (звездочка, решетка, запятая и т.д.)");
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text.find(text[i], i + 1) != std::string::npos) return Win("Ошибка: повтор символа ") + text[i];
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckWordText(const TTuringProgram& program, std::string& word) {
+  RemoveSpaces(word);
+  if (word.size() > static_cast<size_t>(MaxWordLength))
+    return Win("Ошибка: допустимo не более ") + std::to_string(MaxWordLength) + Win(" символов.");
+  const std::string symbols = program.Alphabet.substr(1);
+  for (char c : word)
+    if (symbols.find(c) == std::string::npos)
+      return Win("Ошибка: символа '") + c + "'" + Win(" нет в алфавите.");
+  return std::nullopt;
+}
+
+void ApplyAlphabet(TTuringMachine& machine, const std::string& symbols) {
+  const std::string alphabet = "^" + symbols;
+  RemapColumns(machine.Program, alphabet);
+  machine.Tape.InitialWord.clear();
+  PlaceWord(machine.Tape, machine.Tape.InitialWord);
+  machine.Program.Alphabet = alphabet;
+  machine.Program.SymbolCount = static_cast<int>(alphabet.size());
+}
+
+void ApplyWord(TTuringMachine& machine, const std::string& word) {
+  machine.Tape.InitialWord = word;
+  PlaceWord(machine.Tape, word);
+}
+
+}  // namespace emu
