@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "exercises/task_file.h"
+
 namespace emu {
 
 struct TRunStatus {
@@ -41,6 +43,9 @@ struct TSharedState {
   int HelpMode = 0;
   std::string ReportFileName;  // UTF-8 path
   int ReportChoice = 0;        // 0 none, 1 replace, 2 append, 3 cancel
+  TTaskSuite Task;             // the chosen task and its tests
+  std::array<int, MaxTaskNumber + 1> TaskNumbers{};  // task number of list line p (1..999), 0 none
+  std::string TaskBaseName;    // "007": the chosen task file without its extension
 };
 
 }  // namespace emu

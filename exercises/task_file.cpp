@@ -1,0 +1,267 @@
+// Reading task files, drawing the alternatives, shuffling, verdicts and the
+// task list.
+#include "exercises/task_file.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+namespace emu {
+
+namespace {
+
+// A whole text file read at once, handed out line by line; "at its end" means
+// that no byte is left, so a final line end does not make one more empty line.
+class TextFile {
+ public:
+  bool Open(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+  }
+  bool AtEnd() const { return pos_ >= bytes_.size(); }
+  // Line ends are CR LF, LF or a lone CR.
+  bool ReadLine(std::string& line) {
+    line.clear();
+    if (AtEnd()) return false;
+    while (pos_ < bytes_.size() && bytes_[pos_] != '\n' && bytes_[pos_] != '\r') line += bytes_[pos_++];
+    if (pos_ < bytes_.size()) {
+      const char end = bytes_[pos_++];
+      if (end == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    }
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  size_t pos_ = 0;
+};
+
+bool IsTuringTaskName(const std::string& fileName) { return fileName.find(".trt") != std::string::npos; }
+
+// The symbols between the first "{" and the first "}", one character apart:
+// the one after "{", then every second one while the one after the last taken
+// lies before "}". So '{abc}' gives 'ac' and '{}' gives '}'.
+bool ParseTaskAlphabet(const std::string& line, std::string& alphabet) {
+  alphabet.clear();
+  size_t p = line.find('{');
+  size_t q = line.find('}');
+  if (p == std::string::npos || q == std::string::npos || q <= p) return false;
+  do {
+    ++p;
+    alphabet += line[p];
+    ++p;
+  } while (p < q);
+  return true;
+}
+
+// Trailing spaces go, but the line never gets shorter than one character.
+void StripTrailingSpaces(std::string& line) {
+  while (line.size() > 1 && line.back() == ' ') line.pop_back();
+}
+
+bool EndsTestList(std::string& line) {
+  if (line.empty()) return true;
+  StripTrailingSpaces(line);
+  return line == " ";
+}
+
+bool Refuse(TTaskSuite& suite, TTaskFileError* error, int line, std::string reason) {
+  suite.TestCount = 0;
+  if (error != nullptr) *error = TTaskFileError{line, std::move(reason)};
+  return false;
+}
+
+const char* const kCannotOpen = "the file cannot be opened";
+const char* const kNoTaskText = "the task text (line 1) is missing";
+const char* const kNoLine2 = "line 2 is missing";
+const char* const kBadAlphabet = "the alphabet line lacks \"{\" or \"}\", or \"}\" comes first";
+const char* const kNoSpace = "the test line has no space";
+const char* const kNoSecondSpace = "the second pair of the alternative line has no space";
+const char* const kTooMany = "more than ten tests";
+const char* const kTooFew = "fewer than two tests";
+
+}  // namespace
+
+int RandomBelow(std::mt19937& random, int n) {
+  const uint64_t range = static_cast<uint64_t>(n);
+  const uint64_t span = uint64_t{1} << 32;
+  const uint64_t limit = span - span % range;
+  uint64_t value = random();
+  while (value >= limit) value = random();
+  return static_cast<int>(value % range);
+}
+
+bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& alphabet,
+                  std::mt19937& random, TTaskFileError* error) {
+  for (TTestCase& test : suite.Tests) test = TTestCase{};
+  TextFile file;
+  if (!file.Open(fileName)) return Refuse(suite, error, 0, kCannotOpen);
+  std::string line;
+  if (!file.ReadLine(line)) return Refuse(suite, error, 1, kNoTaskText);
+  suite.TaskText = line;
+  if (!file.ReadLine(line)) return Refuse(suite, error, 2, kNoLine2);
+  if (IsTuringTaskName(fileName) && !ParseTaskAlphabet(line, alphabet))
+    return Refuse(suite, error, 2, kBadAlphabet);
+
+  int i = 1;
+  int lineNo = 2;
+  while (!file.AtEnd()) {
+    file.ReadLine(line);
+    ++lineNo;
+    if (EndsTestList(line)) break;
+    const size_t s = line.find(' ');
+    if (s == std::string::npos) return Refuse(suite, error, lineNo, kNoSpace);
+    TTestCase& test = suite.Tests[i];
+    test.InitialWord = line.substr(0, s);
+    test.Expected = line.substr(s + 1, ExpectedLength);
+    const size_t t = test.Expected.find(' ');
+    if (t != std::string::npos) {
+      if (RandomBelow(random, 10) % 2 == 1) {
+        const std::string u = test.Expected.substr(t + 1, ExpectedLength);
+        const size_t v = u.find(' ');
+        if (v == std::string::npos) return Refuse(suite, error, lineNo, kNoSecondSpace);
+        test.InitialWord = u.substr(0, v);
+        test.Expected = u.substr(v + 1, ExpectedLength);
+      } else {
+        test.Expected.resize(t);
+      }
+    }
+    ++i;
+    if (i == MaxTests + 1 && !file.AtEnd()) return Refuse(suite, error, lineNo + 1, kTooMany);
+  }
+  suite.TestCount = i - 1;
+  if (suite.TestCount < 2) return Refuse(suite, error, lineNo, kTooFew);
+  ShuffleTests(suite, random);
+  return true;
+}
+
+bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& alphabet) {
+  std::mt19937 random(
+      static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  return LoadTaskFile(suite, fileName, alphabet, random);
+}
+
+void ShuffleTests(TTaskSuite& suite, std::mt19937& random) {
+  for (int n = 0; n < 10; ++n) {
+    const int j = 1 + RandomBelow(random, suite.TestCount);
+    const int k = 1 + RandomBelow(random, suite.TestCount);
+    TTestCase& a = suite.Tests[j];
+    TTestCase& b = suite.Tests[k];
+    if (!a.InitialWord.empty() && !b.InitialWord.empty()) {
+      std::swap(a.InitialWord, b.InitialWord);
+      std::swap(a.Expected, b.Expected);
+    }
+  }
+}
+
+void EvaluateTest(TTaskSuite& suite, const std::string& word, int i, bool abnormal) {
+  TTestCase& test = suite.Tests[i];
+  const std::string& expected = test.Expected;
+  if (expected == kAnyWordPattern) {
+    test.Outcome = abnormal ? kLoopingPattern : kAnyWordPattern;
+    test.ObtainedWord = abnormal ? kAbnormalObtained : word;
+    return;
+  }
+  test.ObtainedWord = abnormal ? kAbnormalObtained : word;
+  test.Outcome = abnormal ? kLoopingPattern : word;
+  if (expected == kEmptyWordPattern)
+    test.Outcome = !abnormal && word.empty() ? kEmptyWordPattern : "!!!";
+  if (expected == kAnyNonEmptyPattern)
+    test.Outcome = !abnormal && !word.empty() ? kAnyNonEmptyPattern : "!!!";
+  // A program that merely writes the text "<l>" has not looped.
+  if (expected == kLoopingPattern && !abnormal && word == kLoopingPattern) test.Outcome = " " + kLoopingPattern;
+}
+
+bool TestPassed(const TTaskSuite& suite, int i) { return suite.Tests[i].Outcome == suite.Tests[i].Expected; }
+
+std::string DescribeTaskFileError(const std::string& fileName, const TTaskFileError& error) {
+  if (error.Line == 0) return fileName + ": " + error.Reason;
+  return fileName + ": line " + std::to_string(error.Line) + ": " + error.Reason;
+}
+
+std::string TaskBaseNameOf(int number) {
+  std::string digits = std::to_string(number);
+  while (digits.size() < 3) digits.insert(digits.begin(), '0');
+  return digits;
+}
+
+std::vector<std::string> ScanTaskList(const std::string& extension,
+                                      std::array<int, MaxTaskNumber + 1>& taskNumbers) {
+  taskNumbers.fill(0);
+  std::vector<std::string> lines;
+  int i = 1;
+  for (int n = 1; n <= MaxTaskNumber; ++n) {
+    TextFile file;
+    if (!file.Open(TaskBaseNameOf(n) + extension)) continue;
+    taskNumbers[i] = n;
+    std::string text;
+    file.ReadLine(text);
+    const std::string indent = i < 10 ? "  " : i < 100 ? " " : "";
+    lines.push_back(indent + std::to_string(i) + "." + text);
+    ++i;
+  }
+  return lines;
+}
+
+TTaskFileInfo InspectTaskFile(const std::string& fileName) {
+  TTaskFileInfo info;
+  info.Turing = IsTuringTaskName(fileName);
+  TextFile file;
+  std::string line;
+  if (!file.Open(fileName)) {
+    info.Error = TTaskFileError{0, kCannotOpen};
+    return info;
+  }
+  if (!file.ReadLine(line)) {
+    info.Error = TTaskFileError{1, kNoTaskText};
+    return info;
+  }
+  info.TaskText = line;
+  if (!file.ReadLine(line)) {
+    info.Error = TTaskFileError{2, kNoLine2};
+    return info;
+  }
+  if (info.Turing && !ParseTaskAlphabet(line, info.Alphabet)) {
+    info.Error = TTaskFileError{2, kBadAlphabet};
+    return info;
+  }
+  int lineNo = 2;
+  while (!file.AtEnd()) {
+    file.ReadLine(line);
+    ++lineNo;
+    if (EndsTestList(line)) break;
+    const size_t s = line.find(' ');
+    if (s == std::string::npos) {
+      info.Error = TTaskFileError{lineNo, kNoSpace};
+      return info;
+    }
+    TTaskLine test;
+    test.Line = lineNo;
+    test.InitialWord = line.substr(0, s);
+    test.Expected = line.substr(s + 1, ExpectedLength);
+    const size_t t = test.Expected.find(' ');
+    if (t != std::string::npos) {
+      const std::string u = test.Expected.substr(t + 1, ExpectedLength);
+      const size_t v = u.find(' ');
+      if (v == std::string::npos) {
+        info.Error = TTaskFileError{lineNo, kNoSecondSpace};
+        return info;
+      }
+      test.Alternative = true;
+      test.InitialWord2 = u.substr(0, v);
+      test.Expected2 = u.substr(v + 1, ExpectedLength);
+      test.Expected.resize(t);
+    }
+    info.Lines.push_back(test);
+    if (info.Lines.size() == MaxTests && !file.AtEnd()) {
+      info.Error = TTaskFileError{lineNo + 1, kTooMany};
+      return info;
+    }
+  }
+  if (info.Lines.size() < 2) info.Error = TTaskFileError{lineNo, kTooFew};
+  return info;
+}
+
+}  // namespace emu

@@ -1,0 +1,21 @@
+// The results table of a test run, drawn on a window's picture: the frame,
+// grid and headings with what is known before the run, then one test's
+// obtained result and verdict mark at a time.
+#pragma once
+
+#include "exercises/task_file.h"
+#include "platform/canvas.h"
+
+namespace emu {
+
+// i = 0 draws the table before the run; i = 1..TestCount fills in test i.
+// H is the picture's height minus 1, N = TestCount + 1, W the picture's width.
+// The pen keeps its colour and width afterwards.
+void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W);
+
+// What the results table shows for a value in each column.
+std::string InitialWordText(const std::string& initialWord);
+std::string ExpectedText(const std::string& expected);
+std::string ObtainedText(const std::string& obtainedWord);
+
+}  // namespace emu
