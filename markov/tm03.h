@@ -9,6 +9,8 @@ class TForm3 : public TFormBase {
   Q_OBJECT
  public:
   explicit TForm3(QWidget* parent = nullptr);
+
+  void FormCreate();
 };
 
 // The instance the program creates at start-up (null until then).
