@@ -1,8 +1,56 @@
-// turing-markov-check: the command-line checker.
+// turing-markov-check: the command-line checker for teachers and scripts.
 #include <CLI/CLI.hpp>
+#include <functional>
+#include <iostream>
+
+#include "cli/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"turing-markov-check"};
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+  using namespace emu::cli;
+  CLI::App app{"Runs, tests and grades Turing machine and Markov algorithm programs.", "turing-markov-check"};
+  app.set_version_flag("--version", "turing-markov-check 1.0");
+  app.require_subcommand(1);
+
+  std::function<int()> command;
+
+  TRunOptions run;
+  auto* runCommand = app.add_subcommand("run", "Run a program from its initial word or from WORD.");
+  runCommand->add_option("PROGRAM", run.Program, "program file (.trn, .mar)")->required();
+  runCommand->add_option("--word", run.Word, "initial word instead of the file's");
+  runCommand->add_flag("--log", run.Log, "print the transformation sequence (Markov)");
+  runCommand->callback([&] { command = [&] { return RunProgramCommand(run, std::cout, std::cerr); }; });
+
+  TTestOptions test;
+  auto* testCommand = app.add_subcommand("test", "Run the tests of a task on a program.");
+  testCommand->add_option("PROGRAM", test.Program, "program file")->required();
+  testCommand->add_option("TASK", test.Task, "task file (.trt, .mrt)")->required();
+  testCommand->add_option("--seed", test.Seed, "seed of the draw of alternatives and order");
+  testCommand->callback([&] { command = [&] { return TestCommand(test, std::cout, std::cerr); }; });
+
+  TGradeOptions grade;
+  auto* gradeCommand = app.add_subcommand("grade", "Test many programs against one task.");
+  gradeCommand->add_option("TASK", grade.Task, "task file")->required();
+  gradeCommand->add_option("PROGRAM", grade.Programs, "program files")->required();
+  gradeCommand->add_option("--seed", grade.Seed, "seed of the draw of alternatives and order");
+  gradeCommand->add_flag("--csv", grade.Csv, "CSV output");
+  gradeCommand->callback([&] { command = [&] { return GradeCommand(grade, std::cout, std::cerr); }; });
+
+  TTaskOptions task;
+  auto* taskCommand = app.add_subcommand("task", "Show what the windows would load from a task file.");
+  taskCommand->add_option("TASK", task.Task, "task file")->required();
+  taskCommand->callback([&] { command = [&] { return TaskCommand(task, std::cout, std::cerr); }; });
+
+  TReportOptions report;
+  auto* reportCommand = app.add_subcommand("report", "Write the text report of a program.");
+  reportCommand->add_option("PROGRAM", report.Program, "program file")->required();
+  reportCommand->add_option("-o", report.Output, "report file (replaced if it exists)");
+  reportCommand->callback([&] { command = [&] { return ReportCommand(report, std::cout, std::cerr); }; });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? kExitOk : kExitError;
+  }
+  return command ? command() : kExitError;
 }

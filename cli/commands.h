@@ -1,0 +1,52 @@
+// The checker's commands, each taking its parsed options and the output
+// streams and returning the exit status (0 success, 1 the program failed,
+// 2 bad usage or a file that cannot be read, is damaged or is refused).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace emu::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitError = 2;
+
+struct TRunOptions {
+  std::string Program;
+  std::optional<std::string> Word;  // UTF-8 as typed
+  bool Log = false;                 // Markov only
+};
+
+struct TReportOptions {
+  std::string Program;
+  std::optional<std::string> Output;  // standard output when absent
+};
+
+struct TTestOptions {
+  std::string Program;
+  std::string Task;
+  std::optional<uint64_t> Seed;
+};
+
+struct TGradeOptions {
+  std::string Task;
+  std::vector<std::string> Programs;
+  std::optional<uint64_t> Seed;
+  bool Csv = false;
+};
+
+struct TTaskOptions {
+  std::string Task;
+};
+
+int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
+int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
+int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
+int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err);
+int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace emu::cli

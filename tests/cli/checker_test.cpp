@@ -1,0 +1,115 @@
+// The checker's run and report commands on Turing programs, and its refusals.
+#include <gtest/gtest.h>
+
+#include "platform/cp1251.h"
+#include "tests/support/test_support.h"
+#include "turing/program_file.h"
+#include "turing/report.h"
+
+namespace emu {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+// Binary increment: runs to the end of the word, then adds one from the right.
+const std::string kIncrement =
+    Lines({"^01", "1011", "^L2 0R1 1R1 to the end", "1N0 1N0 0L2 carry", "cm0", "Binary plus one."});
+
+class CheckerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("inc.trn", kIncrement);
+    dir_.Write("right.trn", Lines({"^a", "a", "aR1 aR1 ", "cm0"}));
+    dir_.Write("loop.trn", Lines({"^a", "a", "    aN2 ", "    aN1 ", "cm0"}));
+    dir_.Write("broken.trn", Lines({"^a", "a", "    ar1 ", "cm0"}));
+    dir_.Write("prog.mar", "a\r\n");
+  }
+  int Check(const std::vector<std::string>& args) {
+    out_.clear();
+    err_.clear();
+    return test::RunChecker(args, &out_, &err_, dir_.Path());
+  }
+  test::ScopedWorkDir dir_;
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(CheckerTest, RunPrintsWordStepsAndEnd) {
+  struct Row {
+    std::vector<std::string> args;
+    int exit;
+    std::string out;
+  };
+  const std::vector<Row> rows = {
+      {{"run", "inc.trn"}, 0, "word: 1100\nsteps: 8\nend: halted\n"},
+      {{"run", "inc.trn", "--word", "1 1 1"}, 0, "word: 1000\nsteps: 8\nend: halted\n"},
+      {{"run", "inc.trn", "--word", ""}, 0, "word: 1\nsteps: 2\nend: halted\n"},
+      {{"run", "right.trn"}, 1, "word: " + std::string(122, 'a') + "\nsteps: 121\nend: off-tape\n"},
+      {{"run", "loop.trn"}, 1, "word: a\nsteps: 500\nend: step-limit\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(Check(row.args), row.exit) << row.args.back();
+    EXPECT_EQ(out_, row.out) << row.args.back();
+    EXPECT_EQ(err_, "") << row.args.back();
+  }
+}
+
+TEST_F(CheckerTest, RunRefusesAWordAsTheWindowDoes) {
+  EXPECT_EQ(Check({"run", "inc.trn", "--word", "10Я1"}), 2);
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(err_, Cp1251ToUtf8(Win("Ошибка: символа '") + Win("Я") + "'" + Win(" нет в алфавите.")) + "\n");
+
+  EXPECT_EQ(Check({"run", "inc.trn", "--word", std::string(31, '1')}), 2);
+  EXPECT_EQ(err_, Cp1251ToUtf8(Win("Ошибка: допустимo не более ") + "30" + Win(" символов.")) + "\n");
+}
+
+TEST_F(CheckerTest, RefusesFilesItCannotUse) {
+  const std::string damaged = Cp1251ToUtf8(Win("Файл ") + "broken.trn" + Win(" поврежден.")) + "\n";
+  for (const char* command : {"run", "report"}) {
+    EXPECT_EQ(Check({command, "broken.trn"}), 2) << command;
+    EXPECT_EQ(err_, damaged) << command;
+    EXPECT_EQ(out_, "");
+
+    EXPECT_EQ(Check({command, "absent.trn"}), 2) << command;
+    EXPECT_NE(err_.find("absent.trn"), std::string::npos) << err_;
+
+    EXPECT_EQ(Check({command, "prog.mar"}), 2) << command;
+    EXPECT_NE(err_.find("Markov"), std::string::npos) << err_;
+  }
+  EXPECT_EQ(Check({"run"}), 2) << "a missing argument is bad usage";
+  EXPECT_EQ(Check({"frobnicate"}), 2);
+}
+
+TEST_F(CheckerTest, ReportToStandardOutputAndToAFile) {
+  const auto loaded = ParseTuringFile(kIncrement);
+  ASSERT_TRUE(loaded);
+  const std::string path = (dir_.Path() / "inc.trn").lexically_normal().string();
+  const std::string expected = BuildTuringReport(loaded->Program, path, loaded->CommentLines, 1);
+  ASSERT_NE(expected.find("Binary plus one.\r\n"), std::string::npos);
+
+  EXPECT_EQ(Check({"report", "inc.trn"}), 0);
+  EXPECT_EQ(out_, expected);
+
+  dir_.Write("report.txt", "old text that is longer than nothing");
+  EXPECT_EQ(Check({"report", "inc.trn", "-o", "report.txt"}), 0);
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(dir_.Read("report.txt"), expected) << "the file is replaced";
+
+  EXPECT_EQ(Check({"report", "inc.trn", "-o", "no/such/dir/report.txt"}), 2);
+}
+
+TEST_F(CheckerTest, CommandsStillToComeRefuseForNow) {
+  dir_.Write("001.trt", "task\r\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"test", "inc.trn", "001.trt"}, {"grade", "001.trt", "inc.trn"}, {"task", "001.trt"}}) {
+    EXPECT_EQ(Check(args), 2) << args[0];
+    EXPECT_NE(err_.find("not available yet"), std::string::npos) << args[0];
+  }
+}
+
+}  // namespace
+}  // namespace emu
