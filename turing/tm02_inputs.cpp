@@ -122,6 +122,7 @@ void TForm2::Button1Click() {
       if (kind == 3) {
         const std::string alphabet = machine_.Program.Alphabet;
         ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
+        shared.Task.TestCount = 0;
         SetMemoLines(RestoreComments(shared.CommentLines));
         machine_.Program.Alphabet = alphabet;
         machine_.Program.SymbolCount = static_cast<int>(alphabet.size());

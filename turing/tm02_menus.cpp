@@ -175,6 +175,7 @@ void TForm2::MenuItem24Click() {
   Image3->hide();
   ListBox1->hide();
   RedrawAll();
+  Shared().Task.TestCount = 0;
 }
 
 void TForm2::FormKeyDown(int key) {

@@ -1,0 +1,579 @@
+// The Turing window driven headless: keys, menus, tool buttons, the inputs and
+// the execution commands with their messages.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/text_utils.h"
+#include "common/tm06.h"
+#include "common/ui_shared.h"
+#include "platform/cp1251.h"
+#include "platform/picture_box.h"
+#include "platform/qt_text.h"
+#include "support/test_support.h"
+#include "turing/tm02.h"
+
+namespace emu {
+namespace {
+
+using test::W;
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Scripted dialogs that also note the status line at each message, since the
+// total of a finished run is shown only while its message is up.
+class SpyDialogs : public ScriptedDialogs {
+ public:
+  TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
+    StatusAtMessage.push_back(Form2 != nullptr ? Form2->Label3->text() : QString());
+    return ScriptedDialogs::Message(text, kind, buttons);
+  }
+  std::vector<QString> StatusAtMessage;
+};
+
+class TuringWindowTest : public ::testing::Test {
+ protected:
+  TuringWindowTest() {
+    Shared() = TSharedState{};
+    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
+    SetCurrentDialogs(&dialogs_);
+    form_ = std::make_unique<TForm2>();
+    Form2 = form_.get();
+    form_->show();
+  }
+  ~TuringWindowTest() override {
+    Form2 = nullptr;
+    form_.reset();
+    SetCurrentDialogs(nullptr);
+    Shared() = TSharedState{};
+  }
+
+  TForm2& Form() { return *form_; }
+  TTuringMachine& Machine() { return form_->Machine(); }
+  TRunStatus& Status() { return Shared().Status; }
+  void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
+
+  // Alphabet ^ab; q1 turns every a into b moving right and stops on a blank.
+  void LoadRewriter(const std::string& word) {
+    TTuringProgram& p = Machine().Program;
+    p.Alphabet = "^ab";
+    p.SymbolCount = 3;
+    p.Cell(1, 1) = {'^', 'N', 0};
+    p.Cell(1, 2) = {'b', 'R', 1};
+    p.Cell(1, 3) = {'b', 'R', 1};
+    Machine().Tape.InitialWord = word;
+    PlaceWord(Machine().Tape, word);
+    Form().RedrawAll();
+  }
+
+  // Types into the input line: Latin through keyClicks, every other character
+  // as its own key event.
+  void Type(const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 128)
+        QTest::keyClicks(Form().Edit1, QString(c));
+      else
+        QTest::sendKeyEvent(QTest::Click, Form().Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+
+  void Accept() { Form().Button1->click(); }
+  bool InputOpen() { return !Form().Button1->isHidden(); }
+  std::string LastMessage() { return dialogs_.Messages.empty() ? std::string() : dialogs_.Messages.back().Text; }
+  std::string TapeText() { return SqueezeTape(Machine().Tape); }
+
+  test::ScopedScreen screen_{1024, 768};
+  test::ScopedWorkDir dir_;
+  test::ScopedModal modal_;
+  SpyDialogs dialogs_;
+  std::unique_ptr<TForm2> form_;
+};
+
+TEST_F(TuringWindowTest, WindowIsPlacedFromTheWorkingScreen) {
+  EXPECT_EQ(Form().size(), QSize(922, 692));
+  EXPECT_EQ(Form().PinnedLeft(), 51);
+  EXPECT_EQ(Form().PinnedTop(), 38 - 7);
+  EXPECT_EQ(Form().windowTitle(), Q("Машины Тьюринга"));
+  EXPECT_EQ(Form().Label1->geometry(), QRect(60, 6, 170, 27));
+  EXPECT_EQ(Form().Image1->geometry(), QRect(60 + 170 + 40, 5, 8 * 22 + 2, 29));
+  EXPECT_EQ(Form().Image2->geometry().size(), QSize(30 * 22 + 2, 29));
+  EXPECT_EQ(Form().SpeedButton1->geometry(), QRect(778, 0, 25, 25));
+  EXPECT_EQ(Form().SpeedButton2->x(), 778 + 25 + 2);
+  EXPECT_EQ(Form().SpeedButton5->toolTip(), Q("Восстановление исходного слова"));
+  // The first activation shows the empty program with the default alphabet.
+  EXPECT_TRUE(Form().Initialized);
+  EXPECT_FALSE(Form().Label1->isHidden());
+  EXPECT_FALSE(Form().Image3->isHidden());
+  EXPECT_TRUE(Form().Memo1->isHidden());
+  EXPECT_EQ(Form().VisibleRows(), 15);
+  EXPECT_EQ(Form().Label3->text(), Q("П р о г р а м м а"));
+  EXPECT_EQ(Machine().Program.Alphabet, "^a");
+}
+
+TEST_F(TuringWindowTest, MenusCarryTheirCaptions) {
+  const std::pair<const char*, const char*> items[] = {
+      {"MenuItem1", "Файл"},
+      {"MenuItem5", "Новая программа"},
+      {"MenuItem6", "Прочитать - Ctrl+O"},
+      {"MenuItem7", "Записать - Ctrl+S"},
+      {"MenuItem8", "Записать как"},
+      {"MenuItem15", "Записать в текстовый файл"},
+      {"MenuItem20", "Конец"},
+      {"MenuItem2", "Редактирование"},
+      {"MenuItem9", "Алфавит"},
+      {"MenuItem10", "Исходное слово - F4"},
+      {"MenuItem12", "Программа - F5"},
+      {"MenuItem18", "Примечания"},
+      {"MenuItem19", "Удаление пустых cтрок"},
+      {"MenuItem3", "Выполнение"},
+      {"MenuItem13", "Выполнение - F9"},
+      {"MenuItem14", "По шагам - F8"},
+      {"MenuItem16", "Шаг назад - Backspace"},
+      {"MenuItem17", "Остановка - Esc"},
+      {"MenuItem11", "Восстановление исходного слова - Backspace"},
+      {"MenuItem21", "Тестирование"},
+      {"MenuItem22", "Выбор задачи"},
+      {"MenuItem23", "Тестирование - F7"},
+      {"MenuItem24", "Возвpaт к программe"},
+      {"MenuItem4", "Cправка"},
+  };
+  for (const auto& [name, caption] : items) {
+    auto* action = Form().findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->text(), Q(caption)) << name;
+  }
+  EXPECT_EQ(Form().MenuItem4->menu(), nullptr) << "help is a top-level item";
+  EXPECT_NE(Form().MenuItem21->menu(), nullptr);
+}
+
+TEST_F(TuringWindowTest, WordTypedStepsAndRunToTheEnd) {
+  LoadRewriter("");
+  Key(Qt::Key_F4);
+  ASSERT_TRUE(InputOpen());
+  EXPECT_TRUE(Form().Image2->isHidden());
+  Type("aab");
+  Accept();
+  EXPECT_FALSE(InputOpen());
+  EXPECT_EQ(Machine().Tape.InitialWord, "aab");
+  EXPECT_EQ(TapeText(), "aab");
+
+  Key(Qt::Key_F8);  // enters execution mode, no step yet
+  EXPECT_TRUE(Status().Running);
+  EXPECT_EQ(Form().Label3->text(), Q("Выполнение программы - шаг 1"));
+  EXPECT_EQ(Machine().Tape.HeadPos, 118);
+  Key(Qt::Key_F8);
+  EXPECT_EQ(Form().Label3->text(), Q("Выполнение программы - шаг 2"));
+  EXPECT_EQ(Machine().Tape.HeadPos, 119);
+  EXPECT_EQ(TapeText(), "bab");
+
+  Key(Qt::Key_F9);  // continues to the stop on the blank after the word
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  EXPECT_EQ(LastMessage(), "Выполнение программы завершено.");
+  EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Information);
+  EXPECT_EQ(dialogs_.StatusAtMessage[0], Q("Всего шагов - 4"));
+  EXPECT_FALSE(Status().Running);
+  EXPECT_EQ(Status().StepCount, 0);
+  EXPECT_EQ(TapeText(), "bbb");
+  EXPECT_EQ(Form().Label3->text(), Q("П р о г р а м м а"));
+}
+
+TEST_F(TuringWindowTest, CyrillicTypedIntoTheWordIsNamedInTheRefusal) {
+  LoadRewriter("");
+  Key(Qt::Key_F4);
+  Type(Q("aж"));
+  EXPECT_EQ(Form().Edit1->text(), Q("aж"));
+  Accept();
+  EXPECT_EQ(LastMessage(), "Ошибка: символа 'ж' нет в алфавите.");
+  EXPECT_EQ(dialogs_.Messages.back().Kind, TMsgKind::Error);
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(Machine().Tape.InitialWord, "");
+}
+
+TEST_F(TuringWindowTest, EveryEndOfARunHasItsMessage) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<int, TTuringCell>> q1q2;  // (state, cell of the blank column)
+    const char* message;
+    const char* status;
+  };
+  const Row rows[] = {
+      {"empty program", {}, "Выполнение программы завершено.", "Всего шагов - 1"},
+      {"walks left off the tape",
+       {{1, {'^', 'L', 1}}},
+       "Выход за край ленты. Выполнение прервано.",
+       nullptr},
+      {"two states for ever",
+       {{1, {'^', 'N', 2}}, {2, {'^', 'N', 1}}},
+       "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.",
+       nullptr},
+  };
+  for (const Row& r : rows) {
+    dialogs_.Reset();
+    dialogs_.StatusAtMessage.clear();
+    for (int s = 1; s <= 2; ++s) Machine().Program.Cell(s, 1) = kEmptyCell;
+    for (const auto& [state, cell] : r.q1q2) Machine().Program.Cell(state, 1) = cell;
+    Key(Qt::Key_F9);
+    ASSERT_EQ(dialogs_.Messages.size(), 1u) << r.name;
+    EXPECT_EQ(LastMessage(), r.message) << r.name;
+    EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Information);
+    if (r.status != nullptr) {
+      EXPECT_EQ(dialogs_.StatusAtMessage[0], Q(r.status)) << r.name;
+    }
+    EXPECT_FALSE(Status().Running) << r.name;
+    EXPECT_TRUE(Form().MenuItem1->isEnabled()) << r.name;
+    EXPECT_FALSE(Form().MenuItem17->isEnabled()) << r.name;
+    EXPECT_EQ(Form().SpeedButton5->toolTip(), Q("Восстановление исходного состояния ленты"));
+    Key(Qt::Key_Backspace);  // the next row starts from the initial (empty) word
+  }
+}
+
+TEST_F(TuringWindowTest, TapeLongerThanThirtySymbolsIsRefused) {
+  LoadRewriter("");
+  for (int cell = 100; cell <= 130; ++cell) Machine().Tape.At(cell) = 'a';
+  Key(Qt::Key_F9);
+  EXPECT_EQ(LastMessage(), "Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты.");
+  EXPECT_EQ(dialogs_.Messages.back().Kind, TMsgKind::Error);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_TRUE(Form().MenuItem2->isEnabled());
+}
+
+TEST_F(TuringWindowTest, F4DuringExecutionDoesNothingWhileF8GoesOn) {
+  LoadRewriter("aa");
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F4);
+  EXPECT_FALSE(InputOpen());
+  EXPECT_FALSE(Form().Image2->isHidden());
+  Key(Qt::Key_F8);
+  EXPECT_EQ(Status().StepCount, 1);
+}
+
+TEST_F(TuringWindowTest, EscStopsAtOnceWhileTheMenuItemAsksFirst) {
+  LoadRewriter("aa");
+  Key(Qt::Key_F8);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_TRUE(dialogs_.Messages.empty());
+  EXPECT_TRUE(Form().isVisible()) << "Esc must not close the window";
+  EXPECT_EQ(modal_.EndCode(), -1);
+
+  Key(Qt::Key_F8);
+  Form().MenuItem17->trigger();  // no answer prepared: the box is closed, which is No
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  EXPECT_EQ(LastMessage(), "Остановить выполнение программы?");
+  EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Confirmation);
+  EXPECT_EQ(dialogs_.Messages[0].Buttons, TButtons::YesNo);
+  EXPECT_TRUE(Status().Running);
+  dialogs_.Answers.push_back(TAnswer::Yes);
+  Form().MenuItem17->trigger();
+  EXPECT_FALSE(Status().Running);
+  EXPECT_FALSE(Status().StopNoAsk);
+}
+
+TEST_F(TuringWindowTest, BackspaceRestoresTheWordOrStepsBack) {
+  LoadRewriter("aaa");
+  Key(Qt::Key_F9);
+  EXPECT_EQ(TapeText(), "bbb");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(TapeText(), "aaa");
+  EXPECT_EQ(Machine().Tape.HeadPos, 118);
+
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F8);
+  EXPECT_EQ(TapeText(), "bba");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Status().StepCount, 1);
+  EXPECT_EQ(TapeText(), "baa");
+  EXPECT_EQ(Machine().Tape.HeadPos, 119);
+  EXPECT_EQ(Form().Label3->text(), Q("Выполнение программы - шаг 2"));
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(TapeText(), "aaa");
+  EXPECT_TRUE(Status().Running);
+  Key(Qt::Key_Backspace);  // from the start configuration: execution mode ends
+  EXPECT_FALSE(Status().Running);
+  EXPECT_TRUE(dialogs_.Messages.size() == 1u) << "only the message of the first run";
+}
+
+TEST_F(TuringWindowTest, EnabledCommandsFollowTheMode) {
+  struct Expect {
+    const char* mode;
+    bool file, edit, run, tests, help, stepBack, stop, restore, back;
+    bool buttons[5];
+  };
+  auto check = [this](const Expect& e) {
+    EXPECT_EQ(Form().MenuItem1->isEnabled(), e.file) << e.mode;
+    EXPECT_EQ(Form().MenuItem2->isEnabled(), e.edit) << e.mode;
+    EXPECT_EQ(Form().MenuItem3->isEnabled(), e.run) << e.mode;
+    EXPECT_EQ(Form().MenuItem21->isEnabled(), e.tests) << e.mode;
+    EXPECT_EQ(Form().MenuItem4->isEnabled(), e.help) << e.mode;
+    EXPECT_EQ(Form().MenuItem16->isEnabled(), e.stepBack) << e.mode;
+    EXPECT_EQ(Form().MenuItem17->isEnabled(), e.stop) << e.mode;
+    EXPECT_EQ(Form().MenuItem11->isEnabled(), e.restore) << e.mode;
+    EXPECT_EQ(Form().MenuItem24->isEnabled(), e.back) << e.mode;
+    QToolButton* b[] = {Form().SpeedButton1, Form().SpeedButton2, Form().SpeedButton3, Form().SpeedButton4,
+                        Form().SpeedButton5};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(b[i]->isEnabled(), e.buttons[i]) << e.mode << " button " << i + 1;
+  };
+  LoadRewriter("ab");
+  const Expect normal{"normal", true, true, true, true, true, false, false, true, false, {1, 1, 1, 1, 1}};
+  check(normal);
+  Key(Qt::Key_F4);
+  check({"input", false, false, false, true, true, false, false, true, false, {0, 0, 0, 0, 0}});
+  Form().Button2->click();
+  check(normal);
+  Key(Qt::Key_F8);
+  check({"execution", false, false, true, true, true, true, true, false, false, {0, 0, 1, 1, 1}});
+  Key(Qt::Key_Escape);
+  check(normal);
+}
+
+TEST_F(TuringWindowTest, ToolButtonsRunStepAndStepBack) {
+  LoadRewriter("aa");
+  Form().SpeedButton4->click();
+  Form().SpeedButton4->click();
+  EXPECT_EQ(Status().StepCount, 1);
+  Form().SpeedButton5->click();  // steps back during execution
+  EXPECT_EQ(Status().StepCount, 0);
+  EXPECT_TRUE(Status().Running);
+  Form().SpeedButton3->click();  // runs on to the end
+  EXPECT_FALSE(Status().Running);
+  EXPECT_EQ(TapeText(), "bb");
+  Form().SpeedButton5->click();  // restores outside execution
+  EXPECT_EQ(TapeText(), "aa");
+  Form().SpeedButton1->click();
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(Form().Edit1->text(), Q("aa"));
+}
+
+TEST_F(TuringWindowTest, TypedLettersDoNothing) {
+  LoadRewriter("aa");
+  // p s t v w x share their codes with F1 F4 F5 F7 F8 F9.
+  for (char c : std::string("pstvwx")) QTest::keyClick(form_.get(), c);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_FALSE(InputOpen());
+  EXPECT_TRUE(dialogs_.Messages.empty());
+  EXPECT_EQ(modal_.ShownCount(), 0);
+  EXPECT_EQ(TapeText(), "aa");
+}
+
+TEST_F(TuringWindowTest, EnterAndEscInTheInputLineNeitherAcceptNorClose) {
+  LoadRewriter("");
+  Key(Qt::Key_F4);
+  Type("ab");
+  QTest::keyClick(Form().Edit1, Qt::Key_Return);
+  QTest::keyClick(Form().Edit1, Qt::Key_Escape);
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(Machine().Tape.InitialWord, "");
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_EQ(modal_.EndCode(), -1);
+}
+
+TEST_F(TuringWindowTest, AlphabetInputChecks) {
+  struct Row {
+    const char* typed;
+    const char* message;  // nullptr: accepted
+    const char* shownBack;
+  };
+  const char* latinOnly =
+      "Ошибка: допустимы только заглавные и строчные буквы латинского алфавита от A до H, цифры и специальные "
+      "символы (звездочка, решетка, запятая и т.д.)";
+  const Row rows[] = {
+      {"a b c", nullptr, "abc"},
+      {"abcdefgh", nullptr, "abcdefgh"},
+      {"abcdefgh1", "Ошибка: допустимo не более 8 символов.", "abcdefgh1"},
+      {"aIb", latinOnly, "aIb"},
+      {"aab", "Ошибка: повтор символа a", "aab"},
+      {"^", latinOnly, "^"},
+      {"  ", "Ошибка: пустое множество символов.", ""},
+  };
+  for (const Row& r : rows) {
+    dialogs_.Reset();
+    Form().MenuItem9->trigger();
+    ASSERT_TRUE(InputOpen()) << r.typed;
+    Form().Edit1->setText(Q(r.typed));
+    Accept();
+    EXPECT_EQ(Form().Edit1->text(), Q(r.shownBack)) << r.typed;
+    if (r.message == nullptr) {
+      EXPECT_TRUE(dialogs_.Messages.empty()) << r.typed;
+      EXPECT_FALSE(InputOpen());
+      EXPECT_EQ(Machine().Program.Alphabet, "^" + std::string(r.shownBack));
+    } else {
+      ASSERT_EQ(dialogs_.Messages.size(), 1u) << r.typed;
+      EXPECT_EQ(LastMessage(), r.message);
+      EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
+      EXPECT_TRUE(InputOpen());
+      Form().Button2->click();
+    }
+  }
+}
+
+TEST_F(TuringWindowTest, UnchangedAlphabetKeepsTheTableButClearsTheWord) {
+  LoadRewriter("ab");
+  Form().MenuItem9->trigger();
+  EXPECT_EQ(Form().Edit1->text(), Q("ab"));
+  Accept();
+  EXPECT_EQ(Machine().Tape.InitialWord, "");
+  EXPECT_EQ(TapeText(), "");
+  EXPECT_EQ(Machine().Tape.HeadPos, 120);
+  EXPECT_EQ(Machine().Program.Cell(1, 2), (TTuringCell{'b', 'R', 1}));
+  EXPECT_TRUE(Machine().Modified);
+}
+
+TEST_F(TuringWindowTest, AlphabetOfAReferenceExampleIsRefused) {
+  Shared().ProgramFileName = "/data/001_inc.trn";
+  Form().MenuItem9->trigger();
+  EXPECT_FALSE(InputOpen());
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
+  Form().MenuItem18->trigger();
+  Key(Qt::Key_F5);
+  ASSERT_EQ(dialogs_.Messages.size(), 3u);
+  EXPECT_EQ(dialogs_.Messages[2].Text, dialogs_.Messages[1].Text);
+  EXPECT_NE(dialogs_.Messages[1].Text.find("запишите еe на диск"), std::string::npos);
+  EXPECT_FALSE(InputOpen());
+}
+
+TEST_F(TuringWindowTest, WordInputChecks) {
+  struct Row {
+    std::string typed;
+    const char* message;
+    std::string placed;
+  };
+  const Row rows[] = {
+      {std::string(31, 'a'), "Ошибка: допустимo не более 30 символов.", ""},
+      {"abca", "Ошибка: символа 'c' нет в алфавите.", ""},
+      {"a^", "Ошибка: символа '^' нет в алфавите.", ""},
+      {"a b", nullptr, "ab"},
+      {std::string(30, 'b'), nullptr, std::string(30, 'b')},
+      {"", nullptr, ""},
+  };
+  for (const Row& r : rows) {
+    LoadRewriter("");
+    dialogs_.Reset();
+    Key(Qt::Key_F4);
+    Form().Edit1->setText(QString::fromStdString(r.typed));
+    Accept();
+    if (r.message != nullptr) {
+      EXPECT_EQ(LastMessage(), r.message) << r.typed;
+      EXPECT_TRUE(InputOpen());
+      Form().Button2->click();
+    } else {
+      EXPECT_TRUE(dialogs_.Messages.empty()) << r.typed;
+      EXPECT_EQ(Machine().Tape.InitialWord, r.placed);
+      EXPECT_EQ(TapeText(), r.placed);
+    }
+  }
+  EXPECT_EQ(Machine().Tape.HeadPos, 120) << "the empty word leaves the head on cell 120";
+}
+
+TEST_F(TuringWindowTest, CommentInputCancelRestoresAndAcceptShrinksTheProgramView) {
+  EXPECT_EQ(Form().VisibleRows(), 15);
+  Form().MenuItem18->trigger();
+  ASSERT_TRUE(InputOpen());
+  EXPECT_FALSE(Form().Memo1->isReadOnly());
+  EXPECT_FALSE(Form().Memo1->isHidden());
+  Form().Memo1->setPlainText(Q("first"));
+  Form().Button2->click();
+  EXPECT_TRUE(Form().Memo1->isReadOnly());
+  EXPECT_EQ(Form().Memo1->toPlainText(), "");
+  EXPECT_TRUE(Form().Memo1->isHidden());
+  EXPECT_EQ(CommentLineCount(Shared().CommentLines), 0);
+  EXPECT_FALSE(Machine().Modified);
+
+  Form().MenuItem18->trigger();
+  Form().Memo1->setPlainText(Q("  two   spaces  \n   \nsecond"));
+  Accept();
+  EXPECT_EQ(CommentLineCount(Shared().CommentLines), 2);
+  EXPECT_EQ(Shared().CommentLines[1], " two spaces ");
+  EXPECT_EQ(Form().Memo1->toPlainText(), Q(" two spaces \nsecond"));
+  EXPECT_TRUE(Form().Memo1->isReadOnly());
+  EXPECT_FALSE(Form().Label4->isHidden());
+  EXPECT_EQ(Form().VisibleRows(), 11);
+  EXPECT_EQ(Form().Image3->height(), 384);
+  EXPECT_TRUE(Machine().Modified);
+
+  Form().MenuItem18->trigger();
+  Form().Memo1->setPlainText(Q("replaced"));
+  Form().Button2->click();
+  EXPECT_EQ(Form().Memo1->toPlainText(), Q(" two spaces \nsecond"));
+  EXPECT_EQ(Shared().CommentLines[1], " two spaces ");
+}
+
+TEST_F(TuringWindowTest, ClicksOnTheEndCellsScrollTheTapeAndTheHead) {
+  LoadRewriter("ab");
+  const int c = Form().Metrics().CellWidth;
+  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(c / 2, 5));
+  EXPECT_EQ(Machine().Tape.WindowLeft, 105);
+  EXPECT_EQ(Machine().Tape.HeadPos, 105);
+  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(10 * c + 3, 5));
+  EXPECT_EQ(Machine().Tape.WindowLeft, 105) << "inner cells do nothing";
+  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(29 * c + 3, 5));
+  EXPECT_EQ(Machine().Tape.WindowLeft, 106);
+  EXPECT_EQ(Machine().Tape.HeadPos, 135);
+
+  Key(Qt::Key_F8);
+  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(c / 2, 5));
+  EXPECT_EQ(Machine().Tape.WindowLeft, 106) << "no scrolling in execution mode";
+}
+
+TEST_F(TuringWindowTest, ClicksOnTheProgramViewScrollItsRows) {
+  const int h = Form().Image3->height();
+  QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h - 3));
+  EXPECT_EQ(Status().TopRow, 2);
+  QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h * 3 / 2 / 15));
+  EXPECT_EQ(Status().TopRow, 1);
+  QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h * 3 / 2 / 15));
+  EXPECT_EQ(Status().TopRow, 1);
+  for (int i = 0; i < 40; ++i) QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h - 3));
+  EXPECT_EQ(Status().TopRow, 50 - 15 + 1) << "the last state stays on the last row";
+}
+
+TEST_F(TuringWindowTest, HelpKeyChoosesTheTextByMode) {
+  TForm6 help;
+  Form6 = &help;
+  Key(Qt::Key_F1);
+  EXPECT_EQ(Shared().HelpMode, 3);
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F1);
+  EXPECT_EQ(Shared().HelpMode, 5);
+  Form().MenuItem4->trigger();
+  EXPECT_EQ(Shared().HelpMode, 1);
+  EXPECT_EQ(modal_.ShownCount(), 3);
+  Form6 = nullptr;
+}
+
+TEST_F(TuringWindowTest, ResultsLayoutAndReturnToTheProgram) {
+  Form().LayoutForTests(W("Удвоить слово."), 2);
+  EXPECT_FALSE(Form().Label6->isHidden());
+  EXPECT_EQ(Form().Label6->text(), Q("Удвоить слово"));
+  EXPECT_EQ(Form().Label6->x(), 1024 / 15);
+  for (QWidget* w : {static_cast<QWidget*>(Form().Label1), static_cast<QWidget*>(Form().Image1),
+                     static_cast<QWidget*>(Form().Image2), static_cast<QWidget*>(Form().Memo1)})
+    EXPECT_TRUE(w->isHidden());
+  // left 68 - 1024 div 24 = 26, moved to 0.9 of it; height (0.55 - 0.03 * 8) * 768.
+  EXPECT_EQ(Form().Image3->geometry(), QRect(23, Form().Label6->y() + 64, 922 - 52, 238));
+  EXPECT_EQ(Form().Image3->Pixmap().toImage().pixelColor(400, 100), QColor(Qt::white));
+
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Form().Label6->isHidden());
+  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_EQ(Form().Image3->height(), 538);
+}
+
+TEST_F(TuringWindowTest, ClosingTheWindowEndsTheApplication) {
+  Form().close();
+  EXPECT_TRUE(Form().CloseConfirmed);
+  EXPECT_EQ(modal_.EndCode(), 0);
+}
+
+}  // namespace
+}  // namespace emu
