@@ -257,7 +257,8 @@ void DrawProgramCells(Canvas& canvas, const TProgramGrid& grid, const TTuringMac
     }
     const TCellBox commentHeader = CellBox(grid, 0, grid.SymbolCount + 1);
     FillCell(canvas, commentHeader, kWhite);
-    DrawCentered(canvas, commentHeader, Win("Примечания"));
+    static const std::string commentsTitle = Win("Примечания");
+    DrawCentered(canvas, commentHeader, commentsTitle);
     for (int band = 1; band <= grid.Rows; ++band) {
       const int state = status.TopRow + band - 1;
       if (state > StateCount) break;
@@ -280,9 +281,12 @@ int DrawSubscript(Canvas& canvas, int x, int y, int number, const TTuringMetrics
   return int(digits.size()) * advance;
 }
 
+// Converted once: the status line is redrawn at every step of a run.
 std::string StatusLineText(const TRunStatus& status) {
-  if (status.Running) return Win("Выполнение программы - шаг ") + std::to_string(status.StepCount + 1);
-  return Win("П р о г р а м м а");
+  static const std::string step = Win("Выполнение программы - шаг ");
+  static const std::string title = Win("П р о г р а м м а");
+  if (status.Running) return step + std::to_string(status.StepCount + 1);
+  return title;
 }
 
 void PrepareResultsPicture(Canvas& canvas, int fontSize) {
