@@ -20,11 +20,6 @@ TForm7::TForm7(QWidget* parent)
   Button1->setObjectName("Button1");
   Button2->setObjectName("Button2");
   Button3->setObjectName("Button3");
-  // Enter must not press a button the user did not choose.
-  for (QPushButton* b : {Button1, Button2, Button3}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
   connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
