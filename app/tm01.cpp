@@ -3,6 +3,7 @@
 #include "app/tm01.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 
 #include "app/screen_size.h"
@@ -37,16 +38,15 @@ void SetFont(QLabel& label, int pointSize, bool bold = false, bool underline = f
   label.setFont(f);
 }
 
-// The label's width follows its text. Its height is the stated one, which the
-// labels below count from; a font taller than that still shows whole, since
-// the label grows downwards rather than cutting the text.
+// The label's width follows its text. The labels below count from its stated
+// height; a font taller than that still shows whole, since the label grows
+// downwards rather than cutting the text.
 void Place(QLabel& label, int left, int top, int height) {
   const QSize hint = label.sizeHint();
   label.setGeometry(left, top, hint.width(), std::max(height, hint.height()));
-  label.setProperty("layoutHeight", height);
 }
 
-int Below(const QLabel& label, int gap) { return label.y() + label.property("layoutHeight").toInt() + gap; }
+int Below(const QLabel& label, int height, int gap) { return label.y() + height + gap; }
 
 }  // namespace
 
@@ -106,16 +106,16 @@ void TForm1::FormCreate() {
   const int tall = Div(sh, 30);
   const int low = Div(sh, 50);
   Place(*Label1, Div(sw, 12), Div(sh, 50), tall);
-  Place(*Label2, Div(sw, 10), Below(*Label1, Div(sh, 50)), tall);
-  Place(*Label3, Round(sw / 3.3), Below(*Label2, Div(sh, 7)), tall);
-  Place(*Label4, Round(sw / 4.6), Below(*Label3, Div(sh, 20)), tall);
-  Place(*Label5, Round(sw / 17.3), Below(*Label4, Div(sh, 20)), tall);
-  Place(*Label6, Div(sw, 8), Below(*Label5, Div(sh, 6)), low);
-  Place(*Label7, Div(sw, 8), Below(*Label6, Div(sh, 50)), low);
-  Place(*Label8, Div(sw, 8), Below(*Label7, Div(sh, 50)), low);
+  Place(*Label2, Div(sw, 10), Below(*Label1, tall, Div(sh, 50)), tall);
+  Place(*Label3, Round(sw / 3.3), Below(*Label2, tall, Div(sh, 7)), tall);
+  Place(*Label4, Round(sw / 4.6), Below(*Label3, tall, Div(sh, 20)), tall);
+  Place(*Label5, Round(sw / 17.3), Below(*Label4, tall, Div(sh, 20)), tall);
+  Place(*Label6, Div(sw, 8), Below(*Label5, tall, Div(sh, 6)), low);
+  Place(*Label7, Div(sw, 8), Below(*Label6, low, Div(sh, 50)), low);
+  Place(*Label8, Div(sw, 8), Below(*Label7, low, Div(sh, 50)), low);
   const int authorLeft = Div(sw, 3) - Div(sw, 30);
   Place(*Label9, authorLeft, sh - Round(sh / 4.6), low);
-  Place(*Label10, authorLeft, Below(*Label9, Div(sh, 45)), low);
+  Place(*Label10, authorLeft, Below(*Label9, low, Div(sh, 45)), low);
 
   for (QLabel* label : {Label7, Label8}) {
     label->setMouseTracking(true);
