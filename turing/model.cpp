@@ -173,7 +173,7 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
   if (t.size() > 5) return error(Win(": указано более пяти символов."));
 
   // The written symbol may be left out: the symbol read is written back.
-  if (std::strchr("!LNRlnr", t[0]) != nullptr) t.insert(t.begin(), columnSymbol);
+  if (t[0] != '\0' && std::strchr("!LNRlnr", t[0]) != nullptr) t.insert(t.begin(), columnSymbol);
   // So may the move before a stop.
   if (t.size() >= 2 && t[1] == '!') t = std::string{t[0], 'N', '!'};
 

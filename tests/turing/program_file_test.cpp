@@ -104,6 +104,12 @@ TEST(TuringFile, ReadsHandMadeLines) {
     for (std::size_t i = 0; i < row.notes.size(); ++i) EXPECT_EQ(loaded->CommentLines[i + 1], row.notes[i]) << row.name;
     EXPECT_EQ(loaded->CommentLines[row.notes.size() + 1], kCommentTerminator) << row.name;
   }
+  auto commented = test::MakeMachine("^a", {{1, 'a', "aR"}});
+  commented.Program.StateComments[1] = forty;
+  const auto roundTrip = ParseTuringFile(BuildTuringFile(commented, Notes({})));
+  ASSERT_TRUE(roundTrip);
+  EXPECT_EQ(roundTrip->Program.StateComments[1], forty);
+
   const auto padded = ParseTuringFile(Lines({"^ab", "", "^N0", "cm0"}));
   ASSERT_TRUE(padded);
   EXPECT_EQ(FormatCell(padded->Program, 1, 1), "^N!");
