@@ -24,8 +24,8 @@ void ClearRow(TTuringProgram& program, int row) {
 
 bool IsAllowedSymbol(char c) {
   if ((c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h') || IsDigit(c)) return true;
-  static constexpr char kSpecial[] = "\"@!#$%&'()*+,-./:;<=>?[]_{|}";
-  return c != '\0' && std::strchr(kSpecial, c) != nullptr;
+  static constexpr char kPunctuation[] = "\"@!#$%&'()*+,-./:;<=>?[]_{|}";
+  return c != '\0' && std::strchr(kPunctuation, c) != nullptr;
 }
 
 void PlaceWord(TTuringTape& tape, const std::string& word) {
