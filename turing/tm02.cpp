@@ -111,6 +111,7 @@ void TForm2::CreateControls() {
     b->setToolTip(QString::fromUtf8(hints[i]));
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(false);
+    b->installEventFilter(this);
     connect(b, &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i + 1); });
     *buttons[i] = b;
   }
@@ -207,9 +208,19 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-// The comment memo passes its keys to the window while it is read-only, except
-// the ones that scroll it.
+// Double clicks on the tool buttons and the keys of the read-only comment memo
+// are the window's.
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  // A double click on a tool button only puts it up again: the first click has
+  // acted already, and a second run or step would surprise the user.
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (int i = 1; i <= 5; ++i)
+      if (watched == SpeedButton(i)) {
+        SpeedButton(i)->setDown(false);
+        return true;
+      }
+  }
+  // The memo passes its keys on, except the ones that scroll it.
   if (watched == Memo1 && event->type() == QEvent::KeyPress && Memo1->isReadOnly()) {
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {

@@ -1,6 +1,8 @@
 // The Turing window driven headless: keys, menus, tool buttons, the inputs and
 // the execution commands with their messages.
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -352,6 +354,22 @@ TEST_F(TuringWindowTest, ToolButtonsRunStepAndStepBack) {
   Form().SpeedButton1->click();
   EXPECT_TRUE(InputOpen());
   EXPECT_EQ(Form().Edit1->text(), Q("aa"));
+}
+
+TEST_F(TuringWindowTest, DoubleClickOnAToolButtonActsOnlyOnce) {
+  LoadRewriter("aa");
+  QToolButton* step = Form().SpeedButton4;
+  const QPoint at(5, 5);
+  // What the platform sends for a double click: press, release, press, double click, release.
+  QTest::mouseClick(step, Qt::LeftButton, {}, at);
+  QTest::mousePress(step, Qt::LeftButton, {}, at);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), step->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(step, &dbl);
+  QTest::mouseRelease(step, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(Status().Running);
+  EXPECT_EQ(Status().StepCount, 0) << "the second click must not step";
+  EXPECT_FALSE(step->isDown());
 }
 
 TEST_F(TuringWindowTest, TypedLettersDoNothing) {
