@@ -26,8 +26,8 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) = 0;
   // The chosen path, or nothing when the dialog was cancelled.
-  virtual std::optional<std::string> OpenFile(const TFileDialogSpec& spec) = 0;
-  virtual std::optional<std::string> SaveFile(const TFileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> OpenFile(const TFileDialogSpec& request) = 0;
+  virtual std::optional<std::string> SaveFile(const TFileDialogSpec& request) = 0;
 };
 
 // The dialogs the program uses now; set once at start-up (or by a test).

@@ -73,19 +73,19 @@ TAnswer QtDialogs::Message(const std::string& text, TMsgKind kind, TButtons butt
   return buttons == TButtons::YesNo ? TAnswer::No : TAnswer::Cancel;
 }
 
-std::optional<std::string> QtDialogs::OpenFile(const TFileDialogSpec& spec) {
-  QFileDialog dialog(QApplication::activeWindow(), Utf8ToQ(spec.Title), Utf8ToQ(spec.InitialDir),
-                     Utf8ToQ(QtFilterOf(spec.Filter)));
+std::optional<std::string> QtDialogs::OpenFile(const TFileDialogSpec& request) {
+  QFileDialog dialog(QApplication::activeWindow(), Utf8ToQ(request.Title), Utf8ToQ(request.InitialDir),
+                     Utf8ToQ(QtFilterOf(request.Filter)));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(spec.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(Utf8ToQ(spec.DefaultExt));
+  dialog.setFileMode(request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(Utf8ToQ(request.DefaultExt));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QToUtf8(dialog.selectedFiles().first());
 }
 
-std::optional<std::string> QtDialogs::SaveFile(const TFileDialogSpec& spec) {
-  QFileDialog dialog(QApplication::activeWindow(), Utf8ToQ(spec.Title), Utf8ToQ(spec.InitialDir),
-                     Utf8ToQ(QtFilterOf(spec.Filter)));
+std::optional<std::string> QtDialogs::SaveFile(const TFileDialogSpec& request) {
+  QFileDialog dialog(QApplication::activeWindow(), Utf8ToQ(request.Title), Utf8ToQ(request.InitialDir),
+                     Utf8ToQ(QtFilterOf(request.Filter)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The program asks its own replace question and applies its own naming rules.

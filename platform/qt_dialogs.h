@@ -8,8 +8,8 @@ namespace emu {
 class QtDialogs : public Dialogs {
  public:
   TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override;
-  std::optional<std::string> OpenFile(const TFileDialogSpec& spec) override;
-  std::optional<std::string> SaveFile(const TFileDialogSpec& spec) override;
+  std::optional<std::string> OpenFile(const TFileDialogSpec& request) override;
+  std::optional<std::string> SaveFile(const TFileDialogSpec& request) override;
 };
 
 // "Файлы TRN|*.trn" as a Qt name filter: "Файлы TRN (*.trn)".

@@ -18,16 +18,16 @@ TAnswer ScriptedDialogs::Message(const std::string& text, TMsgKind kind, TButton
   return TAnswer::Cancel;
 }
 
-std::optional<std::string> ScriptedDialogs::OpenFile(const TFileDialogSpec& spec) {
-  FileDialogs.push_back(spec);
+std::optional<std::string> ScriptedDialogs::OpenFile(const TFileDialogSpec& request) {
+  FileDialogs.push_back(request);
   if (Files.empty()) return std::nullopt;
   auto f = Files.front();
   Files.pop_front();
   return f;
 }
 
-std::optional<std::string> ScriptedDialogs::SaveFile(const TFileDialogSpec& spec) {
-  return OpenFile(spec);
+std::optional<std::string> ScriptedDialogs::SaveFile(const TFileDialogSpec& request) {
+  return OpenFile(request);
 }
 
 const std::string& ScriptedDialogs::LastText() const {

@@ -20,8 +20,8 @@ struct TRecordedMessage {
 class ScriptedDialogs : public Dialogs {
  public:
   TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override;
-  std::optional<std::string> OpenFile(const TFileDialogSpec& spec) override;
-  std::optional<std::string> SaveFile(const TFileDialogSpec& spec) override;
+  std::optional<std::string> OpenFile(const TFileDialogSpec& request) override;
+  std::optional<std::string> SaveFile(const TFileDialogSpec& request) override;
 
   std::vector<TRecordedMessage> Messages;
   std::vector<TFileDialogSpec> FileDialogs;
