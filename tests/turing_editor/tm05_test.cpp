@@ -1,0 +1,230 @@
+// The Turing program editor window: its grid's layout for the alphabet, the
+// keys (F1, Ctrl+O, Ctrl+Y, the typed space), "Ввод", "Oтказ" and the close
+// question, against a machine of the test's own.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/ui_shared.h"
+#include "platform/cp1251.h"
+#include "platform/keys.h"
+#include "support/test_support.h"
+#include "turing/tm05.h"
+
+namespace emu {
+namespace {
+
+using test::W;
+
+class TuringEditorTest : public ::testing::Test {
+ protected:
+  TuringEditorTest() : screen_(1024, 768) {
+    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
+    Shared().Status.Accepted = false;
+    form_ = std::make_unique<TForm5>();
+    form_->SetMachine(&machine_);
+  }
+  ~TuringEditorTest() override {
+    form_->MayClose = true;
+    form_->close();
+  }
+
+  void UseAlphabet(const std::string& alphabet) {
+    machine_.Program.Alphabet = alphabet;
+    machine_.Program.SymbolCount = static_cast<int>(alphabet.size());
+  }
+
+  std::string Cell(int row, int column) { return FromQ(form_->CellText(row, column)); }
+  void SetCell(int row, int column, const std::string& text) { form_->SetCellText(row, column, ToQ(text)); }
+  static QString ToQ(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+  static std::string FromQ(const QString& text) { return Utf8ToCp1251(text.toStdString()); }
+
+  test::ScopedScreen screen_;
+  test::ScopedDialogs dialogs_;
+  TTuringMachine machine_;
+  std::unique_ptr<TForm5> form_;
+};
+
+TEST_F(TuringEditorTest, GridColumnsAndBoxFollowTheAlphabet) {
+  form_->show();  // alphabet "^a"
+  const int w = form_->width();
+  ASSERT_EQ(w, 922);
+  QTableWidget& grid = *form_->StringGrid1;
+  EXPECT_EQ(grid.columnCount(), 3);  // plus the state column: four in all
+  EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "  ^");
+  EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "  a");
+  EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), QString::fromUtf8(" Примечания"));
+  EXPECT_EQ(grid.verticalHeaderItem(49)->text(), "q50");
+  // Narrowed by 7 x W / 40 on each side: Round(9.22 + 161.35), Round(903.56 - 322.7).
+  EXPECT_EQ(form_->ScrollBox1->x(), 171);
+  EXPECT_EQ(form_->ScrollBox1->width(), 581);
+  EXPECT_EQ(grid.columnWidth(2), 205);   // Round(ScreenW x 0.2)
+  EXPECT_EQ(grid.columnWidth(0), 164);   // (Round(581 x 0.99) - 41 - 205) div 2
+  form_->hide();
+
+  UseAlphabet("^abcdefgh");
+  form_->show();
+  EXPECT_EQ(grid.columnCount(), 10);
+  EXPECT_EQ(form_->ScrollBox1->x(), 9);
+  EXPECT_EQ(form_->ScrollBox1->width(), 904);
+}
+
+TEST_F(TuringEditorTest, F1TwiceReturnsEveryControl) {
+  form_->show();
+  auto geometry = [&] {
+    return std::vector<QRect>{form_->Button1->geometry(), form_->Button2->geometry(),
+                              form_->ScrollBox1->geometry(), form_->Memo1->geometry(),
+                              form_->Label1->geometry()};
+  };
+  const std::vector<QRect> before = geometry();
+  ASSERT_TRUE(Shared().HelpShown);
+  QTest::keyClick(form_->StringGrid1, Qt::Key_F1);
+  EXPECT_FALSE(Shared().HelpShown);
+  const int h = form_->height();  // 691
+  EXPECT_EQ(form_->Button1->y(), h - h / 22);
+  EXPECT_EQ(form_->ScrollBox1->height(), 587);
+  EXPECT_EQ(form_->Memo1->y(), h);
+  QTest::keyClick(form_->StringGrid1, Qt::Key_F1);
+  EXPECT_TRUE(Shared().HelpShown);
+  EXPECT_EQ(geometry(), before);
+}
+
+TEST_F(TuringEditorTest, CtrlYAndCtrlOWorkOnTheCurrentRow) {
+  UseAlphabet("^ab");
+  machine_.Program.Table[1][2] = TTuringCell{'a', 'R', 3};
+  machine_.Program.Table[3][3] = TTuringCell{'b', 'L', 2};
+  machine_.Program.StateComments[3] = "third";
+  form_->show();
+  form_->SetCurrentCell(2, 1);
+  QTest::keyClick(form_->StringGrid1, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Cell(1, 2), "aRq2");
+  EXPECT_EQ(Cell(2, 3), "");
+  EXPECT_EQ(Cell(2, 4), "third");
+
+  form_->SetCurrentCell(1, 2);
+  QTest::keyClick(form_->StringGrid1, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(Cell(1, 2), "");
+  EXPECT_EQ(Cell(2, 2), "aRq3");
+  EXPECT_EQ(Cell(3, 4), "third");
+  EXPECT_EQ(machine_.Program.Table[1][2], (TTuringCell{'a', 'R', 3}));  // the model waits for "Ввод"
+}
+
+TEST_F(TuringEditorTest, RenumberingTakesTheOpenEditorsText) {
+  form_->show();
+  form_->SetCurrentCell(1, 2);  // the current cell's editor is always open
+  QLineEdit* editor = form_->CellEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("aRq1");
+  form_->StringGrid1KeyPress(CHAR_CTRL_O);
+  EXPECT_EQ(Cell(2, 2), "aRq2");
+}
+
+TEST_F(TuringEditorTest, SpaceAtTheEndOfATableCellIsRemovedOnRelease) {
+  form_->show();
+  SetCell(1, 2, "a ");
+  SetCell(1, 3, "note ");
+  form_->SetCurrentCell(1, 2);
+  form_->StringGrid1KeyUp(VK_SPACE);
+  EXPECT_EQ(Cell(1, 2), "a");
+  form_->SetCurrentCell(1, 3);
+  form_->StringGrid1KeyUp(VK_SPACE);
+  EXPECT_EQ(Cell(1, 3), "note ");  // spaces in the comment column stay
+
+  // Typed into the cell editor: the trailing space goes, one in the middle stays.
+  form_->SetCurrentCell(2, 2);
+  QLineEdit* editor = form_->CellEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "a ");
+  EXPECT_EQ(editor->text(), "a");
+  QTest::keyClicks(editor, "R");
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClick(editor, Qt::Key_Space);
+  EXPECT_EQ(editor->text(), "a R");
+}
+
+TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
+  UseAlphabet("^ab");
+  form_->show();
+  SetCell(1, 2, "R");
+  SetCell(2, 3, " bL ");
+  SetCell(3, 3, "cR2");
+  SetCell(5, 4, std::string(45, 'k'));
+  form_->Button1Click();
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  EXPECT_EQ(dialogs_->Messages[0].Text, "Ошибка в ячейке q3 и столбце 'b': символа 'c' нет в алфавите.");
+  EXPECT_EQ(dialogs_->Messages[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(dialogs_->Messages[0].Buttons, TButtons::Ok);
+  EXPECT_EQ(form_->CurrentRow(), 3);
+  EXPECT_EQ(form_->CurrentColumn(), 3);
+  EXPECT_EQ(Cell(1, 2), "aRq1");
+  EXPECT_EQ(Cell(2, 3), "bLq2");
+  EXPECT_EQ(Cell(3, 3), "cR2");
+  EXPECT_EQ(Cell(5, 4), std::string(40, 'k'));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(Shared().Status.Accepted);
+  EXPECT_FALSE(machine_.Modified);
+  EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
+}
+
+TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
+  form_->show();
+  form_->Button1Click();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(Shared().Status.Accepted);
+  EXPECT_TRUE(machine_.Modified);
+  EXPECT_TRUE(dialogs_->Messages.empty());
+
+  machine_.Modified = false;
+  UseAlphabet("^ab");
+  form_->show();
+  SetCell(1, 2, "bL4");
+  SetCell(1, 4, "  two   words  " + std::string(30, 'z'));  // 45 characters
+  form_->Button1Click();
+  EXPECT_TRUE(dialogs_->Messages.empty());
+  EXPECT_EQ(machine_.Program.Table[1][2], (TTuringCell{'b', 'L', 4}));
+  EXPECT_EQ(machine_.Program.StateComments[1], "two words " + std::string(25, 'z'));
+  EXPECT_TRUE(machine_.Modified);
+}
+
+TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
+  form_->show();
+  SetCell(1, 2, "R");
+  form_->Button2Click();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_FALSE(Shared().Status.Accepted);
+  EXPECT_TRUE(dialogs_->Messages.empty());
+  form_->show();
+  EXPECT_EQ(Cell(1, 2), "");  // every showing starts from the model
+
+  SetCell(1, 2, "R");
+  SetCell(1, 3, std::string(45, 'n'));
+  dialogs_->Answers = {TAnswer::No};
+  form_->close();
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  EXPECT_EQ(dialogs_->Messages[0].Text, "Прервать редактирование программы?");
+  EXPECT_EQ(dialogs_->Messages[0].Kind, TMsgKind::Confirmation);
+  EXPECT_EQ(dialogs_->Messages[0].Buttons, TButtons::YesNo);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(Cell(1, 2), "R");
+  EXPECT_EQ(Cell(1, 3), std::string(40, 'n'));
+
+  dialogs_->Answers = {TAnswer::Yes};
+  form_->close();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
+  EXPECT_EQ(machine_.Program.StateComments[1], "");
+  EXPECT_FALSE(machine_.Modified);
+}
+
+TEST_F(TuringEditorTest, HelpPaneHoldsTheEditorHelp) {
+  const QStringList lines = form_->Memo1->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("     Управляющие клавиши: Ctrl+O")));
+  EXPECT_TRUE(form_->Memo1->isReadOnly());
+  EXPECT_EQ(form_->windowTitle(), QString::fromUtf8("Ввод и изменение программы"));
+  EXPECT_EQ(form_->Button2->text(), QString::fromUtf8("Oтказ"));
+}
+
+}  // namespace
+}  // namespace emu
