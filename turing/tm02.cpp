@@ -3,6 +3,7 @@
 #include "turing/tm02.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,11 +123,19 @@ void TForm2::LayOut() {
   SetFonts();
 
   Label1->setGeometry(Div(W, 17), Div(H, 120), Div(W, 6), Div(H, 28));
-  Image1->move(RightEdge(Label1) + Div(W, 25), Label1->y() - Div(H, 400));
+  label1Right_ = RightEdge(Label1);
+  Image1->move(label1Right_ + Div(W, 25), Label1->y() - Div(H, 400));
   Image1->SetPictureSize(8 * c + 2, Label1->height() + 2);
   Label2->setGeometry(Div(W, 95), Label1->y() + Div(H, 20), Div(W, 16), Label1->height());
-  Image2->move(RightEdge(Label2) + Div(W, 50), Label2->y() - Div(H, 200));
+  label2Right_ = RightEdge(Label2);
+  Image2->move(label2Right_ + Div(W, 50), Label2->y() - Div(H, 200));
   Image2->SetPictureSize(VisibleCells * c + 2, Label2->height() + 2);
+  // The substitute of Verdana runs wider: the captions may reach into the gap
+  // before their strips rather than lose their last letters.
+  for (auto [label, strip] : {std::pair{Label1, Image1}, std::pair{Label2, Image2}}) {
+    const int room = strip->x() - label->x() - 2;
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), room), label->height());
+  }
   Label3->setGeometry(Round(W / 3.4), Label2->y() + Div(H, 28), Div(W, 2),
                       QFontMetrics(LabelFont(Round(1.4 * F))).height() + 2);
   Label4->setGeometry(Div(W, 4), Round(H * 0.645), Div(W, 2), QFontMetrics(LabelFont(F)).height() + 2);

@@ -185,6 +185,8 @@ class TForm2 : public TFormBase {
   TTuringMachine machine_;
   TTuringMetrics metrics_;
   int windowW_ = 0;
+  int label1Right_ = 0;  // the captions' right edges as laid out, before any widening
+  int label2Right_ = 0;
   int windowH_ = 0;
   int visibleRows_ = 20;
   int inputKind_ = 0;

@@ -43,7 +43,12 @@ void TForm2::RedrawProgramView() {
   Image3->SetPictureSize(bounds.Width, bounds.Height);
   grid_ = ProgramGrid(bounds.Width, bounds.Height, visibleRows_, machine_.Program.SymbolCount, metrics_.ScreenW);
   Image3->Draw([this](Canvas& canvas) { DrawProgramGrid(canvas, grid_); });
+  // The whole view is drawn without highlight; a later partial redraw adds it.
+  TRunStatus& status = Shared().Status;
+  const bool running = status.Running;
+  status.Running = false;
   RedrawCells();
+  status.Running = running;
 }
 
 void TForm2::RedrawCells() {

@@ -54,7 +54,7 @@ void TForm2::BeginInput(int kind) {
     if (kind == 1) text = machine_.Program.Alphabet.substr(1);
     if (kind == 2) text = machine_.Tape.InitialWord;
     Edit1->setText(ToQ(text));
-    Edit1->setGeometry(caption->x() + caption->width() + Div(W, 20), caption->y(), Div(W, 3),
+    Edit1->setGeometry((kind == 2 ? label2Right_ : label1Right_) + Div(W, 20), caption->y(), Div(W, 3),
                        Round(1.25 * caption->height()));
     Edit1->show();
     Button1->setGeometry(Edit1->x() + Edit1->width() + Div(W, 50), Edit1->y(), Div(W, 12), Edit1->height());
