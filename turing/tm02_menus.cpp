@@ -134,7 +134,10 @@ void TForm2::MenuItem12Click() {
   if (RefuseReferenceExample(kNoEditingReference)) return;
   TRunStatus& status = Shared().Status;
   status.Accepted = false;
-  if (Form5 != nullptr) ShowModal(*Form5);
+  if (Form5 != nullptr) {
+    Form5->SetMachine(&machine_);
+    ShowModal(*Form5);
+  }
   if (status.Accepted) RedrawAll();
 }
 

@@ -21,8 +21,10 @@
 #include "platform/cp1251.h"
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
+#include "platform/recording_canvas.h"
 #include "support/test_support.h"
 #include "turing/tm02.h"
+#include "turing/tm05.h"
 
 namespace emu {
 namespace {
@@ -569,6 +571,26 @@ TEST_F(TuringWindowTest, HelpKeyChoosesTheTextByMode) {
   EXPECT_EQ(Shared().HelpMode, 1);
   EXPECT_EQ(modal_.ShownCount(), 3);
   Form6 = nullptr;
+}
+
+TEST_F(TuringWindowTest, ProgramEditorWorksOnTheWindowsMachineAndAcceptedChangesAreDrawn) {
+  TForm5 editor;
+  Form5 = &editor;
+  RecordingCanvas view;
+  Form().Image3->SetRecorder(&view);
+  for (bool accept : {false, true}) {
+    view.Clear();
+    modal_.SetHook([&](QDialog&) {
+      EXPECT_EQ(&editor.Machine(), &Machine());
+      Machine().Program.Cell(1, 2) = {'a', 'R', 2};
+      Shared().Status.Accepted = accept;
+    });
+    Key(Qt::Key_F5);
+    EXPECT_EQ(view.TextsEqual("aRq").size(), accept ? 1u : 0u) << accept;
+  }
+  EXPECT_EQ(modal_.ShownCount(), 2);
+  Form().Image3->SetRecorder(nullptr);
+  Form5 = nullptr;
 }
 
 TEST_F(TuringWindowTest, ResultsLayoutAndReturnToTheProgram) {
