@@ -387,6 +387,24 @@ TEST_F(TuringWindowTest, TypedLettersDoNothing) {
   EXPECT_EQ(TapeText(), "aa");
 }
 
+TEST_F(TuringWindowTest, ReadOnlyCommentMemoPassesItsKeysToTheWindow) {
+  LoadRewriter("aa");
+  Form().MenuItem18->trigger();
+  Form().Memo1->setPlainText(Q("note"));
+  Accept();
+  QTest::keyClick(Form().Memo1, Qt::Key_F8);
+  EXPECT_TRUE(Status().Running);
+  QTest::keyClick(Form().Memo1, Qt::Key_Escape);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_EQ(Form().Memo1->toPlainText(), Q("note"));
+
+  Form().MenuItem18->trigger();  // editable now: the keys are the memo's own
+  QTest::keyClick(Form().Memo1, Qt::Key_F8);
+  EXPECT_FALSE(Status().Running);
+  QTest::keyClicks(Form().Memo1, "x");
+  EXPECT_TRUE(Form().Memo1->toPlainText().contains(QChar('x')));
+}
+
 TEST_F(TuringWindowTest, EnterAndEscInTheInputLineNeitherAcceptNorClose) {
   LoadRewriter("");
   Key(Qt::Key_F4);
