@@ -144,6 +144,7 @@ bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& a
 }
 
 void ShuffleTests(TTaskSuite& suite, std::mt19937& random) {
+  if (suite.TestCount <= 0) return;
   for (int n = 0; n < 10; ++n) {
     const int j = 1 + RandomBelow(random, suite.TestCount);
     const int k = 1 + RandomBelow(random, suite.TestCount);
