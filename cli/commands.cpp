@@ -1,10 +1,15 @@
-// The checker's commands on program files: run and report.
+// The checker's commands: run and report on program files; test, grade and
+// task on task files.
 #include "cli/commands.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 
 #include "common/text_utils.h"
+#include "exercises/task_file.h"
 #include "platform/cp1251.h"
 #include "turing/execution.h"
 #include "turing/inputs.h"
@@ -74,9 +79,89 @@ const char* EndName(TTuringEnd end) {
   return "";
 }
 
-int NotAvailable(const char* command, std::ostream& err) {
-  err << command << ": not available yet\n";
-  return kExitError;
+TFileKind TaskKind(const std::string& path) {
+  if (EndsWith(path, ".trt")) return TFileKind::Turing;
+  if (EndsWith(path, ".mrt")) return TFileKind::Markov;
+  return TFileKind::Unknown;
+}
+
+bool CheckTaskKind(const std::string& path, std::ostream& err) {
+  switch (TaskKind(path)) {
+    case TFileKind::Turing:
+      return true;
+    case TFileKind::Markov:
+      err << path << ": Markov tasks are not supported yet\n";
+      return false;
+    case TFileKind::Unknown:
+      break;
+  }
+  err << path << ": not a task file (expected a .trt or .mrt file)\n";
+  return false;
+}
+
+// The draw of alternatives and order: the seed's two halves through seed_seq,
+// whose mixing is fixed by the language, so a seed gives the same draw on every
+// run of the same build; without a seed the clock decides, as in the windows.
+std::mt19937 MakeRandom(const std::optional<uint64_t>& seed) {
+  const uint64_t value =
+      seed ? *seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  std::seed_seq sequence{static_cast<uint32_t>(value), static_cast<uint32_t>(value >> 32)};
+  return std::mt19937(sequence);
+}
+
+// A Turing task read as the window reads it, or the reason it is refused.
+bool LoadTask(const std::string& path, const std::optional<uint64_t>& seed, TTaskSuite& suite,
+              std::string& alphabet, std::ostream& err) {
+  if (!CheckTaskKind(path, err)) return false;
+  std::mt19937 random = MakeRandom(seed);
+  TTaskFileError error;
+  if (!LoadTaskFile(suite, path, alphabet, random, &error)) {
+    err << DescribeTaskFileError(path, error) << "\n";
+    return false;
+  }
+  return true;
+}
+
+// The window's refusals before a test run (Windows-1251): an empty program, or
+// an alphabet that is not exactly the task's, symbol for symbol and in order.
+std::optional<std::string> RefuseProgram(const TTuringProgram& program, const std::string& taskAlphabet) {
+  if (IsProgramEmpty(program)) return Win("Нет программы. Тестирование невозможно.");
+  const std::string programAlphabet = program.Alphabet.substr(1, 20);
+  if (programAlphabet != taskAlphabet)
+    return Win("Алфавит символов теста (") + taskAlphabet + Win(") не совпадает с алфавитом символов текущей программы (") +
+           programAlphabet + Win("). Теcтиpoвание невозможнo.");
+  return std::nullopt;
+}
+
+// Runs every test of the suite silently, as the window's test run does, and
+// judges each; abnormal[i] tells whether test i ended abnormally.
+int RunSuite(TTuringMachine& machine, TRunStatus& status, TTaskSuite& suite, std::vector<bool>& abnormal) {
+  abnormal.assign(suite.TestCount + 1, false);
+  int passed = 0;
+  for (int i = 1; i <= suite.TestCount; ++i) {
+    const TTestRunResult result = RunTestWord(machine, status, suite.Tests[i].InitialWord);
+    EvaluateTest(suite, result.Obtained, i, result.Abnormal);
+    abnormal[i] = result.Abnormal;
+    if (TestPassed(suite, i)) ++passed;
+  }
+  return passed;
+}
+
+// A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
+// or LF, with its quotes doubled.
+std::string CsvField(const std::string& field) {
+  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -127,10 +212,87 @@ int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream
   return kExitOk;
 }
 
-int TestCommand(const TTestOptions&, std::ostream&, std::ostream& err) { return NotAvailable("test", err); }
+int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err) {
+  auto loaded = LoadProgram(options.Program, err);
+  if (!loaded) return kExitError;
+  const TTuringProgram& program = loaded->Machine.Program;
+  // An empty program is refused before the task is read, as the window does.
+  if (IsProgramEmpty(program)) {
+    err << Cp1251ToUtf8(*RefuseProgram(program, {})) << "\n";
+    return kExitError;
+  }
+  TTaskSuite suite;
+  std::string alphabet;
+  if (!LoadTask(options.Task, options.Seed, suite, alphabet, err)) return kExitError;
+  if (const auto refusal = RefuseProgram(program, alphabet)) {
+    err << Cp1251ToUtf8(*refusal) << "\n";
+    return kExitError;
+  }
+  std::vector<bool> abnormal;
+  const int passed = RunSuite(loaded->Machine, loaded->Status, suite, abnormal);
+  out << "task: " << Cp1251ToUtf8(suite.TaskText) << "\n";
+  for (int i = 1; i <= suite.TestCount; ++i) {
+    const TTestCase& test = suite.Tests[i];
+    const std::string obtained = abnormal[i]                ? kLoopingPattern
+                                 : test.ObtainedWord.empty() ? kEmptyWordPattern
+                                                             : Cp1251ToUtf8(test.ObtainedWord);
+    out << i << '\t' << Cp1251ToUtf8(test.InitialWord) << '\t' << Cp1251ToUtf8(test.Expected) << '\t'
+        << obtained << '\t' << (TestPassed(suite, i) ? "pass" : "fail") << "\n";
+  }
+  out << "passed: " << passed << " of " << suite.TestCount << "\n";
+  return passed == suite.TestCount ? kExitOk : kExitFailed;
+}
 
-int GradeCommand(const TGradeOptions&, std::ostream&, std::ostream& err) { return NotAvailable("grade", err); }
+int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err) {
+  // One reading of the task: every program meets the same tests in the same order.
+  TTaskSuite task;
+  std::string alphabet;
+  if (!LoadTask(options.Task, options.Seed, task, alphabet, err)) return kExitError;
+  if (options.Csv) out << "file,passed,total,error\r\n";
+  const auto row = [&](const std::string& path, const std::string& passed, const std::string& total,
+                       const std::string& error) {
+    if (options.Csv)
+      out << CsvField(path) << ',' << passed << ',' << total << ',' << CsvField(error) << "\r\n";
+    else if (error.empty())
+      out << path << '\t' << passed << '\t' << total << "\n";
+    else
+      out << path << "\terror\t" << error << "\n";
+  };
+  std::vector<bool> abnormal;
+  for (const std::string& path : options.Programs) {
+    std::ostringstream refusal;
+    auto loaded = LoadProgram(path, refusal);
+    if (!loaded) {
+      row(path, "", "", WithoutLineEnd(refusal.str()));
+      continue;
+    }
+    if (const auto message = RefuseProgram(loaded->Machine.Program, alphabet)) {
+      row(path, "", "", Cp1251ToUtf8(*message));
+      continue;
+    }
+    TTaskSuite suite = task;
+    const int passed = RunSuite(loaded->Machine, loaded->Status, suite, abnormal);
+    row(path, std::to_string(passed), std::to_string(suite.TestCount), "");
+  }
+  return kExitOk;
+}
 
-int TaskCommand(const TTaskOptions&, std::ostream&, std::ostream& err) { return NotAvailable("task", err); }
+int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err) {
+  if (!CheckTaskKind(options.Task, err)) return kExitError;
+  const TTaskFileInfo info = InspectTaskFile(options.Task);
+  if (info.Error) {
+    err << DescribeTaskFileError(options.Task, *info.Error) << "\n";
+    return kExitError;
+  }
+  out << "task: " << Cp1251ToUtf8(info.TaskText) << "\n";
+  if (info.Turing) out << "alphabet: " << Cp1251ToUtf8(info.Alphabet) << "\n";
+  for (const TTaskLine& line : info.Lines) {
+    out << line.Line << '\t' << Cp1251ToUtf8(line.InitialWord) << '\t' << Cp1251ToUtf8(line.Expected);
+    if (line.Alternative)
+      out << '\t' << Cp1251ToUtf8(line.InitialWord2) << '\t' << Cp1251ToUtf8(line.Expected2);
+    out << "\n";
+  }
+  return kExitOk;
+}
 
 }  // namespace emu::cli

@@ -102,14 +102,5 @@ TEST_F(CheckerTest, ReportToStandardOutputAndToAFile) {
   EXPECT_EQ(Check({"report", "inc.trn", "-o", "no/such/dir/report.txt"}), 2);
 }
 
-TEST_F(CheckerTest, CommandsStillToComeRefuseForNow) {
-  dir_.Write("001.trt", "task\r\n");
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"test", "inc.trn", "001.trt"}, {"grade", "001.trt", "inc.trn"}, {"task", "001.trt"}}) {
-    EXPECT_EQ(Check(args), 2) << args[0];
-    EXPECT_NE(err_.find("not available yet"), std::string::npos) << args[0];
-  }
-}
-
 }  // namespace
 }  // namespace emu

@@ -1,0 +1,295 @@
+// The checker's test, grade and task commands on Turing programs and tasks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/cp1251.h"
+#include "tests/support/test_support.h"
+
+namespace emu {
+namespace {
+
+using test::W;
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+// Swaps a and b moving right, stops on the first blank.
+const std::string kSwap = Lines({"^ab", "ab", "^N0 bR1 aR1 ", "cm0"});
+// Leaves every symbol as it is.
+const std::string kKeep = Lines({"^ab", "ab", "^N0 aR1 bR1 ", "cm0"});
+// Runs right until it leaves the tape.
+const std::string kRight = Lines({"^ab", "a", "^R1 aR1 bR1 ", "cm0"});
+
+const std::string kTaskText = "Поменять a и b местами";
+
+std::string Task(const std::vector<std::string>& tests, const std::string& alphabet = "{a,b}") {
+  std::vector<std::string> lines = {W(kTaskText), alphabet};
+  lines.insert(lines.end(), tests.begin(), tests.end());
+  return Lines(lines);
+}
+
+const std::string kAlphabetMessage =
+    "Алфавит символов теста (ab) не совпадает с алфавитом символов текущей программы (ba). Теcтиpoвание невозможнo.\n";
+const std::string kEmptyMessage = "Нет программы. Тестирование невозможно.\n";
+
+// What `test` printed: the task line, the test rows without their numbers
+// (the order is drawn at random), whether the numbers ran 1..T, and the total.
+struct TTestOutput {
+  std::string TaskLine;
+  std::multiset<std::string> Rows;
+  bool Numbered = true;
+  std::string Total;
+};
+
+TTestOutput ParseTestOutput(const std::string& out) {
+  TTestOutput parsed;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(out.substr(start, end - start));
+  if (lines.size() < 2) return parsed;
+  parsed.TaskLine = lines.front();
+  parsed.Total = lines.back();
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    const std::string number = std::to_string(i) + "\t";
+    if (lines[i].rfind(number, 0) != 0) parsed.Numbered = false;
+    parsed.Rows.insert(lines[i].substr(std::min(number.size(), lines[i].size())));
+  }
+  return parsed;
+}
+
+class TaskCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("swap.trn", kSwap);
+    dir_.Write("keep.trn", kKeep);
+    dir_.Write("right.trn", kRight);
+    dir_.Write("ba.trn", Lines({"^ba", "ab", "^N0 aR1 bR1 ", "cm0"}));
+    dir_.Write("empty.trn", Lines({"^ab", "", "cm0"}));
+    dir_.Write("empty_ba.trn", Lines({"^ba", "", "cm0"}));
+    dir_.Write("broken.trn", Lines({"^ab", "a", "    ar1 ", "cm0"}));
+    dir_.Write("prog.mar", "a\r\n");
+    dir_.Write("good.trt", Task({"ab ba", "aab bba", "<> <>", "b <!>", "ba <@>"}));
+    dir_.Write("bad.trt", Task({"ab ba", "bb bb", "a <l>"}));
+  }
+  int Check(const std::vector<std::string>& args) {
+    out_.clear();
+    err_.clear();
+    return test::RunChecker(args, &out_, &err_, dir_.Path());
+  }
+  test::ScopedWorkDir dir_;
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(TaskCommandsTest, TestRunsEveryTestAndJudgesIt) {
+  struct Row {
+    std::string program, task;
+    int exit;
+    std::multiset<std::string> rows;
+    std::string total;
+  };
+  const std::vector<Row> rows = {
+      {"swap.trn", "good.trt", 0,
+       {"ab\tba\tba\tpass", "aab\tbba\tbba\tpass", "<>\t<>\t<>\tpass", "b\t<!>\ta\tpass", "ba\t<@>\tab\tpass"},
+       "passed: 5 of 5"},
+      {"swap.trn", "bad.trt", 1, {"ab\tba\tba\tpass", "bb\tbb\taa\tfail", "a\t<l>\tb\tfail"}, "passed: 1 of 3"},
+      {"right.trn", "bad.trt", 1, {"ab\tba\t<l>\tfail", "bb\tbb\t<l>\tfail", "a\t<l>\t<l>\tpass"}, "passed: 1 of 3"},
+      {"right.trn", "good.trt", 1,
+       {"ab\tba\t<l>\tfail", "aab\tbba\t<l>\tfail", "<>\t<>\t<l>\tfail", "b\t<!>\t<l>\tfail", "ba\t<@>\t<l>\tfail"},
+       "passed: 0 of 5"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.program + " " + row.task);
+    EXPECT_EQ(Check({"test", row.program, row.task, "--seed", "3"}), row.exit);
+    EXPECT_EQ(err_, "");
+    const TTestOutput parsed = ParseTestOutput(out_);
+    EXPECT_EQ(parsed.TaskLine, "task: " + kTaskText);
+    EXPECT_TRUE(parsed.Numbered) << out_;
+    EXPECT_EQ(parsed.Rows, row.rows);
+    EXPECT_EQ(parsed.Total, row.total);
+  }
+}
+
+TEST_F(TaskCommandsTest, TestRefusesWhatTheWindowRefuses) {
+  dir_.Write("nobrace.trt", Lines({"t", "a,b", "a b", "b a"}));
+  dir_.Write("task.mrt", Lines({"t", "", "a b", "b a"}));
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;  // the whole message, or a part of it when partial
+    bool partial = false;
+  };
+  const std::vector<Row> rows = {
+      {{"test", "ba.trn", "good.trt"}, kAlphabetMessage},
+      {{"test", "empty.trn", "good.trt"}, kEmptyMessage},
+      // Emptiness is checked before the task is read or its alphabet compared.
+      {{"test", "empty_ba.trn", "good.trt"}, kEmptyMessage},
+      {{"test", "empty.trn", "absent.trt"}, kEmptyMessage},
+      {{"test", "broken.trn", "good.trt"}, "Файл broken.trn поврежден.\n"},
+      {{"test", "swap.trn", "nobrace.trt"}, "nobrace.trt: line 2: ", true},
+      {{"test", "swap.trn", "absent.trt"}, "absent.trt", true},
+      {{"test", "swap.trn", "task.mrt"}, "Markov", true},
+      {{"test", "prog.mar", "good.trt"}, "Markov", true},
+      {{"test", "swap.trn", "good.txt"}, "good.txt", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args[1] + " " + row.args[2]);
+    EXPECT_EQ(Check(row.args), 2);
+    EXPECT_EQ(out_, "");
+    if (row.partial)
+      EXPECT_NE(err_.find(row.err), std::string::npos) << err_;
+    else
+      EXPECT_EQ(err_, row.err);
+    EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << "one line: " << err_;
+  }
+}
+
+TEST_F(TaskCommandsTest, TestAcceptsAReferenceExample) {
+  dir_.Write("001_swap.trn", kSwap);
+  EXPECT_EQ(Check({"test", "001_swap.trn", "good.trt"}), 0) << err_;
+}
+
+TEST_F(TaskCommandsTest, SeedFixesTheDrawAndPicksEitherPairOfAnAlternative) {
+  // Either pair passes on swap.trn; only the chosen one is run.
+  dir_.Write("alt.trt", Task({"ab ba bbb aaa", "a b", "b a", "aa bb", "bb aa"}));
+  std::set<std::string> chosen;
+  std::set<std::string> outputs;
+  for (int seed = 0; seed < 40 && (chosen.size() < 2 || outputs.size() < 3); ++seed) {
+    const std::string n = std::to_string(seed);
+    ASSERT_EQ(Check({"test", "swap.trn", "alt.trt", "--seed", n}), 0) << out_ << err_;
+    const std::string first = out_;
+    Check({"test", "swap.trn", "alt.trt", "--seed", n});
+    EXPECT_EQ(out_, first) << "seed " << n;
+    outputs.insert(first);
+    const TTestOutput parsed = ParseTestOutput(first);
+    EXPECT_EQ(parsed.Total, "passed: 5 of 5");
+    const bool firstPair = parsed.Rows.count("ab\tba\tba\tpass") == 1;
+    const bool secondPair = parsed.Rows.count("bbb\taaa\taaa\tpass") == 1;
+    EXPECT_NE(firstPair, secondPair) << first;
+    chosen.insert(firstPair ? "first" : "second");
+  }
+  EXPECT_EQ(chosen.size(), 2u) << "some seed picks each pair";
+  EXPECT_GE(outputs.size(), 3u) << "seeds vary the order as well";
+}
+
+TEST_F(TaskCommandsTest, GradeGivesOneLinePerProgramAndGoesOnAfterErrors) {
+  dir_.Write("with,comma.trn", kRight);
+  dir_.Write("say\"hi\".trn", Lines({"^ab", "a", "    ar1 ", "cm0"}));
+  const std::vector<std::string> programs = {"swap.trn", "broken.trn",     "with,comma.trn", "ba.trn",
+                                             "empty.trn", "say\"hi\".trn", "absent.trn",     "prog.mar",
+                                             "keep.trn"};
+  std::vector<std::string> args = {"grade", "good.trt", "--seed", "11"};
+  args.insert(args.end(), programs.begin(), programs.end());
+
+  EXPECT_EQ(Check(args), 0);
+  EXPECT_EQ(err_, "");
+  std::string expected = "swap.trn\t5\t5\n";
+  expected += "broken.trn\terror\tФайл broken.trn поврежден.\n";
+  expected += "with,comma.trn\t0\t5\n";
+  expected += "ba.trn\terror\t" + kAlphabetMessage;
+  expected += "empty.trn\terror\t" + kEmptyMessage;
+  expected += "say\"hi\".trn\terror\tФайл say\"hi\".trn поврежден.\n";
+  const size_t absent = expected.size();
+  EXPECT_EQ(out_.substr(0, absent), expected);
+  EXPECT_EQ(out_.substr(absent, 17), "absent.trn\terror\t");
+  const size_t markov = out_.find("\nprog.mar\terror\t");
+  ASSERT_NE(markov, std::string::npos) << out_;
+  EXPECT_NE(out_.find("Markov", markov), std::string::npos);
+  // keep.trn passes the patterns "<>", "<!>" and "<@>" only.
+  EXPECT_EQ(out_.substr(out_.find('\n', markov + 1) + 1), "keep.trn\t3\t5\n");
+
+  args.push_back("--csv");
+  EXPECT_EQ(Check(args), 0);
+  std::string csv = "file,passed,total,error\r\n";
+  csv += "swap.trn,5,5,\r\n";
+  csv += "broken.trn,,,Файл broken.trn поврежден.\r\n";
+  csv += "\"with,comma.trn\",0,5,\r\n";
+  csv += "ba.trn,,," + kAlphabetMessage.substr(0, kAlphabetMessage.size() - 1) + "\r\n";
+  csv += "empty.trn,,," + kEmptyMessage.substr(0, kEmptyMessage.size() - 1) + "\r\n";
+  csv += "\"say\"\"hi\"\".trn\",,,\"Файл say\"\"hi\"\".trn поврежден.\"\r\n";
+  EXPECT_EQ(out_.substr(0, csv.size()), csv);
+  EXPECT_EQ(out_.substr(csv.size(), 13), "absent.trn,,,");
+  EXPECT_EQ(out_.substr(out_.size() - 15), "keep.trn,3,5,\r\n");
+}
+
+TEST_F(TaskCommandsTest, GradeGivesEveryProgramTheSameDraw) {
+  // Of the alternative, swap.trn passes only the first pair and keep.trn only
+  // the second: with one draw for both, exactly one of them passes it.
+  dir_.Write("alt.trt", Task({"ab ba ab ab", "<> <>"}));
+  std::set<std::string> swapScores;
+  for (int seed = 0; seed < 12; ++seed) {
+    ASSERT_EQ(Check({"grade", "alt.trt", "swap.trn", "keep.trn", "swap.trn", "--seed", std::to_string(seed)}), 0);
+    const bool firstPair = out_ == "swap.trn\t2\t2\nkeep.trn\t1\t2\nswap.trn\t2\t2\n";
+    const bool secondPair = out_ == "swap.trn\t1\t2\nkeep.trn\t2\t2\nswap.trn\t1\t2\n";
+    EXPECT_TRUE(firstPair || secondPair) << "seed " << seed << ":\n" << out_;
+    swapScores.insert(out_.substr(0, out_.find('\n')));
+  }
+  EXPECT_EQ(swapScores.size(), 2u) << "both pairs were drawn";
+}
+
+TEST_F(TaskCommandsTest, GradeStopsWhenTheTaskCannotBeUsed) {
+  dir_.Write("short.trt", Task({"ab ba"}));
+  for (const char* task : {"absent.trt", "short.trt", "task.mrt"}) {
+    EXPECT_EQ(Check({"grade", task, "swap.trn", "keep.trn"}), 2) << task;
+    EXPECT_EQ(out_, "") << task;
+    EXPECT_NE(err_.find(task), std::string::npos) << err_;
+  }
+  EXPECT_EQ(Check({"grade", "good.trt"}), 2) << "at least one program";
+}
+
+TEST_F(TaskCommandsTest, TaskListsTheFileAsWritten) {
+  dir_.Write("001.trt", Task({"ab ba", " x", "aab bba bab bab  ", "b <!>", "", "not read"}, "{a b}"));
+  EXPECT_EQ(Check({"task", "001.trt"}), 0) << err_;
+  EXPECT_EQ(out_, "task: " + kTaskText +
+                      "\nalphabet: ab\n"
+                      "3\tab\tba\n"
+                      "4\t\tx\n"
+                      "5\taab\tbba\tbab\tbab\n"
+                      "6\tb\t<!>\n");
+  EXPECT_EQ(err_, "");
+}
+
+TEST_F(TaskCommandsTest, TaskNamesTheLineAndReasonOfARefusal) {
+  std::vector<std::string> eleven;
+  for (int i = 0; i < 11; ++i) eleven.push_back("a" + std::string(i, 'a') + " b");
+  std::vector<std::string> tenAndEmpty(eleven.begin(), eleven.begin() + 10);
+  tenAndEmpty.push_back("");
+  struct Row {
+    std::string bytes;
+    std::string where;  // "file: line N: "
+    std::string reason;
+  };
+  const std::vector<Row> rows = {
+      {Task({"ab ba", "abba", "b a"}), "line 4: ", "no space"},
+      {Task(eleven), "line 13: ", "more than ten"},
+      {Task(tenAndEmpty), "line 13: ", "more than ten"},
+      {Task({"ab ba"}), "line 3: ", "fewer than two"},
+      {Task({"ab ba", "", "b a"}), "line 4: ", "fewer than two"},
+      {Task({"ab ba", "b a"}, "a,b}"), "line 2: ", "\"{\""},
+      {Task({"ab ba", "b a"}, "{a,b"), "line 2: ", "\"}\""},
+      {Task({"ab ba", "b a"}, "}a,b{"), "line 2: ", "\"}\""},
+      {Task({"ab ba", "b a", "ab ba bab"}), "line 5: ", "second"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.where + row.reason);
+    dir_.Write("002.trt", row.bytes);
+    EXPECT_EQ(Check({"task", "002.trt"}), 2);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_.rfind("002.trt: " + row.where, 0), 0u) << err_;
+    EXPECT_NE(err_.find(row.reason), std::string::npos) << err_;
+    EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
+  }
+  EXPECT_EQ(Check({"task", "absent.trt"}), 2);
+  EXPECT_NE(err_.find("absent.trt"), std::string::npos) << err_;
+  dir_.Write("003.mrt", Lines({"t", "", "a b", "b a"}));
+  EXPECT_EQ(Check({"task", "003.mrt"}), 2);
+  EXPECT_NE(err_.find("Markov"), std::string::npos) << err_;
+}
+
+}  // namespace
+}  // namespace emu
