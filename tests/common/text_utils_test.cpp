@@ -69,6 +69,10 @@ TEST(IsReferenceExample, LooksAtTheNameAfterTheLastSeparator) {
   for (const auto& r : rows) EXPECT_EQ(IsReferenceExample(r.path), r.expected) << r.path;
 }
 
+// Appending the number keeps GCC 12's optimiser from a false -Wrestrict alarm
+// that "text" + std::to_string(i) raises in Release builds.
+std::string Numbered(std::string prefix, int i) { return prefix.append(std::to_string(i)); }
+
 TCommentLines StaleComments() {
   TCommentLines c;
   for (auto& line : c) line = "stale";
@@ -78,14 +82,14 @@ TCommentLines StaleComments() {
 TEST(CommitComments, KeepsTheFirstNineNonBlankLinesAndTerminates) {
   std::vector<std::string> memo;
   for (int i = 1; i <= 12; ++i) {
-    memo.push_back("line " + std::to_string(i));
+    memo.push_back(Numbered("line ", i));
     if (i == 3) memo.push_back("   ");  // blank lines do not use up a place
   }
   TCommentLines comments = StaleComments();
   CommitComments(memo, comments);
   ASSERT_EQ(memo.size(), 9u);
   for (int i = 1; i <= 9; ++i) {
-    EXPECT_EQ(comments[i], "line " + std::to_string(i));
+    EXPECT_EQ(comments[i], Numbered("line ", i));
     EXPECT_EQ(memo[i - 1], comments[i]);
   }
   EXPECT_EQ(comments[10], kCommentTerminator);
@@ -128,7 +132,7 @@ TEST(RestoreComments, StopsAtTheTerminatorOrAfterNineLines) {
   EXPECT_EQ(CommentLineCount(comments), 2);
 
   // Nine lines fill the memo; entry 10 is never read.
-  for (int i = 1; i <= 10; ++i) comments[i] = "c" + std::to_string(i);
+  for (int i = 1; i <= 10; ++i) comments[i] = Numbered("c", i);
   EXPECT_EQ(RestoreComments(comments).size(), 9u);
   EXPECT_EQ(CommentLineCount(comments), 9);
 }
