@@ -128,8 +128,9 @@ std::optional<std::string> RefuseProgram(const TTuringProgram& program, const st
   if (IsProgramEmpty(program)) return Win("Нет программы. Тестирование невозможно.");
   const std::string programAlphabet = program.Alphabet.substr(1, 20);
   if (programAlphabet != taskAlphabet)
-    return Win("Алфавит символов теста (") + taskAlphabet + Win(") не совпадает с алфавитом символов текущей программы (") +
-           programAlphabet + Win("). Теcтиpoвание невозможнo.");
+    return Win("Алфавит символов теста (") + taskAlphabet +
+           Win(") не совпадает с алфавитом символов текущей программы (") + programAlphabet +
+           Win("). Теcтиpoвание невозможнo.");
   return std::nullopt;
 }
 
