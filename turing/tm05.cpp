@@ -262,6 +262,11 @@ QString TForm5::CellText(int row, int column) const {
 }
 
 void TForm5::SetCellText(int row, int column, const QString& text) {
+  // The editor's text may differ from the cell's unchanged text, which then
+  // would not reach the editor by itself.
+  if (QLineEdit* editor = delegate_->EditorAt(row - 1, column - 1)) {
+    if (editor->text() != text) editor->setText(text);
+  }
   QTableWidgetItem* item = StringGrid1->item(row - 1, column - 1);
   if (item == nullptr) {
     StringGrid1->setItem(row - 1, column - 1, new QTableWidgetItem(text));

@@ -116,8 +116,10 @@ TEST_F(TuringEditorTest, RenumberingTakesTheOpenEditorsText) {
   QLineEdit* editor = form_->CellEditor();
   ASSERT_NE(editor, nullptr);
   editor->setText("aRq1");
-  form_->StringGrid1KeyPress(CHAR_CTRL_O);
+  QTest::keyClick(editor, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(Cell(2, 2), "aRq2");
+  EXPECT_EQ(Cell(1, 2), "");  // the open editor shows the emptied row too
+  EXPECT_EQ(form_->CellEditor()->text(), "");
 }
 
 TEST_F(TuringEditorTest, SpaceAtTheEndOfATableCellIsRemovedOnRelease) {
