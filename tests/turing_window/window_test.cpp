@@ -364,9 +364,8 @@ TEST_F(TuringWindowTest, DoubleClickOnAToolButtonActsOnlyOnce) {
   LoadRewriter("aa");
   QToolButton* step = Form().SpeedButton4;
   const QPoint at(5, 5);
-  // What the platform sends for a double click: press, release, press, double click, release.
+  // What a widget receives for a double click: press, release, double click, release.
   QTest::mouseClick(step, Qt::LeftButton, {}, at);
-  QTest::mousePress(step, Qt::LeftButton, {}, at);
   QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), step->mapToGlobal(QPointF(at)), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(step, &dbl);
