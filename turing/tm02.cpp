@@ -184,10 +184,6 @@ void TForm2::FormActivate() {
   CloseConfirmed = false;
 }
 
-// The program last used comes back with the program-file commands; until then
-// the window starts with the empty program.
-void TForm2::ReadStateFile() {}
-
 bool TForm2::FormCloseQuery() {
   if (!CloseConfirmed) MenuItem20Click();
   return CloseConfirmed;

@@ -178,6 +178,19 @@ class TForm2 : public TFormBase {
   bool AskToSave(const std::string& utf8Question);
   // Reopens the program last used (the state file) on the first activation.
   void ReadStateFile();
+
+  // Program files and the text report (tm02_files.cpp). Each returns whether it
+  // succeeded; every failure the user caused has been reported.
+  bool LoadTuringProgram(bool fromCurrentName);
+  bool SaveTuringProgram();
+  bool ChooseTuringOpenName();
+  bool ChooseTuringSaveName();
+  // The Yes of a save question: naming first when the program has none.
+  bool SaveForQuestion();
+  // The dialogs start in the directory that was current when the window was made.
+  const std::string initialDir_ = CurrentDirectoryPath();
+  static std::string CurrentDirectoryPath();
+
   void SetCommandStates(bool file, bool edit, bool run);
   void SetToolButtonsEnabled(bool first, bool second, bool rest);
   QToolButton* SpeedButton(int index) const;

@@ -92,22 +92,10 @@ bool TForm2::RefuseReferenceExample(const std::string& utf8Message) {
   return true;
 }
 
-// The program-file commands bring the real question (and the saving); until
-// then every command that asks it goes on.
-bool TForm2::AskToSave(const std::string&) { return true; }
-
 void TForm2::MenuItem4Click() {
   Shared().HelpMode = 1;
   if (Form6 != nullptr) ShowModal(*Form6);
 }
-
-// The program-file commands ("Новая программа", "Прочитать", "Записать",
-// "Записать как", the text report) come with their own feature.
-void TForm2::MenuItem5Click() {}
-void TForm2::MenuItem6Click() {}
-void TForm2::MenuItem7Click() {}
-void TForm2::MenuItem8Click() {}
-void TForm2::MenuItem15Click() {}
 
 void TForm2::MenuItem9Click() {
   if (RefuseReferenceExample(
@@ -154,12 +142,6 @@ void TForm2::MenuItem18Click() {
 void TForm2::MenuItem19Click() {
   RemoveEmptyRows(machine_);
   RedrawAll();
-}
-
-// The save question joins the exit command with the program-file commands.
-void TForm2::MenuItem20Click() {
-  CloseConfirmed = true;
-  EndApplication(0);
 }
 
 // Choosing a task and running its tests come with the testing feature.
