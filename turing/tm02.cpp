@@ -102,6 +102,7 @@ void TForm2::CreateControls() {
 
   ListBox1 = new QListWidget(ClientArea);
   ListBox1->hide();
+  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
 
   const char* hints[] = {"Редактирование исходного слова", "Редактирование программы", "Выполнение программы",
                          "Выполнение программы по шагам", "Восстановление исходного слова"};

@@ -2,6 +2,7 @@
 // and tool buttons, the execution commands and the in-place inputs.
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,20 @@ class TForm2 : public TFormBase {
   void SpeedButtonClick(int index);
   void Image2Click(int x, int y);
   void Image3Click(int x, int y);
+
+  // Task testing (tm02_testing.cpp).
+  void ListBox1Click();
+  // Tests draw a task's alternatives and order from their own generator; the
+  // window seeds from the clock when none is given.
+  void SetTaskRandom(std::mt19937* random);
+
+ private:
+  // The refusals shared by choosing a task and running its tests.
+  bool RefuseTesting(const char* utf8ReferenceMessage);
+  bool LoadChosenTask();
+  std::mt19937* taskRandom_ = nullptr;
+
+ public:
 
   // The window's controls, under their designer names.
   QMenuBar* MainMenu1 = nullptr;

@@ -91,9 +91,6 @@ void TForm2::ReportStop() {
   }
 }
 
-// The tests of a chosen task run here when the testing feature sets Testing.
-void TForm2::RunTests() {}
-
 void TForm2::RunCommand() {
   TRunStatus& status = Shared().Status;
   if (status.Testing) {

@@ -144,10 +144,6 @@ void TForm2::MenuItem19Click() {
   RedrawAll();
 }
 
-// Choosing a task and running its tests come with the testing feature.
-void TForm2::MenuItem22Click() {}
-void TForm2::MenuItem23Click() {}
-
 void TForm2::MenuItem24Click() {
   Shared().Status.Testing = false;
   Label1->hide();
