@@ -1,0 +1,387 @@
+// Task testing in the Turing window driven headless: the task list, the
+// refusals, the alphabet comparison, the results table and the way back.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "common/ui_shared.h"
+#include "platform/picture_box.h"
+#include "platform/recording_canvas.h"
+#include "support/test_support.h"
+#include "turing/program_file.h"
+#include "turing/tm02.h"
+
+namespace emu {
+namespace {
+
+using test::W;
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const char* const kNoProgram = "Нет программы. Тестирование невозможно.";
+const char* const kChooseReference = 
+    "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данную пpoграмму, запишите еe на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
+const char* const kTestReference = 
+    "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данную программу, запишите еe на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
+
+// Notes, at every message, whether the window was still testing and whether
+// the results were still shown, so a test can tell in which order things happened.
+class SpyDialogs : public ScriptedDialogs {
+ public:
+  TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
+    TestingAtMessage.push_back(Shared().Status.Testing ||
+                               (Form2 != nullptr && (!Form2->Label6->isHidden() || !Form2->ListBox1->isHidden())));
+    return ScriptedDialogs::Message(text, kind, buttons);
+  }
+  std::vector<bool> TestingAtMessage;
+};
+
+// Records what Image3 shows and, at every text drawn while testing, which of
+// the menus "Файл", "Редактирование", "Выполнение", "Тестирование", "Cправка"
+// were enabled.
+class SnoopCanvas : public RecordingCanvas {
+ public:
+  void TextOut(int x, int y, const std::string& text) override {
+    RecordingCanvas::TextOut(x, y, text);
+    if (!Shared().Status.Testing) return;
+    const TForm2& f = *Form2;
+    Menus.push_back({f.MenuItem1->isEnabled(), f.MenuItem2->isEnabled(), f.MenuItem3->isEnabled(),
+                     f.MenuItem21->isEnabled(), f.MenuItem4->isEnabled()});
+  }
+  int LinesIn(TColor pen) const {
+    int n = 0;
+    for (const TDrawOp& op : OfKind(TDrawKind::Line)) n += op.Pen == pen;
+    return n;
+  }
+  std::vector<std::array<bool, 5>> Menus;
+};
+
+using MenuStates = std::array<bool, 5>;
+
+class TestingWindowTest : public ::testing::Test {
+ protected:
+  TestingWindowTest() {
+    Shared() = TSharedState{};
+    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
+    SetCurrentDialogs(&dialogs_);
+    form_ = std::make_unique<TForm2>();
+    Form2 = form_.get();
+    form_->SetTaskRandom(&random_);
+    form_->show();
+    form_->Image3->SetRecorder(&table_);
+  }
+  ~TestingWindowTest() override {
+    Form2 = nullptr;
+    form_.reset();
+    SetCurrentDialogs(nullptr);
+    Shared() = TSharedState{};
+  }
+
+  TForm2& Form() { return *form_; }
+  TTuringMachine& Machine() { return form_->Machine(); }
+  TRunStatus& Status() { return Shared().Status; }
+  TTaskSuite& Task() { return Shared().Task; }
+  void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
+
+  // Alphabet ^ab; q1 turns every a into b moving right and stops on a blank.
+  void LoadRewriter(const std::string& alphabet = "^ab") {
+    TTuringProgram& p = Machine().Program;
+    p.Alphabet = alphabet;
+    p.SymbolCount = static_cast<int>(alphabet.size());
+    p.Cell(1, 1) = {'^', 'N', 0};
+    p.Cell(1, 2) = {'b', 'R', 1};
+    p.Cell(1, 3) = {'b', 'R', 1};
+    SetWord("ab");
+  }
+
+  // Alphabet ^ab; q1 stays on an a for ever and runs right over anything else
+  // until the head leaves the tape.
+  void LoadLooper() {
+    TTuringProgram& p = Machine().Program;
+    p.Alphabet = "^ab";
+    p.SymbolCount = 3;
+    p.Cell(1, 1) = {'^', 'R', 1};
+    p.Cell(1, 2) = {'a', 'N', 1};
+    p.Cell(1, 3) = {'b', 'R', 1};
+    SetWord("ab");
+  }
+
+  void SetWord(const std::string& word) {
+    Machine().Tape.InitialWord = word;
+    PlaceWord(Machine().Tape, word);
+    Form().RedrawAll();
+  }
+
+  // A task file: its text, its alphabet line and its test lines, CR LF ended.
+  void WriteTask(const std::string& name, const char* text, const char* alphabet,
+                 const std::vector<std::string>& tests) {
+    std::string bytes = W(text) + "\r\n" + alphabet + "\r\n";
+    for (const std::string& t : tests) bytes += t + "\r\n";
+    dir_.Write(name, bytes);
+  }
+
+  void ClickListLine(int row) {
+    QListWidget* list = Form().ListBox1;
+    QCoreApplication::processEvents();
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  }
+
+  // Chooses the only task present from the list.
+  void ChooseFirstTask() {
+    Form().MenuItem22->trigger();
+    ASSERT_EQ(Form().ListBox1->count(), 1);
+    ClickListLine(0);
+  }
+
+  int TestNumberOf(const std::string& initialWord) {
+    for (int i = 1; i <= Task().TestCount; ++i)
+      if (Task().Tests[i].InitialWord == initialWord) return i;
+    return 0;
+  }
+
+  MenuStates Menus() {
+    return {Form().MenuItem1->isEnabled(), Form().MenuItem2->isEnabled(), Form().MenuItem3->isEnabled(),
+            Form().MenuItem21->isEnabled(), Form().MenuItem4->isEnabled()};
+  }
+
+  bool InResultsView() { return !Form().Label6->isHidden() && !Form().Image3->isHidden(); }
+
+  test::ScopedScreen screen_{1024, 768};
+  test::ScopedWorkDir dir_;
+  test::ScopedModal modal_;
+  SpyDialogs dialogs_;
+  std::mt19937 random_{7};
+  SnoopCanvas table_;
+  std::unique_ptr<TForm2> form_;
+};
+
+TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
+  LoadRewriter();
+  WriteTask("002.trt", "Сложить числа.", "{a,b}", {"a a", "b b"});
+  WriteTask("010.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab ba"});
+
+  Form().MenuItem22->trigger();
+  QListWidget* list = Form().ListBox1;
+  ASSERT_FALSE(list->isHidden());
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), Q("  1.Сложить числа."));
+  EXPECT_EQ(list->item(1)->text(), Q("  2.Заменить a на b."));
+  EXPECT_EQ(Shared().TaskNumbers[2], 10);
+  // left 922 div 14, width Round(1024 / 1.4), top Round(768 * 0.1), height Round(768 / 1.4).
+  EXPECT_EQ(list->geometry(), QRect(65, 77, 731, 549));
+  EXPECT_EQ(Form().Label5->text(), Q("Выберите задачу"));
+  EXPECT_FALSE(Form().Label5->font().bold());
+  EXPECT_EQ(Form().Label5->x(), 1024 / 7);
+  EXPECT_EQ(Form().Label5->y(), 77 - Form().Label5->height() - 768 / 55);
+  EXPECT_TRUE(Form().Image2->isHidden());
+  EXPECT_EQ(Menus(), (MenuStates{false, false, false, false, true}));
+
+  // The list takes no machine keys.
+  Key(Qt::Key_F9);
+  EXPECT_TRUE(dialogs_.Messages.empty());
+
+  ClickListLine(1);
+  EXPECT_TRUE(list->isHidden());
+  EXPECT_TRUE(Form().Label5->isHidden());
+  EXPECT_EQ(Shared().TaskBaseName, "010");
+  EXPECT_EQ(Task().TaskText, W("Заменить a на b."));
+  EXPECT_TRUE(Status().Testing);
+  EXPECT_TRUE(InResultsView());
+  EXPECT_EQ(Form().Label6->text(), Q("Заменить a на b"));
+  EXPECT_TRUE(dialogs_.Messages.empty());
+
+  // Everything known before the run, then each test's result and mark.
+  for (const char* text : {"aab", "bbb", "ab", "ba", "bb", "1.", "2."})
+    EXPECT_FALSE(table_.TextsEqual(text).empty()) << text;
+  const int good = TestNumberOf("aab"), bad = TestNumberOf("ab");
+  ASSERT_NE(good, 0);
+  ASSERT_NE(bad, 0);
+  EXPECT_TRUE(TestPassed(Task(), good));
+  EXPECT_FALSE(TestPassed(Task(), bad));
+  EXPECT_EQ(Task().Tests[bad].ObtainedWord, "bb");
+  EXPECT_EQ(table_.LinesIn(kGreen), 2) << "one tick";
+  EXPECT_EQ(table_.LinesIn(kRed), 2) << "one cross";
+
+  // While the tests ran only the help was available; the results view gives
+  // back the testing menu and the way back.
+  ASSERT_FALSE(table_.Menus.empty());
+  for (const MenuStates& m : table_.Menus) EXPECT_EQ(m, (MenuStates{false, false, false, false, true}));
+  EXPECT_EQ(Menus(), (MenuStates{false, false, false, true, true}));
+  EXPECT_TRUE(Form().MenuItem24->isEnabled());
+}
+
+TEST_F(TestingWindowTest, NoTaskFileLeavesAnEmptyListThatEscCloses) {
+  LoadRewriter();
+  Key(Qt::Key_F7);
+  EXPECT_FALSE(Form().ListBox1->isHidden());
+  EXPECT_EQ(Form().ListBox1->count(), 0);
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Form().ListBox1->isHidden());
+  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+}
+
+TEST_F(TestingWindowTest, AlphabetMismatchIsReportedAfterLeavingTesting) {
+  LoadRewriter("^ba");
+  WriteTask("003.trt", "Задача.", "{a,b}", {"ab ba", "a b"});
+  ChooseFirstTask();
+
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  const TRecordedMessage& m = dialogs_.Messages[0];
+  EXPECT_EQ(m.Kind, TMsgKind::Information);
+  EXPECT_EQ(m.Buttons, TButtons::Ok);
+  EXPECT_EQ(m.Text.rfind("Алфавит символов теста (ab) ", 0), 0u) << m.Text;
+  EXPECT_NE(m.Text.find(" (ba). "), std::string::npos) << m.Text;
+  EXPECT_FALSE(dialogs_.TestingAtMessage[0]);
+  EXPECT_EQ(Task().TestCount, 0);
+  EXPECT_FALSE(Status().Testing);
+  EXPECT_FALSE(InResultsView());
+  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+  EXPECT_FALSE(Form().MenuItem24->isEnabled());
+}
+
+// Reading a program forgets the task, so F7 asks for one again.
+TEST_F(TestingWindowTest, F7AfterReadingAProgramShowsTheList) {
+  LoadRewriter();
+  dir_.Write("rewrite.trn", BuildTuringFile(Machine(), Shared().CommentLines));
+  WriteTask("001.trt", "Задача.", "{a,b}", {"a b", "b b"});
+  Task().TestCount = 2;
+  Shared().TaskBaseName = "001";
+  dialogs_.Files.push_back((dir_.Path() / "rewrite.trn").string());
+  QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(Shared().ProgramFileName, (dir_.Path() / "rewrite.trn").string());
+
+  Key(Qt::Key_F7);
+  EXPECT_FALSE(Form().ListBox1->isHidden());
+  EXPECT_EQ(Form().ListBox1->count(), 1);
+  EXPECT_FALSE(Status().Testing);
+  EXPECT_TRUE(table_.TextsEqual("N%").empty()) << "no test ran";
+}
+
+TEST_F(TestingWindowTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
+  WriteTask("001.trt", "Задача.", "{a}", {"a a", "b b"});
+  struct Case {
+    bool empty;
+    const char* file;
+    QAction* TForm2::*item;
+    const char* message;
+  };
+  const Case cases[] = {
+      {true, "", &TForm2::MenuItem22, kNoProgram},
+      {true, "", &TForm2::MenuItem23, kNoProgram},
+      {true, "/tmp/004_sum.trn", &TForm2::MenuItem23, kNoProgram},
+      {false, "/tmp/004_sum.trn", &TForm2::MenuItem22, kChooseReference},
+      {false, "/tmp/004_sum.trn", &TForm2::MenuItem23, kTestReference},
+  };
+  for (const Case& c : cases) {
+    Machine().Program = TTuringProgram{};
+    if (!c.empty) LoadRewriter("^a");
+    Shared().ProgramFileName = c.file;
+    dialogs_.Reset();
+    (Form().*c.item)->trigger();
+    ASSERT_EQ(dialogs_.Messages.size(), 1u) << c.message;
+    EXPECT_EQ(dialogs_.Messages[0].Text, c.message);
+    EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
+    EXPECT_TRUE(Form().ListBox1->isHidden());
+    EXPECT_FALSE(Status().Testing);
+    EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+  }
+}
+
+TEST_F(TestingWindowTest, ReturningRestoresTheTapeAndTheInitialWord) {
+  for (bool byEsc : {false, true}) {
+    LoadRewriter();
+    SetWord("ba");
+    Machine().Tape.At(125) = 'a';  // the user's tape differs from the initial word
+    const std::string cells = Machine().Tape.Cells;
+    WriteTask("005.trt", "Задача.", "{a,b}", {"aaaa bbbb", "<> <>", "b b"});
+    ChooseFirstTask();
+    ASSERT_TRUE(InResultsView());
+    ASSERT_EQ(Task().TestCount, 3);
+    EXPECT_EQ(Machine().Tape.Cells, cells) << "restored as soon as the tests end";
+
+    if (byEsc)
+      Key(Qt::Key_Escape);
+    else
+      Form().MenuItem24->trigger();
+    EXPECT_EQ(Machine().Tape.Cells, cells) << byEsc;
+    EXPECT_EQ(Machine().Tape.InitialWord, "ba");
+    EXPECT_FALSE(Status().Testing);
+    EXPECT_EQ(Task().TestCount, 0);
+    EXPECT_FALSE(InResultsView());
+    EXPECT_FALSE(Form().Image2->isHidden());
+    EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+    EXPECT_FALSE(Form().MenuItem24->isEnabled());
+  }
+}
+
+// Each F7 on the results view reads the task again, so an alternative line
+// shows either of its pairs; the machine's keys stay off meanwhile.
+TEST_F(TestingWindowTest, F7RerunsTheTaskWhileMachineKeysDoNothing) {
+  LoadRewriter();
+  WriteTask("006.trt", "Задача.", "{a,b}", {"aa bb a b", "b b"});
+  ChooseFirstTask();
+  ASSERT_TRUE(Status().Testing);
+  std::set<std::string> words;
+  for (int run = 0; run < 12; ++run) {
+    Key(Qt::Key_F7);
+    ASSERT_TRUE(Status().Testing);
+    ASSERT_EQ(Task().TestCount, 2);
+    for (int i = 1; i <= 2; ++i) {
+      words.insert(Task().Tests[i].InitialWord);
+      EXPECT_TRUE(TestPassed(Task(), i)) << Task().Tests[i].InitialWord;
+    }
+  }
+  EXPECT_EQ(words, (std::set<std::string>{"aa", "a", "b"}));
+  EXPECT_EQ(table_.TextsEqual("N%").size(), 13u) << "the table is drawn afresh for every run";
+
+  const std::string cells = Machine().Tape.Cells;
+  const size_t drawn = table_.Ops.size();
+  for (Qt::Key key : {Qt::Key_F8, Qt::Key_F9, Qt::Key_F4, Qt::Key_F5, Qt::Key_Backspace}) Key(key);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_TRUE(Form().Button1->isHidden()) << "no input opened";
+  EXPECT_TRUE(dialogs_.Messages.empty());
+  EXPECT_EQ(modal_.ShownCount(), 0);
+  EXPECT_EQ(Machine().Tape.Cells, cells);
+  EXPECT_EQ(table_.Ops.size(), drawn);
+  EXPECT_TRUE(InResultsView());
+}
+
+TEST_F(TestingWindowTest, LoopingPassesTheLoopPatternAndAStopFailsIt) {
+  LoadLooper();
+  // "a" reaches the step limit, "b" and the empty word run off the tape; a
+  // word longer than the tape ends at once; "c" is not in the alphabet and
+  // stops the machine.
+  WriteTask("007.trt", "Зациклиться.", "{a,b}",
+            {"a <l>", "b <l>", std::string(241, 'a') + " <l>", "c <l>", "<> <>"});
+  ChooseFirstTask();
+  ASSERT_EQ(Task().TestCount, 5);
+  for (const char* word : {"a", "b", "c", "<>"}) ASSERT_NE(TestNumberOf(word), 0) << word;
+  const int huge = TestNumberOf(std::string(241, 'a'));
+  for (int i : {TestNumberOf("a"), TestNumberOf("b"), huge}) {
+    EXPECT_TRUE(TestPassed(Task(), i)) << Task().Tests[i].InitialWord;
+    EXPECT_EQ(Task().Tests[i].ObtainedWord, "   ");
+  }
+  EXPECT_FALSE(TestPassed(Task(), TestNumberOf("c")));
+  EXPECT_EQ(Task().Tests[TestNumberOf("c")].ObtainedWord, "c");
+  EXPECT_FALSE(TestPassed(Task(), TestNumberOf("<>")));
+  EXPECT_EQ(table_.LinesIn(kGreen), 3 * 2);
+  EXPECT_EQ(table_.LinesIn(kRed), 2 * 2);
+  // Expected for the four loop tests, obtained for the four runs that did not stop.
+  EXPECT_EQ(table_.TextsEqual("Зацикливание").size(), 4u + 4u);
+  EXPECT_EQ(Machine().Tape.InitialWord, "ab");
+}
+
+}  // namespace
+}  // namespace emu
