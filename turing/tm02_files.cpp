@@ -31,12 +31,15 @@ const char* const kNoSavingReference =
     "под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
 
 // The bytes replace the file only once they are all written: a failed save
-// leaves the old file as it was.
+// leaves the old file as it was. The flush is checked here because a commit
+// does not notice a write that failed in its buffer (a full disk, a file-size
+// limit) and would put the cut file in place of the old one.
 bool SaveBytesAtomically(const std::string& path, const std::string& bytes) {
   QSaveFile file(Utf8ToQ(path));
   if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto size = static_cast<qint64>(bytes.size());
   // Without a commit the temporary file is thrown away.
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) return false;
+  if (file.write(bytes.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) return false;
   return file.commit();
 }
 
