@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -356,6 +357,31 @@ TEST_F(TestingWindowTest, F7RerunsTheTaskWhileMachineKeysDoNothing) {
   EXPECT_EQ(Machine().Tape.Cells, cells);
   EXPECT_EQ(table_.Ops.size(), drawn);
   EXPECT_TRUE(InResultsView());
+}
+
+// The testing menu stays available in step-by-step execution; choosing it ends
+// the execution first, so the execution-only commands do not outlive it.
+TEST_F(TestingWindowTest, TestingFromStepByStepExecutionEndsTheExecutionFirst) {
+  LoadRewriter();
+  WriteTask("008.trt", "Задача.", "{a,b}", {"a b", "b b"});
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F8);
+  ASSERT_TRUE(Status().Running);
+  ASSERT_TRUE(Form().MenuItem21->isEnabled());
+  Form().MenuItem23->trigger();
+  EXPECT_FALSE(Status().Running);
+  ClickListLine(0);
+  ASSERT_TRUE(InResultsView());
+  EXPECT_TRUE(TestPassed(Task(), 1) && TestPassed(Task(), 2));
+
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+  EXPECT_FALSE(Form().MenuItem16->isEnabled());
+  EXPECT_FALSE(Form().MenuItem17->isEnabled());
+  EXPECT_TRUE(Form().MenuItem11->isEnabled());
+  EXPECT_TRUE(Form().SpeedButton1->isEnabled());
+  EXPECT_TRUE(Form().SpeedButton2->isEnabled());
 }
 
 TEST_F(TestingWindowTest, LoopingPassesTheLoopPatternAndAStopFailsIt) {
