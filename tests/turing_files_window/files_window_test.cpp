@@ -1,15 +1,15 @@
 // The Turing window's file commands driven headless: the state file read at
 // start-up, open, save and save as with their name rules and messages, the
 // save question, exit, and the text report with the overwrite/append window.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -33,10 +33,15 @@ using test::W;
 
 const std::string kSaveQuestion = "Текущая программа не записана на диск. Записать?";
 const std::string kBadName = "Неверное имя файла.";
-const std::string kNoSavingReference = "Нельзя сохранять на диске эталонный пример. Вы можете записать его под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
+const std::string kNoSavingReference =
+    "Нельзя сохранять на диске эталонный пример. Вы можете записать его под другим именем, которое не должно "
+    "начинаться с трех цифр и следующeго за ними знакa '_'.";
 const std::string kOtherExtension = "Ошибка: неверное имя файла. Возможно, указано расширение, отличное от 'trn'.";
-const std::string kReferenceName = "Нельзя использовать имя, которое начинается с трех цифр и следующeго за ними знакa '_'.";
-const std::string kAlphabetQuestion = "Изменение алфавита символов приведет к соответствующему изменению шаблона программы для машины Тьюринга. Записать текущую программу на диск?";
+const std::string kReferenceName =
+    "Нельзя использовать имя, которое начинается с трех цифр и следующeго за ними знакa '_'.";
+const std::string kAlphabetQuestion =
+    "Изменение алфавита символов приведет к соответствующему изменению шаблона программы для машины Тьюринга. Записать "
+    "текущую программу на диск?";
 const std::string kTitle = "Машины Тьюринга";
 const std::string kTitleWithName = "Машины Тьюринга - ";
 
@@ -122,12 +127,13 @@ class TuringFilesWindowTest : public ::testing::Test {
   std::unique_ptr<TForm7> form7_;
 };
 
+// The state file holds the path in UTF-8, so any name comes back.
 TEST_F(TuringFilesWindowTest, StartUpReopensTheProgramNamedInTheStateFile) {
-  dir_.Write("prog.trn", kSample);
-  dir_.Write(kTuringSessionFile, Path("prog.trn") + "\r\n");
+  dir_.Write("Лаб 1.trn", kSample);
+  dir_.Write(kTuringSessionFile, Path("Лаб 1.trn") + "\r\n");
   Open();
-  EXPECT_EQ(Name(), Path("prog.trn"));
-  EXPECT_EQ(Title(), kTitleWithName + Path("prog.trn"));
+  EXPECT_EQ(Name(), Path("Лаб 1.trn"));
+  EXPECT_EQ(Title(), kTitleWithName + Path("Лаб 1.trn"));
   EXPECT_EQ(Machine().Program.Alphabet, "^ab");
   EXPECT_EQ(Machine().Tape.InitialWord, "ab");
   EXPECT_EQ(Machine().Program.Cell(1, 2).Move, 'R');
@@ -285,6 +291,7 @@ TEST_F(TuringFilesWindowTest, SaveCompletesTheChosenName) {
       {"Lab.TRN", "lab.trn", ""},
       {"Sub/Prog", "Sub/prog.trn", ""},  // the directory keeps its capitals
       {"My.Dir/prog", "My.Dir/prog.trn", ""},
+      {"Лаб", "Лаб.trn", ""},
       {"prog.txt", nullptr, kOtherExtension},
       {"prog.trn.trn", nullptr, kOtherExtension},
       {"007_x", nullptr, kReferenceName},
@@ -520,9 +527,7 @@ class TuringReportWindowTest : public TuringFilesWindowTest {
     form7_ = std::make_unique<TForm7>();
     Form7 = form7_.get();
   }
-  std::string Report() {
-    return BuildTuringReport(Machine().Program, Name(), Shared().CommentLines, 1);
-  }
+  std::string Report() { return BuildTuringReport(Machine().Program, Name(), Shared().CommentLines, 1); }
 };
 
 TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
