@@ -226,10 +226,24 @@ TEST_F(TestingWindowTest, NoTaskFileLeavesAnEmptyListThatEscCloses) {
   Key(Qt::Key_F7);
   EXPECT_FALSE(Form().ListBox1->isHidden());
   EXPECT_EQ(Form().ListBox1->count(), 0);
-  Key(Qt::Key_Escape);
+  // The list passes the window's keys on when it has the focus.
+  QTest::keyClick(Form().ListBox1, Qt::Key_Escape);
   EXPECT_TRUE(Form().ListBox1->isHidden());
   EXPECT_FALSE(Form().Image2->isHidden());
   EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+}
+
+// A task of a single test cannot be read: the click silently brings the list back.
+TEST_F(TestingWindowTest, UnreadableTaskShowsTheListAgain) {
+  LoadRewriter();
+  WriteTask("004.trt", "Задача.", "{a,b}", {"a b"});
+  ChooseFirstTask();
+  EXPECT_TRUE(dialogs_.Messages.empty());
+  EXPECT_EQ(Task().TestCount, 0);
+  EXPECT_FALSE(Status().Testing);
+  EXPECT_FALSE(Form().ListBox1->isHidden());
+  EXPECT_EQ(Form().ListBox1->count(), 1);
+  EXPECT_TRUE(table_.TextsEqual("N%").empty());
 }
 
 TEST_F(TestingWindowTest, AlphabetMismatchIsReportedAfterLeavingTesting) {
