@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "common/text_utils.h"
 #include "common/ui_shared.h"
 #include "exercises/task_file.h"
 #include "exercises/test_table.h"
