@@ -49,6 +49,10 @@ bool TForm2::RefuseTesting(const char* utf8ReferenceMessage) {
     LeaveExecution();
     Shared().Status.Running = false;
   }
+  // An input still open would stay on screen over the task list or the
+  // results, its "Отказ" able to bring the machine back in the middle of
+  // testing: it is cancelled first, as the exit command cancels it.
+  if (IsInputOpen()) Button2Click();
   return false;
 }
 
@@ -69,6 +73,8 @@ void TForm2::MenuItem22Click() {
   ListBox1->show();
   Label5->show();
   HideMachine();
+  // Chosen from the results view, the old task's text would stay above the list.
+  Label6->hide();
 
   const int W = metrics_.ScreenW, H = metrics_.ScreenH, F = metrics_.FontSize;
   ListBox1->setGeometry(Div(windowW_, 14), Round(H * 0.1), Round(W / 1.4), Round(H / 1.4));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -421,6 +422,30 @@ TEST_F(TestingWindowTest, LoopingPassesTheLoopPatternAndAStopFailsIt) {
   // Expected for the four loop tests, obtained for the four runs that did not stop.
   EXPECT_EQ(table_.TextsEqual("Зацикливание").size(), 4u + 4u);
   EXPECT_EQ(Machine().Tape.InitialWord, "ab");
+}
+
+
+TEST_F(TestingWindowTest, AnOpenInputIsCancelledBeforeTheListOrTheTests) {
+  LoadRewriter();
+  WriteTask("001.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab bb"});
+
+  Key(Qt::Key_F4);  // the initial-word input opens
+  ASSERT_FALSE(Form().Button2->isHidden());
+  Key(Qt::Key_F7);  // F7 still works during an input
+  EXPECT_TRUE(Form().Button1->isHidden());
+  EXPECT_TRUE(Form().Button2->isHidden());
+  EXPECT_TRUE(Form().Edit1->isHidden());
+  ASSERT_FALSE(Form().ListBox1->isHidden());
+
+  ClickListLine(0);
+  EXPECT_TRUE(InResultsView());
+  EXPECT_TRUE(Form().Button2->isHidden());
+  EXPECT_EQ(Machine().Tape.InitialWord, "ab");
+
+  // Choosing another task from the results view shows the list alone.
+  Form().MenuItem22->trigger();
+  EXPECT_TRUE(Form().Label6->isHidden());
+  EXPECT_FALSE(Form().ListBox1->isHidden());
 }
 
 }  // namespace
