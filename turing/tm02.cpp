@@ -30,10 +30,10 @@ TForm2* Form2 = nullptr;
 namespace {
 
 QFont LabelFont(int size, bool bold = true) {
-  TFontSpec spec;
-  spec.Size = size;
-  spec.Bold = bold;
-  return MakeQFont(spec);
+  TFontSpec font;
+  font.Size = size;
+  font.Bold = bold;
+  return MakeQFont(font);
 }
 
 int RightEdge(const QWidget* w) { return w->x() + w->width(); }

@@ -184,12 +184,12 @@ TEST_F(TuringFilesWindowTest, OpenReadsTheChosenFileAndRemembersIt) {
   Form().MenuItem6->trigger();
 
   ASSERT_EQ(dialogs_->FileDialogs.size(), 1u);
-  const TFileDialogSpec& spec = dialogs_->FileDialogs[0];
-  EXPECT_EQ(spec.Title, "Открыть существующий файл");
-  EXPECT_EQ(spec.Filter, "Файлы TRN|*.trn");
-  EXPECT_EQ(spec.DefaultExt, "trn");
-  EXPECT_EQ(spec.InitialDir, fs::current_path().string());
-  EXPECT_TRUE(spec.FileMustExist);
+  const TFileDialogSpec& request = dialogs_->FileDialogs[0];
+  EXPECT_EQ(request.Title, "Открыть существующий файл");
+  EXPECT_EQ(request.Filter, "Файлы TRN|*.trn");
+  EXPECT_EQ(request.DefaultExt, "trn");
+  EXPECT_EQ(request.InitialDir, fs::current_path().string());
+  EXPECT_TRUE(request.FileMustExist);
 
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Name(), Path("prog.trn"));
