@@ -56,13 +56,13 @@ bool EndsWithFirstTxt(const std::string& name) {
 
 TFileDialogSpec FileDialog(const char* utf8Title, const char* utf8Filter, const char* ext,
                            const std::string& initialDir, bool mustExist) {
-  TFileDialogSpec spec;
-  spec.Title = utf8Title;
-  spec.Filter = utf8Filter;
-  spec.DefaultExt = ext;
-  spec.InitialDir = initialDir;
-  spec.FileMustExist = mustExist;
-  return spec;
+  TFileDialogSpec request;
+  request.Title = utf8Title;
+  request.Filter = utf8Filter;
+  request.DefaultExt = ext;
+  request.InitialDir = initialDir;
+  request.FileMustExist = mustExist;
+  return request;
 }
 
 }  // namespace
