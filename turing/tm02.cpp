@@ -132,9 +132,14 @@ void TForm2::LayOut() {
   Image2->move(label2Right_ + Div(W, 50), Label2->y() - Div(H, 200));
   Image2->SetPictureSize(VisibleCells * c + 2, Label2->height() + 2);
   // The substitute of Verdana runs wider: the captions may reach into the gap
-  // before their strips rather than lose their last letters.
+  // before their strips rather than lose their last letters, and where even
+  // that is too little their type gets smaller until the whole caption shows.
   for (auto [label, strip] : {std::pair{Label1, Image1}, std::pair{Label2, Image2}}) {
     const int room = strip->x() - label->x() - 2;
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSize() > 6)
+      font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
     label->resize(std::clamp(label->sizeHint().width(), label->width(), room), label->height());
   }
   Label3->setGeometry(Round(W / 3.4), Label2->y() + Div(H, 28), Div(W, 2),

@@ -110,6 +110,9 @@ TEST_F(TuringWindowTest, WindowIsPlacedFromTheWorkingScreen) {
   EXPECT_EQ(Form().Label1->pos(), QPoint(60, 6));
   EXPECT_EQ(Form().Label1->height(), 27);
   EXPECT_LT(Form().Label1->x() + Form().Label1->width(), Form().Image1->x()) << "the caption never covers its strip";
+  for (QLabel* caption : {Form().Label1, Form().Label2})
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+        << "the whole caption shows: " << caption->text().toStdString();
   EXPECT_EQ(Form().Image1->geometry(), QRect(60 + 170 + 40, 5, 8 * 22 + 2, 29));
   EXPECT_EQ(Form().Image2->geometry().size(), QSize(30 * 22 + 2, 29));
   EXPECT_EQ(Form().SpeedButton1->geometry(), QRect(778, 0, 25, 25));
