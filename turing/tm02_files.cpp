@@ -2,6 +2,7 @@
 // report, exit with its save question, and the state file read at start-up.
 #include <QAction>
 #include <QByteArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,6 +176,8 @@ void TForm2::MenuItem5Click() {
   Shared().Task.TestCount = 0;
   HideMachine();
   BeginInput(3);
+  // The machine is hidden, but the new alphabet is typed beside its caption.
+  Label1->show();
 }
 
 void TForm2::MenuItem6Click() {

@@ -497,6 +497,8 @@ TEST_F(TuringFilesWindowTest, NewProgramAsksThenOpensTheAlphabetInput) {
   EXPECT_EQ(Shared().Task.TestCount, 0);
   EXPECT_EQ(Form().InputKind(), 3);
   EXPECT_FALSE(Form().Edit1->isHidden());
+  EXPECT_FALSE(Form().Label1->isHidden()) << "the new alphabet is typed beside its caption";
+  EXPECT_TRUE(Form().Image1->isHidden());
   EXPECT_EQ(Form().Edit1->text(), QString());
   EXPECT_TRUE(Form().Image2->isHidden());
   EXPECT_EQ(dir_.Read("prog.trn"), kSample);
