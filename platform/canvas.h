@@ -30,6 +30,15 @@ struct TFontSpec {
   bool operator==(const TFontSpec&) const = default;
 };
 
+// What a canvas keeps between drawings: a picture's pen, brush and font stay as
+// the last drawing left them.
+struct TCanvasState {
+  TColor Pen = kBlack;
+  int PenWidth = 1;
+  TColor Brush = kWhite;
+  TFontSpec Font;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;

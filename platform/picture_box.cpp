@@ -29,8 +29,9 @@ void PictureBox::SetPictureSize(int width, int height) {
 
 void PictureBox::Draw(const std::function<void(Canvas&)>& painter) {
   {
-    QtCanvas canvas(pixmap_);
+    QtCanvas canvas(pixmap_, state_);
     painter(canvas);
+    state_ = canvas.State();
   }
   if (recorder_ != nullptr) painter(*recorder_);
   update();

@@ -20,8 +20,9 @@ class PictureBox : public QWidget {
   void SetPictureSize(int width, int height);
   const QPixmap& Pixmap() const { return pixmap_; }
 
-  // Draws through a canvas on the pixmap, then repaints the widget. A recorder,
-  // when set, receives the same calls (used by the tests).
+  // Draws through a canvas on the pixmap, then repaints the widget. The pen,
+  // brush and font stay from one drawing to the next, as on a picture control's
+  // own canvas. A recorder, when set, receives the same calls (used by the tests).
   void Draw(const std::function<void(Canvas&)>& painter);
   void SetRecorder(Canvas* recorder) { recorder_ = recorder; }
 
@@ -39,6 +40,7 @@ class PictureBox : public QWidget {
 
  private:
   QPixmap pixmap_;
+  TCanvasState state_;
   Canvas* recorder_ = nullptr;
 };
 

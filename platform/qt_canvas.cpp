@@ -16,7 +16,13 @@ QFont MakeQFont(const TFontSpec& font) {
   return f;
 }
 
-QtCanvas::QtCanvas(QPixmap& pixmap) : pixmap_(pixmap), painter_(&pixmap) {
+QtCanvas::QtCanvas(QPixmap& pixmap, const TCanvasState& state)
+    : pixmap_(pixmap),
+      painter_(&pixmap),
+      pen_(state.Pen),
+      penWidth_(state.PenWidth),
+      brush_(state.Brush),
+      font_(state.Font) {
   ApplyPen();
   painter_.setFont(MakeQFont(font_));
 }

@@ -10,7 +10,8 @@ namespace emu {
 
 class QtCanvas : public Canvas {
  public:
-  explicit QtCanvas(QPixmap& pixmap);
+  explicit QtCanvas(QPixmap& pixmap, const TCanvasState& state = {});
+  TCanvasState State() const { return {pen_, penWidth_, brush_, font_}; }
 
   int Width() const override { return pixmap_.width(); }
   int Height() const override { return pixmap_.height(); }

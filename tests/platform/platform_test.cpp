@@ -5,6 +5,7 @@
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
+#include "platform/picture_box.h"
 #include "platform/qt_keys.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_dialogs.h"
@@ -113,6 +114,33 @@ TEST(Keys, QtKeysBecomeVirtualKeysAndTypedCharacters) {
     EXPECT_EQ(VirtualKeyOf(e), r.vk) << r.qtKey;
     EXPECT_EQ(TypedCharOf(e), r.typed) << r.qtKey;
   }
+}
+
+}  // namespace
+}  // namespace emu
+
+namespace emu {
+namespace {
+
+// A picture's canvas keeps its pen, brush and font from one drawing to the
+// next, so a table drawn row by row keeps the font its caller set up.
+TEST(PictureBox, KeepsPenBrushAndFontBetweenDrawings) {
+  PictureBox box;
+  box.SetPictureSize(20, 10);
+  TFontSpec font;
+  font.Size = 17;
+  font.Bold = true;
+  box.Draw([&](Canvas& canvas) {
+    canvas.SetFont(font);
+    canvas.SetPenWidth(3);
+    canvas.SetPenColor(kGreen);
+    canvas.SetBrushColor(kYellow);
+  });
+  box.Draw([&](Canvas& canvas) {
+    EXPECT_EQ(canvas.Font(), font);
+    canvas.LineTo(5, 5);
+  });
+  EXPECT_EQ(box.Pixmap().toImage().pixelColor(2, 2), QColor(0, 128, 0));
 }
 
 }  // namespace
