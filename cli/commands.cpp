@@ -57,7 +57,12 @@ std::optional<TLoadedMachine> LoadProgram(const std::string& path, std::ostream&
     err << path << ": no such file\n";
     return std::nullopt;
   }
-  const auto loaded = EndsWithFirstTrn(path) ? ReadTuringFile(path) : std::nullopt;
+  // The window's open dialog refuses such a name before reading anything.
+  if (!EndsWithFirstTrn(path)) {
+    err << Cp1251ToUtf8(Win("Неверное имя файла.")) << "\n";
+    return std::nullopt;
+  }
+  const auto loaded = ReadTuringFile(path);
   if (!loaded) {
     err << Cp1251ToUtf8(Win("Файл ")) << path << Cp1251ToUtf8(Win(" поврежден.")) << "\n";
     return std::nullopt;

@@ -27,6 +27,7 @@ class CheckerTest : public ::testing::Test {
     dir_.Write("loop.trn", Lines({"^a", "a", "    aN2 ", "    aN1 ", "cm0"}));
     dir_.Write("broken.trn", Lines({"^a", "a", "    ar1 ", "cm0"}));
     dir_.Write("prog.mar", "a\r\n");
+    dir_.Write("twice.trn.trn", kIncrement);
   }
   int Check(const std::vector<std::string>& args) {
     out_.clear();
@@ -79,6 +80,10 @@ TEST_F(CheckerTest, RefusesFilesItCannotUse) {
 
     EXPECT_EQ(Check({command, "prog.mar"}), 2) << command;
     EXPECT_NE(err_.find("Markov"), std::string::npos) << err_;
+
+    // A sound file under a name the open dialog refuses is not called damaged.
+    EXPECT_EQ(Check({command, "twice.trn.trn"}), 2) << command;
+    EXPECT_EQ(err_, Cp1251ToUtf8(Win("Неверное имя файла.")) + "\n") << command;
   }
   EXPECT_EQ(Check({"run"}), 2) << "a missing argument is bad usage";
   EXPECT_EQ(Check({"frobnicate"}), 2);
