@@ -107,5 +107,11 @@ TEST_F(CheckerTest, ReportToStandardOutputAndToAFile) {
   EXPECT_EQ(Check({"report", "inc.trn", "-o", "no/such/dir/report.txt"}), 2);
 }
 
+TEST_F(CheckerTest, ReportKeepsEveryNoteOfTheFile) {
+  dir_.Write("notes.trn", Lines({"^a", "", "aN0 ", "cm0", "first", "  indented", "third"}));
+  EXPECT_EQ(Check({"report", "notes.trn"}), 0);
+  EXPECT_NE(out_.find(" \r\nfirst\r\n  indented\r\nthird\r\n \r\n"), std::string::npos) << out_;
+}
+
 }  // namespace
 }  // namespace emu
