@@ -165,14 +165,6 @@ std::string CsvField(const std::string& field) {
   return quoted + "\"";
 }
 
-// The comment memo after a read holds every note line of the file, an indented
-// one too, so its lines run up to the terminator itself.
-int NoteCount(const TCommentLines& comments) {
-  int count = 0;
-  while (count < MaxCommentLines && comments[count + 1] != kCommentTerminator) ++count;
-  return count;
-}
-
 std::string WithoutLineEnd(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
@@ -214,7 +206,7 @@ int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream
   const auto absolute = std::filesystem::absolute(options.Program, error);
   const std::string path = error ? options.Program : absolute.lexically_normal().string();
   const std::string report = BuildTuringReport(loaded->Machine.Program, path, loaded->Comments,
-                                               NoteCount(loaded->Comments));
+                                               static_cast<int>(LoadedNoteLines(loaded->Comments).size()));
   if (!options.Output) {
     out.write(report.data(), static_cast<std::streamsize>(report.size()));
     return out ? kExitOk : kExitError;

@@ -91,6 +91,12 @@ int CommentLineCount(const TCommentLines& comments) {
   return count;
 }
 
+std::vector<std::string> LoadedNoteLines(const TCommentLines& comments) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= kMaxCommentLines && comments[i] != kCommentTerminator; ++i) lines.push_back(comments[i]);
+  return lines;
+}
+
 TEditorPanes LayoutEditorPanes(int windowHeight, bool helpShown) {
   const int h = windowHeight;
   const double b = helpShown ? 1.0 : 0.0;

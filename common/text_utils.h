@@ -29,6 +29,10 @@ std::vector<std::string> RestoreComments(const TCommentLines& comments);
 // Number of comment lines before the terminator (at most 9).
 int CommentLineCount(const TCommentLines& comments);
 
+// The comment memo's lines right after a program file was read: every note
+// line of the file, one beginning with two spaces too, up to the terminator.
+std::vector<std::string> LoadedNoteLines(const TCommentLines& comments);
+
 // Vertical placement of the program editors' buttons, grid box and help pane.
 struct TEditorPanes {
   int ButtonTop = 0;

@@ -99,7 +99,7 @@ bool TForm2::LoadTuringProgram(bool fromCurrentName) {
     return false;
   }
   ApplyTuringProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, name);
-  SetMemoLines(RestoreComments(shared.CommentLines));
+  SetMemoLines(LoadedNoteLines(shared.CommentLines));
   Memo1->setReadOnly(true);
   WriteTuringSession(shared.ProgramFileName);
   setWindowTitle(QString::fromUtf8("Машины Тьюринга - ") + Utf8ToQ(shared.ProgramFileName));

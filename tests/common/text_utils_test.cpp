@@ -137,6 +137,17 @@ TEST(RestoreComments, StopsAtTheTerminatorOrAfterNineLines) {
   EXPECT_EQ(CommentLineCount(comments), 9);
 }
 
+TEST(LoadedNoteLines, RunUpToTheTerminatorItself) {
+  TCommentLines comments = StaleComments();
+  comments[1] = "first";
+  comments[2] = "  indented";
+  comments[3] = "last";
+  comments[4] = kCommentTerminator;
+  EXPECT_EQ(LoadedNoteLines(comments), (std::vector<std::string>{"first", "  indented", "last"}));
+  comments[1] = kCommentTerminator;
+  EXPECT_TRUE(LoadedNoteLines(comments).empty());
+}
+
 TEST(LayoutEditorPanes, PaneShownAndHiddenAt540) {
   const TEditorPanes shown = LayoutEditorPanes(540, true);
   EXPECT_EQ(shown.ButtonTop, 311);

@@ -202,6 +202,18 @@ TEST_F(TuringFilesWindowTest, OpenReadsTheChosenFileAndRemembersIt) {
   EXPECT_EQ(dir_.Read(kTuringSessionFile), Path("prog.trn") + "\r\n");
 }
 
+// Every note line of the file reaches the memo, one indented by two spaces and
+// those after it too, so none of them is lost at the next comment edit.
+TEST_F(TuringFilesWindowTest, OpenShowsEveryNoteLineOfTheFile) {
+  dir_.Write("notes.trn", "^a\r\n\r\naR1 aR1 \r\ncm0\r\nfirst\r\n  indented\r\nlast\r\n");
+  Open();
+  Choose(Path("notes.trn"));
+  Form().MenuItem6->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Form().Memo1->toPlainText(), QString("first\n  indented\nlast"));
+  EXPECT_FALSE(Form().Label4->isHidden());
+}
+
 // A damaged file changes nothing: the program, its notes, its name and its
 // unsaved changes stay, so the exit still asks about them.
 TEST_F(TuringFilesWindowTest, OpeningADamagedFileKeepsTheProgramAsItWas) {
