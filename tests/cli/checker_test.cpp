@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1251.h"
+#include "tests/cli/checker_fixture.h"
 #include "tests/support/test_support.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
@@ -9,17 +10,13 @@
 namespace emu {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using test::Lines;
 
 // Binary increment: runs to the end of the word, then adds one from the right.
 const std::string kIncrement =
     Lines({"^01", "1011", "^L2 0R1 1R1 to the end", "1N0 1N0 0L2 carry", "cm0", "Binary plus one."});
 
-class CheckerTest : public ::testing::Test {
+class CheckerTest : public test::CheckerFixture {
  protected:
   void SetUp() override {
     dir_.Write("inc.trn", kIncrement);
@@ -29,14 +26,6 @@ class CheckerTest : public ::testing::Test {
     dir_.Write("prog.mar", "a\r\n");
     dir_.Write("twice.trn.trn", kIncrement);
   }
-  int Check(const std::vector<std::string>& args) {
-    out_.clear();
-    err_.clear();
-    return test::RunChecker(args, &out_, &err_, dir_.Path());
-  }
-  test::ScopedWorkDir dir_;
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(CheckerTest, RunPrintsWordStepsAndEnd) {

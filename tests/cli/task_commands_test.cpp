@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/cp1251.h"
+#include "tests/cli/checker_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace emu {
@@ -12,11 +13,7 @@ namespace {
 
 using test::W;
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using test::Lines;
 
 // Swaps a and b moving right, stops on the first blank.
 const std::string kSwap = Lines({"^ab", "ab", "^N0 bR1 aR1 ", "cm0"});
@@ -63,7 +60,7 @@ TTestOutput ParseTestOutput(const std::string& out) {
   return parsed;
 }
 
-class TaskCommandsTest : public ::testing::Test {
+class TaskCommandsTest : public test::CheckerFixture {
  protected:
   void SetUp() override {
     dir_.Write("swap.trn", kSwap);
@@ -77,14 +74,6 @@ class TaskCommandsTest : public ::testing::Test {
     dir_.Write("good.trt", Task({"ab ba", "aab bba", "<> <>", "b <!>", "ba <@>"}));
     dir_.Write("bad.trt", Task({"ab ba", "bb bb", "a <l>"}));
   }
-  int Check(const std::vector<std::string>& args) {
-    out_.clear();
-    err_.clear();
-    return test::RunChecker(args, &out_, &err_, dir_.Path());
-  }
-  test::ScopedWorkDir dir_;
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(TaskCommandsTest, TestRunsEveryTestAndJudgesIt) {

@@ -65,6 +65,12 @@ void ScopedModal::SetHook(std::function<void(QDialog&)> hook) { hook_ = std::mov
 
 std::string W(const std::string& utf8) { return Utf8ToCp1251(utf8); }
 
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
 int RunChecker(const std::vector<std::string>& args, std::string* out, std::string* err,
                const std::filesystem::path& workDir) {
   auto quote = [](const std::string& s) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/scripted_dialogs.h"
 
@@ -67,6 +68,9 @@ class ScopedModal {
 
 // Windows-1251 bytes of a UTF-8 literal (fixtures and expectations).
 std::string W(const std::string& utf8);
+
+// Lines ended with CR LF, as program and task files are written.
+std::string Lines(const std::vector<std::string>& lines);
 
 // Runs the command-line checker with arguments; returns its exit status and
 // fills standard output and standard error.

@@ -17,11 +17,7 @@ TCommentLines Notes(const std::vector<std::string>& lines) {
   return comments;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using test::Lines;
 
 TTuringMachine ExampleMachine() {
   auto machine = test::MakeMachine("^01", {{1, '^', "^N!"}, {1, '0', "0R"}, {1, '1', "1R"}}, "101");

@@ -21,6 +21,7 @@
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
 #include "support/test_support.h"
+#include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
 #include "turing/tm02.h"
@@ -54,32 +55,17 @@ const std::string kOther = "^01\r\n1\r\n^N0         \r\ncm0\r\n";
 // State 51 in a cell: damaged.
 const std::string kDamaged = "^ab\r\nab\r\n^N0 bRj     \r\ncm0\r\n";
 
-class TuringFilesWindowTest : public ::testing::Test {
+class TuringFilesWindowTest : public test::TuringWindowFixture {
  protected:
   ~TuringFilesWindowTest() override {
-    Close();
+    CloseWindow();
     Form7 = nullptr;
     form7_.reset();
-    Shared() = TSharedState{};
   }
 
   // A fresh window shown for the first time: its activation reads the state file.
-  TForm2& Open() {
-    Close();
-    Shared() = TSharedState{};
-    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
-    form_ = std::make_unique<TForm2>();
-    Form2 = form_.get();
-    form_->show();
-    return *form_;
-  }
-  void Close() {
-    Form2 = nullptr;
-    form_.reset();
-  }
+  TForm2& Open() { return OpenWindow(); }
 
-  TForm2& Form() { return *form_; }
-  TTuringMachine& Machine() { return form_->Machine(); }
   std::string Path(const std::string& name) const { return (dir_.Path() / name).string(); }
   std::string Name() const { return Shared().ProgramFileName; }
   std::string Title() { return QToUtf8(Form().windowTitle()); }
@@ -119,11 +105,7 @@ class TuringFilesWindowTest : public ::testing::Test {
   void Answer(TAnswer a) { dialogs_->Answers.push_back(a); }
   void Choose(const std::string& path) { dialogs_->Files.push_back(path); }
 
-  test::ScopedScreen screen_{1024, 768};
-  test::ScopedWorkDir dir_;
-  test::ScopedModal modal_;
   test::ScopedDialogs dialogs_;
-  std::unique_ptr<TForm2> form_;
   std::unique_ptr<TForm7> form7_;
 };
 

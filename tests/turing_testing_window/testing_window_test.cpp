@@ -19,6 +19,7 @@
 #include "platform/picture_box.h"
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
+#include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
 #include "turing/tm02.h"
 
@@ -69,30 +70,20 @@ class SnoopCanvas : public RecordingCanvas {
 
 using MenuStates = std::array<bool, 5>;
 
-class TestingWindowTest : public ::testing::Test {
+class TestingWindowTest : public test::TuringWindowFixture {
  protected:
   TestingWindowTest() {
-    Shared() = TSharedState{};
-    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
     SetCurrentDialogs(&dialogs_);
-    form_ = std::make_unique<TForm2>();
-    Form2 = form_.get();
+    OpenWindow();
     form_->SetTaskRandom(&random_);
-    form_->show();
     form_->Image3->SetRecorder(&table_);
   }
   ~TestingWindowTest() override {
-    Form2 = nullptr;
-    form_.reset();
+    CloseWindow();
     SetCurrentDialogs(nullptr);
-    Shared() = TSharedState{};
   }
 
-  TForm2& Form() { return *form_; }
-  TTuringMachine& Machine() { return form_->Machine(); }
-  TRunStatus& Status() { return Shared().Status; }
   TTaskSuite& Task() { return Shared().Task; }
-  void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
 
   // Alphabet ^ab; q1 turns every a into b moving right and stops on a blank.
   void LoadRewriter(const std::string& alphabet = "^ab") {
@@ -158,13 +149,9 @@ class TestingWindowTest : public ::testing::Test {
 
   bool InResultsView() { return !Form().Label6->isHidden() && !Form().Image3->isHidden(); }
 
-  test::ScopedScreen screen_{1024, 768};
-  test::ScopedWorkDir dir_;
-  test::ScopedModal modal_;
   SpyDialogs dialogs_;
   std::mt19937 random_{7};
   SnoopCanvas table_;
-  std::unique_ptr<TForm2> form_;
 };
 
 TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {

@@ -23,6 +23,7 @@
 #include "platform/qt_text.h"
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
+#include "support/turing_window_fixture.h"
 #include "turing/tm02.h"
 #include "turing/tm05.h"
 
@@ -44,27 +45,16 @@ class SpyDialogs : public ScriptedDialogs {
   std::vector<QString> StatusAtMessage;
 };
 
-class TuringWindowTest : public ::testing::Test {
+class TuringWindowTest : public test::TuringWindowFixture {
  protected:
   TuringWindowTest() {
-    Shared() = TSharedState{};
-    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
     SetCurrentDialogs(&dialogs_);
-    form_ = std::make_unique<TForm2>();
-    Form2 = form_.get();
-    form_->show();
+    OpenWindow();
   }
   ~TuringWindowTest() override {
-    Form2 = nullptr;
-    form_.reset();
+    CloseWindow();
     SetCurrentDialogs(nullptr);
-    Shared() = TSharedState{};
   }
-
-  TForm2& Form() { return *form_; }
-  TTuringMachine& Machine() { return form_->Machine(); }
-  TRunStatus& Status() { return Shared().Status; }
-  void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
 
   // Alphabet ^ab; q1 turns every a into b moving right and stops on a blank.
   void LoadRewriter(const std::string& word) {
@@ -95,11 +85,7 @@ class TuringWindowTest : public ::testing::Test {
   std::string LastMessage() { return dialogs_.Messages.empty() ? std::string() : dialogs_.Messages.back().Text; }
   std::string TapeText() { return SqueezeTape(Machine().Tape); }
 
-  test::ScopedScreen screen_{1024, 768};
-  test::ScopedWorkDir dir_;
-  test::ScopedModal modal_;
   SpyDialogs dialogs_;
-  std::unique_ptr<TForm2> form_;
 };
 
 TEST_F(TuringWindowTest, WindowIsPlacedFromTheWorkingScreen) {

@@ -1,0 +1,50 @@
+// A Turing window opened headless on a 1024 x 768 display in a fresh working
+// folder, with fresh shared state; the window tests of every folder start here.
+#pragma once
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/ui_shared.h"
+#include "support/test_support.h"
+#include "turing/tm02.h"
+
+namespace emu::test {
+
+class TuringWindowFixture : public ::testing::Test {
+ protected:
+  ~TuringWindowFixture() override {
+    CloseWindow();
+    Shared() = TSharedState{};
+  }
+
+  // A fresh window shown for the first time: its activation resets the program
+  // and reads the state file of the working folder.
+  TForm2& OpenWindow() {
+    CloseWindow();
+    Shared() = TSharedState{};
+    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
+    form_ = std::make_unique<TForm2>();
+    Form2 = form_.get();
+    form_->show();
+    return *form_;
+  }
+  void CloseWindow() {
+    Form2 = nullptr;
+    form_.reset();
+  }
+
+  TForm2& Form() { return *form_; }
+  TTuringMachine& Machine() { return form_->Machine(); }
+  TRunStatus& Status() { return Shared().Status; }
+  void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
+
+  ScopedScreen screen_{1024, 768};
+  ScopedWorkDir dir_;
+  ScopedModal modal_;
+  std::unique_ptr<TForm2> form_;
+};
+
+}  // namespace emu::test
