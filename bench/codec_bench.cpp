@@ -1,4 +1,4 @@
-// Placeholder benchmark: the codec on a short line.
+// The Windows-1251 codec on a line of the program's own text.
 #include <benchmark/benchmark.h>
 
 #include "platform/cp1251.h"
