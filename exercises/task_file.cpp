@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace emu {
 
@@ -82,6 +83,47 @@ const char* const kNoSecondSpace = "the second pair of the alternative line has 
 const char* const kTooMany = "more than ten tests";
 const char* const kTooFew = "fewer than two tests";
 
+// Reads the task text and line 2 (the alphabet of a Turing task). The task
+// text is kept as soon as it is read, even when the rest turns out bad.
+std::optional<TTaskFileError> ReadTaskHeader(TextFile& file, const std::string& fileName,
+                                             std::string& taskText, std::string& alphabet) {
+  if (!file.Open(fileName)) return TTaskFileError{0, kCannotOpen};
+  std::string line;
+  if (!file.ReadLine(line)) return TTaskFileError{1, kNoTaskText};
+  taskText = line;
+  if (!file.ReadLine(line)) return TTaskFileError{2, kNoLine2};
+  if (IsTuringTaskName(fileName) && !ParseTaskAlphabet(line, alphabet)) return TTaskFileError{2, kBadAlphabet};
+  return std::nullopt;
+}
+
+// A test line with a space split into its pairs: the first pair, and for an
+// alternative line the second one; SecondOk is false when the second pair
+// lacks its space.
+struct TSplitLine {
+  TTaskLine Pairs;
+  bool SecondOk = true;
+};
+
+TSplitLine SplitTestLine(const std::string& line, size_t firstSpace) {
+  TSplitLine split;
+  TTaskLine& test = split.Pairs;
+  test.InitialWord = line.substr(0, firstSpace);
+  test.Expected = line.substr(firstSpace + 1, ExpectedLength);
+  const size_t t = test.Expected.find(' ');
+  if (t == std::string::npos) return split;
+  test.Alternative = true;
+  const std::string u = test.Expected.substr(t + 1, ExpectedLength);
+  const size_t v = u.find(' ');
+  if (v == std::string::npos) {
+    split.SecondOk = false;
+  } else {
+    test.InitialWord2 = u.substr(0, v);
+    test.Expected2 = u.substr(v + 1, ExpectedLength);
+  }
+  test.Expected.resize(t);
+  return split;
+}
+
 }  // namespace
 
 int RandomBelow(std::mt19937& random, int n) {
@@ -97,14 +139,10 @@ bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& a
                   std::mt19937& random, TTaskFileError* error) {
   for (TTestCase& test : suite.Tests) test = TTestCase{};
   TextFile file;
-  if (!file.Open(fileName)) return Refuse(suite, error, 0, kCannotOpen);
-  std::string line;
-  if (!file.ReadLine(line)) return Refuse(suite, error, 1, kNoTaskText);
-  suite.TaskText = line;
-  if (!file.ReadLine(line)) return Refuse(suite, error, 2, kNoLine2);
-  if (IsTuringTaskName(fileName) && !ParseTaskAlphabet(line, alphabet))
-    return Refuse(suite, error, 2, kBadAlphabet);
+  if (auto failure = ReadTaskHeader(file, fileName, suite.TaskText, alphabet))
+    return Refuse(suite, error, failure->Line, failure->Reason);
 
+  std::string line;
   int i = 1;
   int lineNo = 2;
   while (!file.AtEnd()) {
@@ -113,20 +151,15 @@ bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& a
     if (EndsTestList(line)) break;
     const size_t s = line.find(' ');
     if (s == std::string::npos) return Refuse(suite, error, lineNo, kNoSpace);
+    const TSplitLine split = SplitTestLine(line, s);
     TTestCase& test = suite.Tests[i];
-    test.InitialWord = line.substr(0, s);
-    test.Expected = line.substr(s + 1, ExpectedLength);
-    const size_t t = test.Expected.find(' ');
-    if (t != std::string::npos) {
-      if (RandomBelow(random, 10) % 2 == 1) {
-        const std::string u = test.Expected.substr(t + 1, ExpectedLength);
-        const size_t v = u.find(' ');
-        if (v == std::string::npos) return Refuse(suite, error, lineNo, kNoSecondSpace);
-        test.InitialWord = u.substr(0, v);
-        test.Expected = u.substr(v + 1, ExpectedLength);
-      } else {
-        test.Expected.resize(t);
-      }
+    test.InitialWord = split.Pairs.InitialWord;
+    test.Expected = split.Pairs.Expected;
+    // One of the two pairs of an alternative line, with equal chance.
+    if (split.Pairs.Alternative && RandomBelow(random, 10) % 2 == 1) {
+      if (!split.SecondOk) return Refuse(suite, error, lineNo, kNoSecondSpace);
+      test.InitialWord = split.Pairs.InitialWord2;
+      test.Expected = split.Pairs.Expected2;
     }
     ++i;
     if (i == MaxTests + 1 && !file.AtEnd()) return Refuse(suite, error, lineNo + 1, kTooMany);
@@ -210,24 +243,11 @@ TTaskFileInfo InspectTaskFile(const std::string& fileName) {
   TTaskFileInfo info;
   info.Turing = IsTuringTaskName(fileName);
   TextFile file;
+  if (auto failure = ReadTaskHeader(file, fileName, info.TaskText, info.Alphabet)) {
+    info.Error = failure;
+    return info;
+  }
   std::string line;
-  if (!file.Open(fileName)) {
-    info.Error = TTaskFileError{0, kCannotOpen};
-    return info;
-  }
-  if (!file.ReadLine(line)) {
-    info.Error = TTaskFileError{1, kNoTaskText};
-    return info;
-  }
-  info.TaskText = line;
-  if (!file.ReadLine(line)) {
-    info.Error = TTaskFileError{2, kNoLine2};
-    return info;
-  }
-  if (info.Turing && !ParseTaskAlphabet(line, info.Alphabet)) {
-    info.Error = TTaskFileError{2, kBadAlphabet};
-    return info;
-  }
   int lineNo = 2;
   while (!file.AtEnd()) {
     file.ReadLine(line);
@@ -238,23 +258,13 @@ TTaskFileInfo InspectTaskFile(const std::string& fileName) {
       info.Error = TTaskFileError{lineNo, kNoSpace};
       return info;
     }
-    TTaskLine test;
-    test.Line = lineNo;
-    test.InitialWord = line.substr(0, s);
-    test.Expected = line.substr(s + 1, ExpectedLength);
-    const size_t t = test.Expected.find(' ');
-    if (t != std::string::npos) {
-      const std::string u = test.Expected.substr(t + 1, ExpectedLength);
-      const size_t v = u.find(' ');
-      if (v == std::string::npos) {
-        info.Error = TTaskFileError{lineNo, kNoSecondSpace};
-        return info;
-      }
-      test.Alternative = true;
-      test.InitialWord2 = u.substr(0, v);
-      test.Expected2 = u.substr(v + 1, ExpectedLength);
-      test.Expected.resize(t);
+    const TSplitLine split = SplitTestLine(line, s);
+    if (!split.SecondOk) {
+      info.Error = TTaskFileError{lineNo, kNoSecondSpace};
+      return info;
     }
+    TTaskLine test = split.Pairs;
+    test.Line = lineNo;
     info.Lines.push_back(test);
     if (info.Lines.size() == MaxTests && !file.AtEnd()) {
       info.Error = TTaskFileError{lineNo + 1, kTooMany};
