@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "common/ui_shared.h"
 #include "support/test_support.h"
@@ -40,6 +41,23 @@ class TuringWindowFixture : public ::testing::Test {
   TTuringMachine& Machine() { return form_->Machine(); }
   TRunStatus& Status() { return Shared().Status; }
   void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
+
+  // q1 turns every a into b moving right and stops on a blank (alphabet ^ab
+  // unless another is given); the word is placed as the initial word.
+  void LoadRewriter(const std::string& word, const std::string& alphabet = "^ab") {
+    TTuringProgram& p = Machine().Program;
+    p.Alphabet = alphabet;
+    p.SymbolCount = static_cast<int>(alphabet.size());
+    p.Cell(1, 1) = {'^', 'N', 0};
+    p.Cell(1, 2) = {'b', 'R', 1};
+    p.Cell(1, 3) = {'b', 'R', 1};
+    SetWord(word);
+  }
+  void SetWord(const std::string& word) {
+    Machine().Tape.InitialWord = word;
+    PlaceWord(Machine().Tape, word);
+    Form().RedrawAll();
+  }
 
   ScopedScreen screen_{1024, 768};
   ScopedWorkDir dir_;

@@ -85,17 +85,6 @@ class TestingWindowTest : public test::TuringWindowFixture {
 
   TTaskSuite& Task() { return Shared().Task; }
 
-  // Alphabet ^ab; q1 turns every a into b moving right and stops on a blank.
-  void LoadRewriter(const std::string& alphabet = "^ab") {
-    TTuringProgram& p = Machine().Program;
-    p.Alphabet = alphabet;
-    p.SymbolCount = static_cast<int>(alphabet.size());
-    p.Cell(1, 1) = {'^', 'N', 0};
-    p.Cell(1, 2) = {'b', 'R', 1};
-    p.Cell(1, 3) = {'b', 'R', 1};
-    SetWord("ab");
-  }
-
   // Alphabet ^ab; q1 stays on an a for ever and runs right over anything else
   // until the head leaves the tape.
   void LoadLooper() {
@@ -106,12 +95,6 @@ class TestingWindowTest : public test::TuringWindowFixture {
     p.Cell(1, 2) = {'a', 'N', 1};
     p.Cell(1, 3) = {'b', 'R', 1};
     SetWord("ab");
-  }
-
-  void SetWord(const std::string& word) {
-    Machine().Tape.InitialWord = word;
-    PlaceWord(Machine().Tape, word);
-    Form().RedrawAll();
   }
 
   // A task file: its text, its alphabet line and its test lines, CR LF ended.
@@ -155,7 +138,7 @@ class TestingWindowTest : public test::TuringWindowFixture {
 };
 
 TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
-  LoadRewriter();
+  LoadRewriter("ab");
   WriteTask("002.trt", "Сложить числа.", "{a,b}", {"a a", "b b"});
   WriteTask("010.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab ba"});
 
@@ -210,7 +193,7 @@ TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
 }
 
 TEST_F(TestingWindowTest, NoTaskFileLeavesAnEmptyListThatEscCloses) {
-  LoadRewriter();
+  LoadRewriter("ab");
   Key(Qt::Key_F7);
   EXPECT_FALSE(Form().ListBox1->isHidden());
   EXPECT_EQ(Form().ListBox1->count(), 0);
@@ -223,7 +206,7 @@ TEST_F(TestingWindowTest, NoTaskFileLeavesAnEmptyListThatEscCloses) {
 
 // A task of a single test cannot be read: the click silently brings the list back.
 TEST_F(TestingWindowTest, UnreadableTaskShowsTheListAgain) {
-  LoadRewriter();
+  LoadRewriter("ab");
   WriteTask("004.trt", "Задача.", "{a,b}", {"a b"});
   ChooseFirstTask();
   EXPECT_TRUE(dialogs_.Messages.empty());
@@ -235,7 +218,7 @@ TEST_F(TestingWindowTest, UnreadableTaskShowsTheListAgain) {
 }
 
 TEST_F(TestingWindowTest, AlphabetMismatchIsReportedAfterLeavingTesting) {
-  LoadRewriter("^ba");
+  LoadRewriter("ab", "^ba");
   WriteTask("003.trt", "Задача.", "{a,b}", {"ab ba", "a b"});
   ChooseFirstTask();
 
@@ -256,7 +239,7 @@ TEST_F(TestingWindowTest, AlphabetMismatchIsReportedAfterLeavingTesting) {
 
 // Reading a program forgets the task, so F7 asks for one again.
 TEST_F(TestingWindowTest, F7AfterReadingAProgramShowsTheList) {
-  LoadRewriter();
+  LoadRewriter("ab");
   dir_.Write("rewrite.trn", BuildTuringFile(Machine(), Shared().CommentLines));
   WriteTask("001.trt", "Задача.", "{a,b}", {"a b", "b b"});
   Task().TestCount = 2;
@@ -289,7 +272,7 @@ TEST_F(TestingWindowTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
   };
   for (const Case& c : cases) {
     Machine().Program = TTuringProgram{};
-    if (!c.empty) LoadRewriter("^a");
+    if (!c.empty) LoadRewriter("ab", "^a");
     Shared().ProgramFileName = c.file;
     dialogs_.Reset();
     (Form().*c.item)->trigger();
@@ -304,7 +287,7 @@ TEST_F(TestingWindowTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
 
 TEST_F(TestingWindowTest, ReturningRestoresTheTapeAndTheInitialWord) {
   for (bool byEsc : {false, true}) {
-    LoadRewriter();
+    LoadRewriter("ab");
     SetWord("ba");
     Machine().Tape.At(125) = 'a';  // the user's tape differs from the initial word
     const std::string cells = Machine().Tape.Cells;
@@ -332,7 +315,7 @@ TEST_F(TestingWindowTest, ReturningRestoresTheTapeAndTheInitialWord) {
 // Each F7 on the results view reads the task again, so an alternative line
 // shows either of its pairs; the machine's keys stay off meanwhile.
 TEST_F(TestingWindowTest, F7RerunsTheTaskWhileMachineKeysDoNothing) {
-  LoadRewriter();
+  LoadRewriter("ab");
   WriteTask("006.trt", "Задача.", "{a,b}", {"aa bb a b", "b b"});
   ChooseFirstTask();
   ASSERT_TRUE(Status().Testing);
@@ -364,7 +347,7 @@ TEST_F(TestingWindowTest, F7RerunsTheTaskWhileMachineKeysDoNothing) {
 // The testing menu stays available in step-by-step execution; choosing it ends
 // the execution first, so the execution-only commands do not outlive it.
 TEST_F(TestingWindowTest, TestingFromStepByStepExecutionEndsTheExecutionFirst) {
-  LoadRewriter();
+  LoadRewriter("ab");
   WriteTask("008.trt", "Задача.", "{a,b}", {"a b", "b b"});
   Key(Qt::Key_F8);
   Key(Qt::Key_F8);
@@ -413,7 +396,7 @@ TEST_F(TestingWindowTest, LoopingPassesTheLoopPatternAndAStopFailsIt) {
 
 
 TEST_F(TestingWindowTest, AnOpenInputIsCancelledBeforeTheListOrTheTests) {
-  LoadRewriter();
+  LoadRewriter("ab");
   WriteTask("001.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab bb"});
 
   Key(Qt::Key_F4);  // the initial-word input opens

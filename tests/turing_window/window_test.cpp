@@ -56,19 +56,6 @@ class TuringWindowTest : public test::TuringWindowFixture {
     SetCurrentDialogs(nullptr);
   }
 
-  // Alphabet ^ab; q1 turns every a into b moving right and stops on a blank.
-  void LoadRewriter(const std::string& word) {
-    TTuringProgram& p = Machine().Program;
-    p.Alphabet = "^ab";
-    p.SymbolCount = 3;
-    p.Cell(1, 1) = {'^', 'N', 0};
-    p.Cell(1, 2) = {'b', 'R', 1};
-    p.Cell(1, 3) = {'b', 'R', 1};
-    Machine().Tape.InitialWord = word;
-    PlaceWord(Machine().Tape, word);
-    Form().RedrawAll();
-  }
-
   // Types into the input line: Latin through keyClicks, every other character
   // as its own key event.
   void Type(const QString& text) {
