@@ -11,6 +11,11 @@
 
 namespace emu {
 
+// Limits both emulators share.
+inline constexpr int CommentLength = 40;   // a state comment or a rule field
+inline constexpr int MaxCommentLines = 9;  // note lines kept with a program
+inline constexpr int StepLimit = 500;      // most steps in one run
+
 struct TRunStatus {
   bool Running = false;       // execution mode
   bool Halted = false;        // stopped normally

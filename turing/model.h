@@ -17,9 +17,6 @@ inline constexpr int StateCount = 50;
 inline constexpr int TapeCells = 240;
 inline constexpr int VisibleCells = 30;
 inline constexpr int MaxWordLength = 30;
-inline constexpr int CommentLength = 40;
-inline constexpr int MaxCommentLines = 9;
-inline constexpr int StepLimit = 500;
 inline constexpr int HistoryDepth = 502;
 
 struct TTuringCell {
