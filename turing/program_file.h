@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/program_files.h"
 #include "common/shared_state.h"
 #include "turing/model.h"
 
@@ -23,7 +24,7 @@ struct TLoadedTuringProgram {
   TCommentLines CommentLines;  // the notes (at most nine) and the terminator
 };
 
-// Reads the bytes of a file (CR LF or LF); nothing when the file is damaged.
+// Reads the bytes of a file (CR LF, LF or CR line ends); nothing when the file is damaged.
 std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes);
 
 // Reads the file at path (UTF-8); nothing when it cannot be read or is damaged.
@@ -35,30 +36,17 @@ void ApplyTuringProgram(TTuringMachine& machine, TRunStatus& status, TCommentLin
                         std::string& programFileName, const TLoadedTuringProgram& loaded,
                         const std::string& path);
 
-// The file could be written; errors are reported by the caller ("Неверное имя файла ...").
-bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// The name rules of the open and save dialogs and the state file, for ".trn".
+inline bool EndsWithFirstTrn(const std::string& name) { return EndsWithFirst(name, ".trn"); }
+inline bool IsTuringOpenName(const std::string& path) { return IsOpenName(path, ".trn"); }
+inline TSaveName CompleteTuringSaveName(const std::string& chosen) { return CompleteSaveName(chosen, ".trn"); }
 
-// True when the first ".trn" in name ends it.
-bool EndsWithFirstTrn(const std::string& name);
-
-// The name chosen in the open dialog is acceptable: it ends with its first
-// ".trn" and the file exists.
-bool IsTuringOpenName(const std::string& path);
-
-// The name chosen in the save dialog, completed and lower-cased, or the
-// message (Windows-1251) that refuses it. Whether to replace an existing file
-// is asked by the caller.
-struct TSaveName {
-  std::string Name;
-  std::optional<std::string> Error;
-};
-TSaveName CompleteTuringSaveName(const std::string& chosen);
-
-// "turing.res" in the current directory: the path of the last program (UTF-8).
-// Reading gives nothing when the file is missing or empty, or its first line
-// does not end with its first ".trn".
-std::optional<std::string> ReadTuringSession();
-void WriteTuringSession(const std::string& programFileName);
-void DeleteTuringSession();
+// "turing.res" in the current directory: the path of the last program (UTF-8)
+// and a line end.
+inline std::optional<std::string> ReadTuringSession() { return ReadSessionFile(kTuringSessionFile, ".trn"); }
+inline void WriteTuringSession(const std::string& programFileName) {
+  WriteSessionFile(kTuringSessionFile, programFileName, true);
+}
+inline void DeleteTuringSession() { DeleteSessionFile(kTuringSessionFile); }
 
 }  // namespace emu

@@ -2,15 +2,16 @@
 #include "turing/report.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "common/program_files.h"
+#include "common/report_common.h"
 #include "common/text_utils.h"
-#include "platform/cp1251.h"
 
 namespace emu {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
 constexpr char kBar = static_cast<char>(0xA6);
 
 std::string ReportCell(const TTuringCell& cell) {
@@ -35,29 +36,24 @@ std::string BuildTuringReport(const TTuringProgram& program, const std::string& 
     if (used) last = q;
   }
   const int width = 7 + 8 * s + (longest > 0 ? longest + 3 : 0);
-  const std::string rule = std::string(width, '-') + kLineEnd;
+  const std::string rule = std::string(width, '-') + kFileLineEnd;
 
-  std::string out;
-  out += std::string(" ") + kLineEnd;
-  out += std::string(" ") + kLineEnd;
-  out += Win(" Файл ") + (programFileName.empty() ? std::string("Noname") : Utf8ToCp1251(programFileName)) +
-         kLineEnd;
-  out += std::string(" ") + kLineEnd;
-  for (int i = 1; i <= std::min(commentLineCount, MaxCommentLines); ++i) out += comments[i] + kLineEnd;
-  out += std::string(" ") + kLineEnd;
+  std::vector<std::string> commentLines;
+  for (int i = 1; i <= std::min(commentLineCount, MaxCommentLines); ++i) commentLines.push_back(comments[i]);
+  std::string out = BuildReportHeader(2, programFileName, commentLines);
 
   out += rule;
   out += kBar + std::string(5, ' ') + kBar;
   for (int c = 1; c <= s; ++c) out += std::string(3, ' ') + program.Alphabet[c - 1] + std::string(3, ' ') + kBar;
   if (longest > 0) out += std::string(longest + 2, ' ') + kBar;
-  out += kLineEnd;
+  out += kFileLineEnd;
   out += rule;
 
   for (int q = 1; q <= last; ++q) {
     out += kBar + std::string(" q") + std::to_string(q) + (q <= 9 ? "  " : " ") + kBar;
     for (int c = 1; c <= s; ++c) out += ReportCell(program.Table[q][c]) + kBar;
     if (longest > 0) out += " " + PadRight(program.StateComments[q], longest) + " " + kBar;
-    out += kLineEnd;
+    out += kFileLineEnd;
   }
   out += rule;
   return out;

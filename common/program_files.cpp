@@ -1,0 +1,120 @@
+// Reading and writing program files, the notes after the program, the names
+// the file dialogs accept and the state files of both emulators.
+#include "common/program_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/text_utils.h"
+#include "platform/cp1251.h"
+
+namespace emu {
+
+namespace {
+
+bool StartsWithDigitAndDot(const std::string& s) { return s.size() >= 2 && s[0] >= '0' && s[0] <= '9' && s[1] == '.'; }
+
+bool IsBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+std::vector<std::string> SplitFileLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+    if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+std::string BuildNoteLines(const TCommentLines& comments) {
+  std::string out;
+  for (int i = 1; i <= MaxCommentLines && comments[i] != kCommentTerminator; ++i) {
+    out += comments[i];
+    const std::string& next = i < MaxCommentLines ? comments[i + 1] : kCommentTerminator;
+    const bool joined = next != kCommentTerminator && !comments[i].empty() && comments[i].back() == ' ' &&
+                        !next.empty() && next[0] != ' ' && !StartsWithDigitAndDot(next);
+    if (!joined) out += kFileLineEnd;
+  }
+  return out;
+}
+
+bool ReadNoteLines(const std::vector<std::string>& lines, std::size_t first, TCommentLines& comments) {
+  int notes = 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (IsBlank(lines[i])) return false;
+    if (notes < MaxCommentLines) comments[++notes] = lines[i];
+  }
+  comments[notes + 1] = kCommentTerminator;
+  return true;
+}
+
+bool EndsWithFirst(const std::string& name, const std::string& extension) {
+  const auto pos = name.find(extension);
+  return pos != std::string::npos && pos + extension.size() == name.size();
+}
+
+bool IsOpenName(const std::string& path, const std::string& extension) {
+  std::error_code error;
+  return EndsWithFirst(path, extension) && std::filesystem::is_regular_file(path, error);
+}
+
+TSaveName CompleteSaveName(const std::string& chosen, const std::string& extension) {
+  TSaveName result;
+  std::string name = chosen;
+  // Directory names are case-sensitive here, so only the file-name part is
+  // completed and lower-cased.
+  const auto sep = name.find_last_of("/\\");
+  const std::size_t start = sep == std::string::npos ? 0 : sep + 1;
+  if (name.find('.', start) == std::string::npos) name += extension;
+  for (std::size_t i = start; i < name.size(); ++i)
+    if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+  if (!EndsWithFirst(name, extension)) {
+    result.Error = Win("Ошибка: неверное имя файла. Возможно, указано расширение, отличное от '") +
+                   extension.substr(1) + "'.";
+  } else if (IsReferenceExample(name)) {
+    result.Error = Win("Нельзя использовать имя, которое начинается с трех цифр и следующeго за ними знакa '_'.");
+  }
+  result.Name = name;
+  return result;
+}
+
+std::optional<std::string> ReadSessionFile(const std::string& sessionFile, const std::string& extension) {
+  const auto bytes = ReadFileBytes(sessionFile);
+  if (!bytes) return std::nullopt;
+  const std::vector<std::string> lines = SplitFileLines(*bytes);
+  if (lines.empty() || !EndsWithFirst(lines[0], extension)) return std::nullopt;
+  return lines[0];
+}
+
+void WriteSessionFile(const std::string& sessionFile, const std::string& programFileName, bool lineEnd) {
+  WriteFileBytes(sessionFile, lineEnd ? programFileName + kFileLineEnd : programFileName);
+}
+
+void DeleteSessionFile(const std::string& sessionFile) {
+  std::error_code error;
+  std::filesystem::remove(sessionFile, error);
+}
+
+}  // namespace emu
