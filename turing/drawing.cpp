@@ -149,13 +149,6 @@ TTuringMetrics TuringMetrics(int screenW, int screenH) {
   return {screenW, screenH, Div(screenH, 53), Div(screenW, 45)};
 }
 
-TFontSpec PictureFont(int size) {
-  TFontSpec font;
-  font.Size = size;
-  font.Bold = true;
-  return font;
-}
-
 void PrepareStrip(Canvas& canvas, int cells, int cellWidth) {
   canvas.SetBrushColor(kWhite);
   canvas.SetPenColor(kBlack);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing_common.h"
 #include "common/shared_state.h"
 #include "platform/canvas.h"
 #include "turing/model.h"
@@ -22,9 +23,6 @@ struct TTuringMetrics {
 };
 TTuringMetrics TuringMetrics(int screenW, int screenH);
 
-// The font of the three pictures: bold Verdana.
-TFontSpec PictureFont(int size);
-
 // A strip of cells (8 for the alphabet, 30 for the tape): white, a black frame
 // two pixels wide and a separator right of every cell but the last.
 void PrepareStrip(Canvas& canvas, int cells, int cellWidth);
@@ -39,14 +37,6 @@ void DrawTapeWindow(Canvas& canvas, const TTuringTape& tape, bool running, const
 
 // Rows of states the program view shows: fewer when the comment memo needs room.
 int VisibleProgramRows(bool hasComments);
-
-struct TBounds {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool operator==(const TBounds&) const = default;
-};
 
 // Where the program view sits in the window: a smaller alphabet gives a
 // narrower, more centred table.

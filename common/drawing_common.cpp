@@ -1,0 +1,13 @@
+// The font the emulator windows' pictures write with.
+#include "common/drawing_common.h"
+
+namespace emu {
+
+TFontSpec PictureFont(int size) {
+  TFontSpec font;
+  font.Size = size;
+  font.Bold = true;
+  return font;
+}
+
+}  // namespace emu
