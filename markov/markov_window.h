@@ -1,19 +1,19 @@
-// The Markov algorithm window (TForm3).
+// The Markov algorithm window.
 #pragma once
 
 #include "platform/qt_form.h"
 
 namespace emu {
 
-class TForm3 : public TFormBase {
+class MarkovWindow : public TFormBase {  // TForm3
   Q_OBJECT
  public:
-  explicit TForm3(QWidget* parent = nullptr);
+  explicit MarkovWindow(QWidget* parent = nullptr);
 
   void FormCreate();
 };
 
 // The instance the program creates at start-up (null until then).
-extern TForm3* Form3;
+extern MarkovWindow* TheMarkovWindow;  // Form3
 
 }  // namespace emu
