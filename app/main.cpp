@@ -9,12 +9,12 @@
 #include "common/help_window.h"
 #include "common/overwrite_dialog.h"
 #include "common/ui_shared.h"
-#include "markov/markov_window.h"
 #include "markov/markov_editor.h"
+#include "markov/markov_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt_dialogs.h"
-#include "turing/turing_window.h"
 #include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "app/start_screen.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "app/screen_size.h"
 #include "app/start_screen_text.h"
@@ -104,7 +104,9 @@ void StartScreen::FormCreate() {
   SetFont(*markovLink_, size1, false, true);
   SetFont(*authorLabel_, size1);
   SetFont(*placeYearLabel_, size1);
-  for (QLabel* label : {institutionLabel_, departmentLabel_, gapLabel_, turingLink_, markovLink_, authorLabel_, placeYearLabel_}) SetColour(*label, kTextColour);
+  for (QLabel* label :
+       {institutionLabel_, departmentLabel_, gapLabel_, turingLink_, markovLink_, authorLabel_, placeYearLabel_})
+    SetColour(*label, kTextColour);
   for (QLabel* label : {titleLabel_, turingTitleLabel_, markovTitleLabel_}) SetColour(*label, kTitleColour);
 
   const int tall = Div(sh, 30);

@@ -38,7 +38,8 @@ void OverwriteDialog::FormCreate() {
   const int w = r.Width;
   const int h = r.Height;
   const int f = screen.BaseFontSize - Div(screen.BaseFontSize, 5);
-  for (QWidget* control : std::initializer_list<QWidget*>{messageLabel_, replaceButton_, appendButton_, cancelButton_}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{messageLabel_, replaceButton_, appendButton_, cancelButton_}) {
     QFont font = control->font();
     font.setPointSize(f > 0 ? f : 1);
     control->setFont(font);

@@ -112,14 +112,16 @@ void TuringEditor::FormCreate() {
   const int h = r.Height;
 
   acceptButton_->setGeometry(Div(sw, 10), acceptButton_->y(), Div(sw, 10), Div(sh, 27));
-  cancelButton_->setGeometry(acceptButton_->x() + acceptButton_->width() + Div(sw, 10), cancelButton_->y(), Div(sw, 10), Div(sh, 27));
+  cancelButton_->setGeometry(acceptButton_->x() + acceptButton_->width() + Div(sw, 10), cancelButton_->y(), Div(sw, 10),
+                            Div(sh, 27));
   for (QPushButton* button : {acceptButton_, cancelButton_}) SetPointSize(*button, base, true);
   acceptButton_->setText(QString::fromUtf8("Ввод"));
   cancelButton_->setText(QString::fromUtf8("Oтказ"));
 
   titleLabel_->setText(QString::fromUtf8("Программа"));
   SetPointSize(*titleLabel_, Div(w, 35));
-  titleLabel_->setGeometry(Div(sw, 3), Div(h, 150), titleLabel_->sizeHint().width(), std::max(Div(sh, 30), titleLabel_->sizeHint().height()));
+  titleLabel_->setGeometry(Div(sw, 3), Div(h, 150), titleLabel_->sizeHint().width(),
+                          std::max(Div(sh, 30), titleLabel_->sizeHint().height()));
 
   gridBox_->move(gridBox_->x(), Div(w, 15));
   helpMemo_->setGeometry(Div(w, 40), helpMemo_->y(), Round(w * 0.95), helpMemo_->height());
@@ -169,7 +171,8 @@ void TuringEditor::FormActivate() {
   const int commentWidth = Round(sw * 0.2);
   stateGrid_->verticalHeader()->setFixedWidth(std::max(stateWidth, 1));
   stateGrid_->setColumnWidth(s, commentWidth);
-  for (int column = 0; column < s; ++column) stateGrid_->setColumnWidth(column, Div(gridWidth - stateWidth - commentWidth, s));
+  for (int column = 0; column < s; ++column)
+    stateGrid_->setColumnWidth(column, Div(gridWidth - stateWidth - commentWidth, s));
 
   WriteGrid(GridFromProgram(program));
   if (CurrentRow() < 1 || CurrentColumn() < 1) SetCurrentCell(1, 1);

@@ -3,7 +3,6 @@
 #include "turing/turing_window.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,18 +11,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/text_utils.h"
 #include "common/ui_input_buttons.h"
 #include "common/ui_memo.h"
 #include "common/ui_shared.h"
+#include "common/ui_tool_glyphs.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "platform/picture_box.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_text.h"
-#include "common/ui_tool_glyphs.h"
 
 namespace emu {
 
@@ -160,8 +160,9 @@ void TuringWindow::LayOut() {
 
 void TuringWindow::SetFonts() {
   const int F = metrics_.FontSize;
-  for (QWidget* w : std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, taskListLabel_, taskTextLabel_, inputEdit_, acceptButton_,
-                                                    cancelButton_, taskList_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, taskListLabel_,
+                                       taskTextLabel_, inputEdit_, acceptButton_, cancelButton_, taskList_})
     w->setFont(LabelFont(F));
   notesMemo_->setFont(LabelFont(Round(0.9 * F)));
 }

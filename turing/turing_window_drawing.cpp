@@ -60,7 +60,8 @@ void TuringWindow::RedrawCells() {
   const QFont qfont = MakeQFont(font);
   if (statusLabel_->font() != qfont) statusLabel_->setFont(qfont);
   statusLabel_->setText(ToQ(StatusLineText(status)));
-  programPicture_->Draw([this, &status](Canvas& canvas) { DrawProgramCells(canvas, grid_, machine_, status, metrics_); });
+  programPicture_->Draw(
+      [this, &status](Canvas& canvas) { DrawProgramCells(canvas, grid_, machine_, status, metrics_); });
 }
 
 void TuringWindow::RedrawComments() {
@@ -76,13 +77,16 @@ void TuringWindow::RedrawComments() {
 }
 
 void TuringWindow::HideMachine() {
-  for (QWidget* w : std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, alphabetPicture_, tapePicture_, programPicture_}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_,
+                                                    alphabetPicture_, tapePicture_, programPicture_})
+    w->hide();
   notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * 0.94));
 }
 
 void TuringWindow::LayoutForTests(const std::string& taskText, int testCount) {
-  for (QWidget* w : std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, alphabetPicture_, tapePicture_, notesMemo_, taskList_,
-                                                    taskListLabel_, acceptButton_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, alphabetPicture_,
+                                       tapePicture_, notesMemo_, taskList_, taskListLabel_, acceptButton_})
     w->hide();
   const int W = metrics_.ScreenW, H = metrics_.ScreenH;
   taskTextLabel_->setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));

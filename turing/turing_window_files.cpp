@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/text_utils.h"
 #include "common/overwrite_dialog.h"
+#include "common/text_utils.h"
 #include "common/ui_memo.h"
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"

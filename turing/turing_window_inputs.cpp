@@ -42,7 +42,7 @@ void TuringWindow::BeginInput(int kind) {
     if (kind == 2) text = machine_.Tape.InitialWord;
     inputEdit_->setText(ToQ(text));
     inputEdit_->setGeometry((kind == 2 ? tapeLabelRight_ : alphabetLabelRight_) + Div(W, 20), caption->y(), Div(W, 3),
-                       Round(1.25 * caption->height()));
+                            Round(1.25 * caption->height()));
     inputEdit_->show();
     PlaceInputButtonsAfter(*inputEdit_, *acceptButton_, *cancelButton_, W);
   }
@@ -60,7 +60,9 @@ void TuringWindow::EndInput() {
   acceptButton_->hide();
   cancelButton_->hide();
   inputEdit_->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{alphabetPicture_, tapeLabel_, statusLabel_, tapePicture_, programPicture_}) w->show();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{alphabetPicture_, tapeLabel_, statusLabel_, tapePicture_, programPicture_})
+    w->show();
   notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * (MemoLines(*notesMemo_).empty() ? 0.95 : 0.68)));
   if (kind == 4) RedrawAll();
   SetMode(WindowMode::Idle);

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "common/text_utils.h"
 #include "common/help_window.h"
-#include "common/ui_shared.h"
+#include "common/text_utils.h"
 #include "common/ui_messages.h"
+#include "common/ui_shared.h"
 #include "platform/keys.h"
 #include "platform/picture_box.h"
-#include "turing/turing_window.h"
 #include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 
@@ -28,7 +28,8 @@ void TuringWindow::CreateMenus() {
     action->setObjectName(name);
     return m;
   };
-  auto item = [this](QMenu* m, const char* caption, const char* name, QAction*& action, void (TuringWindow::*handler)()) {
+  auto item = [this](QMenu* m, const char* caption, const char* name, QAction*& action,
+                     void (TuringWindow::*handler)()) {
     action = m->addAction(QString::fromUtf8(caption));
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -47,14 +48,16 @@ void TuringWindow::CreateMenus() {
   item(edit, "Исходное слово - F4", "wordAction", wordAction_, &TuringWindow::OnEditWord);
   item(edit, "Программа - F5", "programAction", programAction_, &TuringWindow::OnEditProgram);
   item(edit, "Примечания", "notesAction", notesAction_, &TuringWindow::OnEditNotes);
-  item(edit, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_, &TuringWindow::OnRemoveEmptyRows);
+  item(edit, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_,
+       &TuringWindow::OnRemoveEmptyRows);
 
   QMenu* run = menu("Выполнение", "runMenu", runMenu_);
   item(run, "Выполнение - F9", "runAction", runAction_, &TuringWindow::OnRun);
   item(run, "По шагам - F8", "stepAction", stepAction_, &TuringWindow::OnStep);
   item(run, "Шаг назад - Backspace", "stepBackAction", stepBackAction_, &TuringWindow::OnStepBack);
   item(run, "Остановка - Esc", "stopAction", stopAction_, &TuringWindow::OnStop);
-  item(run, "Восстановление исходного слова - Backspace", "restoreWordAction", restoreWordAction_, &TuringWindow::OnRestoreWord);
+  item(run, "Восстановление исходного слова - Backspace", "restoreWordAction", restoreWordAction_,
+       &TuringWindow::OnRestoreWord);
 
   QMenu* tests = menu("Тестирование", "testingMenu", testingMenu_);
   item(tests, "Выбор задачи", "chooseTaskAction", chooseTaskAction_, &TuringWindow::OnChooseTask);

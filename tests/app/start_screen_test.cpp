@@ -76,7 +76,8 @@ TEST_F(StartScreenTest, LabelsAt1024x768) {
   }
   const QColor title(68, 68, 85);
   for (QLabel* l : {form.titleLabel_, form.turingTitleLabel_, form.markovTitleLabel_}) EXPECT_EQ(TextColour(*l), title);
-  for (QLabel* l : {form.institutionLabel_, form.turingLink_, form.markovLink_}) EXPECT_EQ(TextColour(*l), QColor(Qt::black));
+  for (QLabel* l : {form.institutionLabel_, form.turingLink_, form.markovLink_})
+    EXPECT_EQ(TextColour(*l), QColor(Qt::black));
 
   EXPECT_EQ(form.institutionLabel_->text(), "Institute");
   EXPECT_EQ(form.departmentLabel_->text(), "Department");
@@ -89,7 +90,8 @@ TEST_F(StartScreenTest, LabelsAt1024x768) {
 TEST_F(StartScreenTest, SettingLinesAreEmptyWithoutTheFile) {
   test::ScopedScreen screen(1024, 768);
   StartScreen form;
-  for (QLabel* l : {form.institutionLabel_, form.departmentLabel_, form.authorLabel_, form.placeYearLabel_}) EXPECT_TRUE(l->text().isEmpty());
+  for (QLabel* l : {form.institutionLabel_, form.departmentLabel_, form.authorLabel_, form.placeYearLabel_})
+    EXPECT_TRUE(l->text().isEmpty());
   // An empty line still holds its place: the labels below count from it.
   EXPECT_EQ(form.departmentLabel_->y(), 55);
 }

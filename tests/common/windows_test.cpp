@@ -79,7 +79,8 @@ TEST_F(CommonWindows, ConfirmationGeometry) {
   EXPECT_EQ(form.replaceButton_->geometry(), QRect(33, 47, 96, 28));
   EXPECT_EQ(form.appendButton_->geometry(), QRect(145, 47, 192, 28));
   EXPECT_EQ(form.cancelButton_->geometry(), QRect(353, 47, 96, 28));
-  for (QWidget* w : std::initializer_list<QWidget*>{form.messageLabel_, form.replaceButton_, form.appendButton_, form.cancelButton_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{form.messageLabel_, form.replaceButton_, form.appendButton_, form.cancelButton_})
     EXPECT_EQ(w->font().pointSize(), 12);
   EXPECT_EQ(form.appendButton_->text(), QString::fromUtf8(" Дописать в конец "));
 }

@@ -28,8 +28,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/robustness/fuzz_support.h"
 #include "tests/support/test_support.h"
-#include "turing/turing_window.h"
 #include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {

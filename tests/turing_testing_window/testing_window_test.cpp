@@ -41,8 +41,10 @@ const char* const kTestReference =
 class SpyDialogs : public ScriptedDialogs {
  public:
   TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
-    TestingAtMessage.push_back(Shared().Status.Testing ||
-                               (TheTuringWindow != nullptr && (!TheTuringWindow->taskTextLabel_->isHidden() || !TheTuringWindow->taskList_->isHidden())));
+    const TuringWindow* window = TheTuringWindow;
+    const bool resultsOrList =
+        window != nullptr && (!window->taskTextLabel_->isHidden() || !window->taskList_->isHidden());
+    TestingAtMessage.push_back(Shared().Status.Testing || resultsOrList);
     return ScriptedDialogs::Message(text, kind, buttons);
   }
   std::vector<bool> TestingAtMessage;

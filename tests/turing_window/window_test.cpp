@@ -2,11 +2,11 @@
 // the execution commands with their messages.
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,8 +15,8 @@
 
 #include <memory>
 
-#include "common/text_utils.h"
 #include "common/help_window.h"
+#include "common/text_utils.h"
 #include "common/ui_shared.h"
 #include "platform/cp1251.h"
 #include "platform/picture_box.h"
@@ -24,8 +24,8 @@
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
-#include "turing/turing_window.h"
 #include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {
@@ -82,7 +82,8 @@ TEST_F(TuringWindowTest, WindowIsPlacedFromTheWorkingScreen) {
   EXPECT_EQ(Form().windowTitle(), Q("Машины Тьюринга"));
   EXPECT_EQ(Form().alphabetLabel_->pos(), QPoint(60, 6));
   EXPECT_EQ(Form().alphabetLabel_->height(), 27);
-  EXPECT_LT(Form().alphabetLabel_->x() + Form().alphabetLabel_->width(), Form().alphabetPicture_->x()) << "the caption never covers its strip";
+  EXPECT_LT(Form().alphabetLabel_->x() + Form().alphabetLabel_->width(), Form().alphabetPicture_->x())
+      << "the caption never covers its strip";
   for (QLabel* caption : {Form().alphabetLabel_, Form().tapeLabel_})
     EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
         << "the whole caption shows: " << caption->text().toStdString();
