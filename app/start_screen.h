@@ -1,4 +1,5 @@
-// The start screen: the title, the settings lines and the links to the two emulators.
+// The start screen (TForm1, its instance Form1): the title, the settings lines
+// and the links to the two emulators.
 #pragma once
 
 #include <QLabel>
@@ -7,7 +8,7 @@
 
 namespace emu {
 
-class StartScreen : public TFormBase {  // TForm1
+class StartScreen : public TFormBase {
   Q_OBJECT
  public:
   explicit StartScreen(QWidget* parent = nullptr);
@@ -40,6 +41,6 @@ class StartScreen : public TFormBase {  // TForm1
 };
 
 // The instance the program creates at start-up (null until then).
-extern StartScreen* TheStartScreen;  // Form1
+extern StartScreen* TheStartScreen;
 
 }  // namespace emu

@@ -1,4 +1,4 @@
-// The help window: one of the fixed help texts.
+// The help window (TForm6, its instance Form6): one of the fixed help texts.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -8,7 +8,7 @@
 namespace emu {
 
 // Shows the help text chosen by Shared().HelpMode, refilled at every showing.
-class HelpWindow : public TFormBase {  // TForm6
+class HelpWindow : public TFormBase {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
@@ -25,6 +25,6 @@ class HelpWindow : public TFormBase {  // TForm6
 };
 
 // The instance the program creates at start-up (null until then).
-extern HelpWindow* TheHelpWindow;  // Form6
+extern HelpWindow* TheHelpWindow;
 
 }  // namespace emu

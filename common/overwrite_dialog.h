@@ -1,4 +1,4 @@
-// The overwrite/append confirmation window of the text report.
+// The overwrite/append confirmation window of the text report (TForm7, its instance Form7).
 #pragma once
 
 #include <QLabel>
@@ -10,7 +10,7 @@ namespace emu {
 
 // Asks whether an existing report file is replaced, appended to or left alone;
 // the answer is left in Shared().ReportChoice (0 when closed without a button).
-class OverwriteDialog : public TFormBase {  // TForm7
+class OverwriteDialog : public TFormBase {
   Q_OBJECT
  public:
   explicit OverwriteDialog(QWidget* parent = nullptr);
@@ -31,6 +31,6 @@ class OverwriteDialog : public TFormBase {  // TForm7
 };
 
 // The instance the program creates at start-up (null until then).
-extern OverwriteDialog* TheOverwriteDialog;  // Form7
+extern OverwriteDialog* TheOverwriteDialog;
 
 }  // namespace emu

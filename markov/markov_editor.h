@@ -1,11 +1,11 @@
-// The Markov program editor.
+// The Markov program editor (TForm4, its instance Form4).
 #pragma once
 
 #include "platform/qt_form.h"
 
 namespace emu {
 
-class MarkovEditor : public TFormBase {  // TForm4
+class MarkovEditor : public TFormBase {
   Q_OBJECT
  public:
   explicit MarkovEditor(QWidget* parent = nullptr);
@@ -14,6 +14,6 @@ class MarkovEditor : public TFormBase {  // TForm4
 };
 
 // The instance the program creates at start-up (null until then).
-extern MarkovEditor* TheMarkovEditor;  // Form4
+extern MarkovEditor* TheMarkovEditor;
 
 }  // namespace emu

@@ -1,11 +1,11 @@
-// The Markov algorithm window.
+// The Markov algorithm window (TForm3, its instance Form3).
 #pragma once
 
 #include "platform/qt_form.h"
 
 namespace emu {
 
-class MarkovWindow : public TFormBase {  // TForm3
+class MarkovWindow : public TFormBase {
   Q_OBJECT
  public:
   explicit MarkovWindow(QWidget* parent = nullptr);
@@ -14,6 +14,6 @@ class MarkovWindow : public TFormBase {  // TForm3
 };
 
 // The instance the program creates at start-up (null until then).
-extern MarkovWindow* TheMarkovWindow;  // Form3
+extern MarkovWindow* TheMarkovWindow;
 
 }  // namespace emu

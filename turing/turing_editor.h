@@ -1,5 +1,5 @@
-// The Turing program editor: the state table as a grid of texts with
-// the help pane under it, "Ввод" and "Oтказ".
+// The Turing program editor (TForm5, its instance Form5): the state table as a
+// grid of texts with the help pane under it, "Ввод" and "Oтказ".
 #pragma once
 
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace emu {
 
 class TEditorCellDelegate;
 
-class TuringEditor : public TFormBase {  // TForm5
+class TuringEditor : public TFormBase {
   Q_OBJECT
  public:
   explicit TuringEditor(QWidget* parent = nullptr);
@@ -71,6 +71,6 @@ class TuringEditor : public TFormBase {  // TForm5
 };
 
 // The instance the program creates at start-up (null until then).
-extern TuringEditor* TheTuringEditor;  // Form5
+extern TuringEditor* TheTuringEditor;
 
 }  // namespace emu

@@ -1,6 +1,7 @@
-// The Turing machine window: the machine's pictures, its menus, keys and tool
-// buttons, the execution commands, the in-place inputs and task testing. Its
-// members are spread over turing_window*.cpp by concern.
+// The Turing machine window (TForm2, its instance Form2): the machine's
+// pictures, its menus, keys and tool buttons, the execution commands, the
+// in-place inputs and task testing. Its members are spread over
+// turing_window*.cpp by concern.
 #pragma once
 
 #include <random>
@@ -26,7 +27,7 @@ namespace emu {
 
 class PictureBox;
 
-class TuringWindow : public TFormBase {  // TForm2
+class TuringWindow : public TFormBase {
   Q_OBJECT
  public:
   explicit TuringWindow(QWidget* parent = nullptr);
@@ -223,6 +224,6 @@ class TuringWindow : public TFormBase {  // TForm2
 };
 
 // The instance the program creates at start-up (null until then).
-extern TuringWindow* TheTuringWindow;  // Form2
+extern TuringWindow* TheTuringWindow;
 
 }  // namespace emu
