@@ -13,9 +13,9 @@
 #include "common/help_texts.h"
 #include "common/ui_editor_panes.h"
 #include "common/ui_memo.h"
+#include "common/ui_messages.h"
 #include "common/ui_shared.h"
 #include "platform/cp1251.h"
-#include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "platform/qt_keys.h"
@@ -184,9 +184,7 @@ bool TuringEditor::FormCloseQuery() {
   if (MayClose) return true;
   TEditorGrid snapshot = ReadGrid();
   CutCells(snapshot);
-  const TAnswer answer =
-      CurrentDialogs().Message("Прервать редактирование программы?", TMsgKind::Confirmation, TButtons::YesNo);
-  MayClose = answer == TAnswer::Yes;
+  MayClose = Confirm("Прервать редактирование программы?");
   if (!MayClose) WriteGrid(snapshot);
   return MayClose;
 }
@@ -225,7 +223,7 @@ void TuringEditor::OnGridKeyUp(int key) {
 void TuringEditor::OnAccept() {
   const TAcceptResult result = AcceptGrid(ReadGrid(), machine_->Program);
   if (!result.Ok) {
-    CurrentDialogs().Message(Cp1251ToUtf8(result.Message), TMsgKind::Error, TButtons::Ok);
+    ShowError(Cp1251ToUtf8(result.Message));
     stateGrid_->setFocus();
     SetCurrentCell(result.Row, result.Column);
     WriteGrid(result.Snapshot);
