@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/tm01.h"
+#include "app/start_screen.h"
 #include "common/help_texts.h"
-#include "common/tm06.h"
-#include "common/tm07.h"
+#include "common/help_window.h"
+#include "common/overwrite_dialog.h"
 #include "common/ui_shared.h"
-#include "markov/tm03.h"
-#include "markov/tm04.h"
+#include "markov/markov_editor.h"
+#include "markov/markov_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt_dialogs.h"
-#include "turing/tm02.h"
-#include "turing/tm05.h"
+#include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace {
 
@@ -40,22 +40,22 @@ int main(int argc, char** argv) {
   emu::QtDialogs dialogs;
   emu::SetCurrentDialogs(&dialogs);
 
-  emu::TForm1 form1;
-  emu::Form1 = &form1;
-  emu::TForm2 form2;
-  emu::Form2 = &form2;
-  emu::TForm3 form3;
-  emu::Form3 = &form3;
-  emu::TForm4 form4;
-  emu::Form4 = &form4;
-  emu::TForm5 form5;
-  emu::Form5 = &form5;
-  emu::TForm6 form6;
-  emu::Form6 = &form6;
-  emu::TForm7 form7;
-  emu::Form7 = &form7;
+  emu::StartScreen startScreen;
+  emu::TheStartScreen = &startScreen;
+  emu::TuringWindow turingWindow;
+  emu::TheTuringWindow = &turingWindow;
+  emu::MarkovWindow markovWindow;
+  emu::TheMarkovWindow = &markovWindow;
+  emu::MarkovEditor markovEditor;
+  emu::TheMarkovEditor = &markovEditor;
+  emu::TuringEditor turingEditor;
+  emu::TheTuringEditor = &turingEditor;
+  emu::HelpWindow helpWindow;
+  emu::TheHelpWindow = &helpWindow;
+  emu::OverwriteDialog overwriteDialog;
+  emu::TheOverwriteDialog = &overwriteDialog;
 
-  form1.show();
+  startScreen.show();
   const int code = app.exec();
   emu::SetCurrentDialogs(nullptr);
   return code;

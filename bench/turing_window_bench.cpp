@@ -7,7 +7,7 @@
 
 #include "common/ui_shared.h"
 #include "platform/scripted_dialogs.h"
-#include "turing/tm02.h"
+#include "turing/turing_window.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ void BM_TuringWindowRun500Steps(benchmark::State& state) {
   emu::Shared() = emu::TSharedState{};
   emu::Shared().Screen = emu::TScreenSize{1024, 768, 768 / 53};
   {
-    emu::TForm2 form;
+    emu::TuringWindow form;
     form.show();
     LoadBouncer(form.Machine());
     form.RedrawAll();
     for (auto _ : state) {
-      form.RestoreWordCommand();
-      form.RunCommand();
+      form.OnRestoreWord();
+      form.OnRun();
     }
     if (static_cast<benchmark::IterationCount>(dialogs.Messages.size()) != state.iterations() ||
         dialogs.LastText().find("Количество шагов") == std::string::npos)

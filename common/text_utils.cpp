@@ -49,8 +49,8 @@ void SqueezeSpaces(std::string& s, int mode) {
 }
 
 bool IsReferenceExample(const std::string& path) {
-  // Directories are separated by "/" here; "\" is still honoured so that names
-  // written on the original platform are judged the same way.
+  // The name is what follows the last "/" or "\": names written on Windows (in
+  // a state file, say) separate their directories with "\".
   const std::size_t sep = path.find_last_of("/\\");
   const std::size_t start = sep == std::string::npos ? 0 : sep + 1;
   if (path.size() < start + 4) return false;

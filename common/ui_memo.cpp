@@ -2,8 +2,8 @@
 #include "common/ui_memo.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
-#include "common/text_utils.h"
 #include "platform/qt_text.h"
 
 namespace emu {
@@ -12,25 +12,16 @@ std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
   std::vector<std::string> lines;
   const QString text = memo.toPlainText();
   if (text.isEmpty()) return lines;
-  for (const QString& line : text.split('\n')) lines.push_back(FromQ(line));
+  QStringList parts = text.split('\n');
+  if (parts.size() > 1 && parts.back().isEmpty()) parts.removeLast();
+  for (const QString& part : parts) lines.push_back(FromQ(part));
   return lines;
 }
 
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
-  memo.clear();
-  for (const std::string& line : lines) memo.appendPlainText(ToQ(line));
-}
-
-void CommitComments(QPlainTextEdit& memo, TCommentLines& comments) {
-  std::vector<std::string> lines = MemoLines(memo);
-  const bool hadLines = !lines.empty();
-  CommitComments(lines, comments);
-  if (hadLines) SetMemoLines(memo, lines);
-}
-
-void RestoreComments(QPlainTextEdit& memo, const TCommentLines& comments) {
-  SetMemoLines(memo, RestoreComments(comments));
-  memo.setReadOnly(true);
+  QStringList parts;
+  for (const std::string& line : lines) parts << ToQ(line);
+  memo.setPlainText(parts.join('\n'));
 }
 
 }  // namespace emu

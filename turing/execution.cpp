@@ -21,9 +21,9 @@ void FollowHead(TTuringTape& tape) {
     ++tape.WindowLeft;
 }
 
-bool Ended(const TRunStatus& status) { return status.Halted || status.Overflow || status.StepLimitHit; }
-
 }  // namespace
+
+bool Ended(const TRunStatus& status) { return status.Halted || status.Overflow || status.StepLimitHit; }
 
 bool BeginExecution(TTuringMachine& machine, TRunStatus& status) {
   TTuringTape& tape = machine.Tape;

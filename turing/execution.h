@@ -16,6 +16,9 @@ namespace emu {
 // tape sets Overflow at once (the test ends abnormally without running).
 bool BeginExecution(TTuringMachine& machine, TRunStatus& status);
 
+// Whether the run has ended: halted, off the tape or at the step limit.
+bool Ended(const TRunStatus& status);
+
 // Exactly one step, no drawing.
 void DoStep(TTuringMachine& machine, TRunStatus& status);
 

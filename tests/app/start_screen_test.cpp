@@ -5,26 +5,26 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/tm01.h"
+#include "app/start_screen.h"
 #include "common/ui_shared.h"
-#include "markov/tm03.h"
+#include "markov/markov_window.h"
 #include "support/test_support.h"
-#include "turing/tm02.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {
 
 QColor TextColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
 
-class StartScreen : public ::testing::Test {
+class StartScreenTest : public ::testing::Test {
  protected:
   test::ScopedWorkDir dir;
   test::ScopedDialogs dialogs;
 };
 
-TEST_F(StartScreen, FixesTheWorkingScreenFromTheDisplay) {
+TEST_F(StartScreenTest, FixesTheWorkingScreenFromTheDisplay) {
   test::ScopedScreen screen(1920, 1200);
-  TForm1 form;
+  StartScreen form;
   EXPECT_EQ(Shared().Screen.ScreenW, 1280);
   EXPECT_EQ(Shared().Screen.ScreenH, 1024);
   EXPECT_EQ(Shared().Screen.BaseFontSize, 19);
@@ -32,10 +32,10 @@ TEST_F(StartScreen, FixesTheWorkingScreenFromTheDisplay) {
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Эмулятор Машин Тьюринга и Нормальных алгоритмов Маркова"));
 }
 
-TEST_F(StartScreen, MarkerFileFixesTheSizeButCentresOnTheRealDisplay) {
+TEST_F(StartScreenTest, MarkerFileFixesTheSizeButCentresOnTheRealDisplay) {
   test::ScopedScreen screen(1920, 1200);
   dir.Write("velmora.fp", "anything");
-  TForm1 form;
+  StartScreen form;
   EXPECT_EQ(Shared().Screen.ScreenW, 872);
   EXPECT_EQ(Shared().Screen.ScreenH, 605);
   EXPECT_EQ(form.size(), QSize(785, 545));
@@ -43,10 +43,10 @@ TEST_F(StartScreen, MarkerFileFixesTheSizeButCentresOnTheRealDisplay) {
   EXPECT_EQ(form.PinnedTop(), 321);
 }
 
-TEST_F(StartScreen, LabelsAt1024x768) {
+TEST_F(StartScreenTest, LabelsAt1024x768) {
   test::ScopedScreen screen(1024, 768);
   dir.Write("startscreen.txt", "Institute\nDepartment\nAuthor\nCity, 2024\n");
-  TForm1 form;
+  StartScreen form;
   EXPECT_EQ(form.size(), QSize(922, 692));
   EXPECT_EQ(form.PinnedLeft(), 51);
   EXPECT_EQ(form.PinnedTop(), 31);
@@ -57,11 +57,11 @@ TEST_F(StartScreen, LabelsAt1024x768) {
     bool bold, underline;
   };
   const Row rows[] = {
-      {form.Label1, 85, 15, 18, false, false},   {form.Label2, 102, 55, 18, false, false},
-      {form.Label3, 310, 189, 37, true, false},  {form.Label4, 223, 252, 32, true, false},
-      {form.Label5, 59, 315, 32, true, false},   {form.Label6, 128, 468, 14, false, false},
-      {form.Label7, 128, 498, 18, false, true},  {form.Label8, 128, 528, 18, false, true},
-      {form.Label9, 307, 601, 18, false, false}, {form.Label10, 307, 633, 18, false, false},
+      {form.institutionLabel_, 85, 15, 18, false, false},   {form.departmentLabel_, 102, 55, 18, false, false},
+      {form.titleLabel_, 310, 189, 37, true, false},  {form.turingTitleLabel_, 223, 252, 32, true, false},
+      {form.markovTitleLabel_, 59, 315, 32, true, false},   {form.gapLabel_, 128, 468, 14, false, false},
+      {form.turingLink_, 128, 498, 18, false, true},  {form.markovLink_, 128, 528, 18, false, true},
+      {form.authorLabel_, 307, 601, 18, false, false}, {form.placeYearLabel_, 307, 633, 18, false, false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.label->objectName().toStdString());
@@ -75,30 +75,32 @@ TEST_F(StartScreen, LabelsAt1024x768) {
     EXPECT_GE(r.label->height(), r.label->sizeHint().height());
   }
   const QColor title(68, 68, 85);
-  for (QLabel* l : {form.Label3, form.Label4, form.Label5}) EXPECT_EQ(TextColour(*l), title);
-  for (QLabel* l : {form.Label1, form.Label7, form.Label8}) EXPECT_EQ(TextColour(*l), QColor(Qt::black));
+  for (QLabel* l : {form.titleLabel_, form.turingTitleLabel_, form.markovTitleLabel_}) EXPECT_EQ(TextColour(*l), title);
+  for (QLabel* l : {form.institutionLabel_, form.turingLink_, form.markovLink_})
+    EXPECT_EQ(TextColour(*l), QColor(Qt::black));
 
-  EXPECT_EQ(form.Label1->text(), "Institute");
-  EXPECT_EQ(form.Label2->text(), "Department");
-  EXPECT_EQ(form.Label9->text(), "Author");
-  EXPECT_EQ(form.Label10->text(), "City, 2024");
-  EXPECT_EQ(form.Label7->text(), QString::fromUtf8("1. Машины Тьюринга"));
-  EXPECT_TRUE(form.Label6->text().isEmpty());
+  EXPECT_EQ(form.institutionLabel_->text(), "Institute");
+  EXPECT_EQ(form.departmentLabel_->text(), "Department");
+  EXPECT_EQ(form.authorLabel_->text(), "Author");
+  EXPECT_EQ(form.placeYearLabel_->text(), "City, 2024");
+  EXPECT_EQ(form.turingLink_->text(), QString::fromUtf8("1. Машины Тьюринга"));
+  EXPECT_TRUE(form.gapLabel_->text().isEmpty());
 }
 
-TEST_F(StartScreen, SettingLinesAreEmptyWithoutTheFile) {
+TEST_F(StartScreenTest, SettingLinesAreEmptyWithoutTheFile) {
   test::ScopedScreen screen(1024, 768);
-  TForm1 form;
-  for (QLabel* l : {form.Label1, form.Label2, form.Label9, form.Label10}) EXPECT_TRUE(l->text().isEmpty());
+  StartScreen form;
+  for (QLabel* l : {form.institutionLabel_, form.departmentLabel_, form.authorLabel_, form.placeYearLabel_})
+    EXPECT_TRUE(l->text().isEmpty());
   // An empty line still holds its place: the labels below count from it.
-  EXPECT_EQ(form.Label2->y(), 55);
+  EXPECT_EQ(form.departmentLabel_->y(), 55);
 }
 
-TEST_F(StartScreen, HoverTurnsTheEmulatorLinesBlueAndLeavingBlack) {
+TEST_F(StartScreenTest, HoverTurnsTheEmulatorLinesBlueAndLeavingBlack) {
   test::ScopedScreen screen(1024, 768);
-  TForm1 form;
+  StartScreen form;
   form.show();
-  for (QLabel* line : {form.Label7, form.Label8}) {
+  for (QLabel* line : {form.turingLink_, form.markovLink_}) {
     SCOPED_TRACE(line->objectName().toStdString());
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), line->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -112,52 +114,52 @@ TEST_F(StartScreen, HoverTurnsTheEmulatorLinesBlueAndLeavingBlack) {
 
 // Clicking an emulator line hides the start screen, shows that window modally
 // and ends the application with code 0 once it closes.
-TEST_F(StartScreen, ClickingALineOpensItsEmulatorAndEndsWithZero) {
+TEST_F(StartScreenTest, ClickingALineOpensItsEmulatorAndEndsWithZero) {
   test::ScopedScreen screen(1024, 768);
-  TForm1 form1;
-  TForm2 form2;
-  TForm3 form3;
-  Form2 = &form2;
-  Form3 = &form3;
+  StartScreen startScreen;
+  TuringWindow turingWindow;
+  MarkovWindow markovWindow;
+  TheTuringWindow = &turingWindow;
+  TheMarkovWindow = &markovWindow;
   struct Row {
     QLabel* line;
     QDialog* expected;
   };
-  const Row rows[] = {{form1.Label7, &form2}, {form1.Label8, &form3}};
+  const Row rows[] = {{startScreen.turingLink_, &turingWindow}, {startScreen.markovLink_, &markovWindow}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.line->objectName().toStdString());
-    form1.show();
+    startScreen.show();
     QDialog* shown = nullptr;
     bool startVisible = true;
     test::ScopedModal modal([&](QDialog& d) {
       shown = &d;
-      startVisible = form1.isVisible();
+      startVisible = startScreen.isVisible();
       d.close();
     });
     QTest::mouseClick(r.line, Qt::LeftButton);
     EXPECT_EQ(shown, r.expected);
     EXPECT_FALSE(startVisible);
-    EXPECT_FALSE(form1.isVisible());
+    EXPECT_FALSE(startScreen.isVisible());
     EXPECT_EQ(modal.ShownCount(), 1);
     EXPECT_EQ(modal.EndCode(), 0);
   }
-  Form2 = nullptr;
-  Form3 = nullptr;
+  TheTuringWindow = nullptr;
+  TheMarkovWindow = nullptr;
 }
 
-TEST_F(StartScreen, EscDoesNotCloseTheStartScreen) {
+TEST_F(StartScreenTest, EscDoesNotCloseTheStartScreen) {
   test::ScopedScreen screen(1024, 768);
-  TForm1 form;
+  StartScreen form;
   form.show();
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(StartScreen, PinnedWindowsStayPutWhenMoved) {
+TEST_F(StartScreenTest, PinnedWindowsStayPutWhenMoved) {
   test::ScopedScreen screen(1024, 768);
-  TForm1 form1;
-  TForm3 form3;
-  for (TFormBase* form : std::initializer_list<TFormBase*>{&form1, &form3}) {
+  StartScreen startScreen;
+  MarkovWindow markovWindow;
+  for (TFormBase* form : std::initializer_list<TFormBase*>{&startScreen, &markovWindow}) {
     form->show();
     const QPoint pinned(form->PinnedLeft(), form->PinnedTop());
     EXPECT_EQ(pinned, QPoint(51, 31));

@@ -6,8 +6,8 @@
 
 #include "app/screen_size.h"
 #include "common/help_texts.h"
-#include "common/tm06.h"
-#include "common/tm07.h"
+#include "common/help_window.h"
+#include "common/overwrite_dialog.h"
 #include "common/ui_editor_panes.h"
 #include "common/ui_memo.h"
 #include "common/ui_shared.h"
@@ -23,7 +23,7 @@ class CommonWindows : public ::testing::Test {
 };
 
 TEST_F(CommonWindows, HelpWindowShowsTheTextOfEachMode) {
-  TForm6 form;
+  HelpWindow form;
   EXPECT_EQ(form.size(), QSize(614, 256));
   EXPECT_EQ(form.PinnedLeft(), 205);
   EXPECT_EQ(form.PinnedTop(), 249);
@@ -53,13 +53,13 @@ TEST_F(CommonWindows, HelpWindowShowsTheTextOfEachMode) {
     std::vector<std::string> lines;
     test::ScopedModal modal([&](QDialog&) {
       caption = form.windowTitle();
-      lines = MemoLines(*form.Memo1);
-      EXPECT_TRUE(form.Memo1->isReadOnly());
-      EXPECT_EQ(form.Memo1->geometry(), QRect(0, 0, 614, 256));
-      EXPECT_EQ(form.Memo1->font().family(), "Verdana");
-      EXPECT_EQ(form.Memo1->font().pointSize(), 12);  // BaseFontSize 14 / 1.2
-      EXPECT_TRUE(form.Memo1->font().bold());
-      QTest::keyClick(form.Memo1, Qt::Key_Escape);
+      lines = MemoLines(*form.textMemo_);
+      EXPECT_TRUE(form.textMemo_->isReadOnly());
+      EXPECT_EQ(form.textMemo_->geometry(), QRect(0, 0, 614, 256));
+      EXPECT_EQ(form.textMemo_->font().family(), "Verdana");
+      EXPECT_EQ(form.textMemo_->font().pointSize(), 12);  // BaseFontSize 14 / 1.2
+      EXPECT_TRUE(form.textMemo_->font().bold());
+      QTest::keyClick(form.textMemo_, Qt::Key_Escape);
       EXPECT_FALSE(form.isVisible());
     });
     ShowModal(form);
@@ -69,23 +69,24 @@ TEST_F(CommonWindows, HelpWindowShowsTheTextOfEachMode) {
 }
 
 TEST_F(CommonWindows, ConfirmationGeometry) {
-  TForm7 form;
+  OverwriteDialog form;
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Подтверждение записи в текстовый файл"));
   EXPECT_EQ(form.size(), QSize(676, 85));
   EXPECT_EQ(form.PinnedLeft(), 174);
   EXPECT_EQ(form.PinnedTop(), 334);
-  EXPECT_EQ(form.Label1->pos(), QPoint(33, 7));
+  EXPECT_EQ(form.messageLabel_->pos(), QPoint(33, 7));
   // One line; the middle button twice as wide; gaps of W div 40.
-  EXPECT_EQ(form.Button1->geometry(), QRect(33, 47, 96, 28));
-  EXPECT_EQ(form.Button2->geometry(), QRect(145, 47, 192, 28));
-  EXPECT_EQ(form.Button3->geometry(), QRect(353, 47, 96, 28));
-  for (QWidget* w : std::initializer_list<QWidget*>{form.Label1, form.Button1, form.Button2, form.Button3})
+  EXPECT_EQ(form.replaceButton_->geometry(), QRect(33, 47, 96, 28));
+  EXPECT_EQ(form.appendButton_->geometry(), QRect(145, 47, 192, 28));
+  EXPECT_EQ(form.cancelButton_->geometry(), QRect(353, 47, 96, 28));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{form.messageLabel_, form.replaceButton_, form.appendButton_, form.cancelButton_})
     EXPECT_EQ(w->font().pointSize(), 12);
-  EXPECT_EQ(form.Button2->text(), QString::fromUtf8(" Дописать в конец "));
+  EXPECT_EQ(form.appendButton_->text(), QString::fromUtf8(" Дописать в конец "));
 }
 
 TEST_F(CommonWindows, ConfirmationAnswers) {
-  TForm7 form;
+  OverwriteDialog form;
   Shared().ReportFileName = "/home/student/отчёт.txt";
   struct Row {
     const char* what;
@@ -93,9 +94,9 @@ TEST_F(CommonWindows, ConfirmationAnswers) {
     int choice;
   };
   const Row rows[] = {
-      {"replace", form.Button1, 1},
-      {"append", form.Button2, 2},
-      {"cancel", form.Button3, 3},
+      {"replace", form.replaceButton_, 1},
+      {"append", form.appendButton_, 2},
+      {"cancel", form.cancelButton_, 3},
       {"close box", nullptr, 0},
   };
   for (const auto& r : rows) {
@@ -103,7 +104,7 @@ TEST_F(CommonWindows, ConfirmationAnswers) {
     Shared().ReportChoice = 3;  // a stale answer must not survive a new showing
     QString text;
     test::ScopedModal modal([&](QDialog&) {
-      text = form.Label1->text();
+      text = form.messageLabel_->text();
       if (r.button != nullptr) QTest::mouseClick(r.button, Qt::LeftButton);
       else form.close();
       EXPECT_FALSE(form.isVisible());
@@ -145,27 +146,29 @@ TEST_F(CommonWindows, EditorPanesMoveOnlyTheirVerticalPlaces) {
   Shared().HelpShown = saved;
 }
 
-TEST_F(CommonWindows, CommentMemoCommitAndRestore) {
+// The memo's lines as the core sees them: a final line break adds no line of
+// its own, and the text is Windows-1251 on the core's side.
+TEST_F(CommonWindows, MemoLinesToAndFromTheCore) {
+  struct Row {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"", {}},
+      {"one", {"one"}},
+      {"one\n", {"one"}},
+      {"one\n\n", {"one", ""}},
+      {"\n", {""}},
+      {"one\n\nПримечание", {"one", "", test::W("Примечание")}},
+  };
   QPlainTextEdit memo;
-  TCommentLines comments;
-  memo.setPlainText(QString::fromUtf8("  two   spaces  \n\n   \nПримечание"));
-  CommitComments(memo, comments);
-  EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(" two spaces \nПримечание"));
-  EXPECT_EQ(comments[1], " two spaces ");
-  EXPECT_EQ(comments[2], test::W("Примечание"));
-  EXPECT_EQ(comments[3], kCommentTerminator);
-
-  // A cancelled edit shows the stored lines again, read-only.
-  memo.setReadOnly(false);
-  memo.setPlainText("scratch");
-  RestoreComments(memo, comments);
-  EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(" two spaces \nПримечание"));
-  EXPECT_TRUE(memo.isReadOnly());
-
-  // An empty memo: only the terminator is stored.
-  memo.clear();
-  CommitComments(memo, comments);
-  EXPECT_EQ(comments[1], kCommentTerminator);
+  for (const Row& r : rows) {
+    memo.setPlainText(QString::fromUtf8(r.text));
+    EXPECT_EQ(MemoLines(memo), r.lines) << r.text;
+  }
+  SetMemoLines(memo, {" two spaces ", "", test::W("Примечание")});
+  EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(" two spaces \n\nПримечание"));
+  SetMemoLines(memo, {});
   EXPECT_TRUE(memo.toPlainText().isEmpty());
 }
 

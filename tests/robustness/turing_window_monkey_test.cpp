@@ -20,16 +20,16 @@
 #include <fstream>
 #include <memory>
 
-#include "common/tm06.h"
-#include "common/tm07.h"
+#include "common/help_window.h"
+#include "common/overwrite_dialog.h"
 #include "common/ui_shared.h"
 #include "platform/cp1251.h"
 #include "platform/picture_box.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/robustness/fuzz_support.h"
 #include "tests/support/test_support.h"
-#include "turing/tm02.h"
-#include "turing/tm05.h"
+#include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {
@@ -99,37 +99,37 @@ class TuringWindowMonkey : public ::testing::Test {
     SetCurrentDialogs(&dialogs_);
     Shared() = TSharedState{};
     Shared().Screen = TScreenSize{1024, 768, 768 / 53};
-    form5_ = std::make_unique<TForm5>();
-    form6_ = std::make_unique<TForm6>();
-    form7_ = std::make_unique<TForm7>();
-    Form5 = form5_.get();
-    Form6 = form6_.get();
-    Form7 = form7_.get();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
-    form2_->SetTaskRandom(&taskRandom_);
+    editor_ = std::make_unique<TuringEditor>();
+    help_ = std::make_unique<HelpWindow>();
+    overwrite_ = std::make_unique<OverwriteDialog>();
+    TheTuringEditor = editor_.get();
+    TheHelpWindow = help_.get();
+    TheOverwriteDialog = overwrite_.get();
+    window_ = std::make_unique<TuringWindow>();
+    TheTuringWindow = window_.get();
+    window_->SetTaskRandom(&taskRandom_);
     modal_.SetHook([this](QDialog& form) { WorkModal(form); });
-    form2_->show();
+    window_->show();
   }
 
   void TearDown() override {
-    Form2 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    form2_.reset();
-    form5_.reset();
-    form6_.reset();
-    form7_.reset();
+    TheTuringWindow = nullptr;
+    TheTuringEditor = nullptr;
+    TheHelpWindow = nullptr;
+    TheOverwriteDialog = nullptr;
+    window_.reset();
+    editor_.reset();
+    help_.reset();
+    overwrite_.reset();
     SetCurrentDialogs(nullptr);
     Shared() = TSharedState{};
   }
 
   // A modal window gets a few random actions, then a button or its close box.
   void WorkModal(QDialog& form) {
-    if (&form == form5_.get()) {
-      TForm5& editor = *form5_;
-      const int columns = editor.StringGrid1->columnCount();
+    if (&form == editor_.get()) {
+      TuringEditor& editor = *editor_;
+      const int columns = editor.stateGrid_->columnCount();
       for (int k = Below(random_, 12); k > 0; --k) {
         const int row = 1 + Below(random_, Chance(random_, 80) ? 4 : StateCount);
         const int column = 1 + Below(random_, columns);
@@ -140,28 +140,28 @@ class TuringWindowMonkey : public ::testing::Test {
             break;
           case 2:
             editor.SetCurrentCell(row, column);
-            QTest::keyClick(editor.StringGrid1, Chance(random_, 50) ? Qt::Key_Y : Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(editor.stateGrid_, Chance(random_, 50) ? Qt::Key_Y : Qt::Key_O, Qt::ControlModifier);
             break;
-          default: QTest::keyClick(editor.StringGrid1, Qt::Key_F1); break;
+          default: QTest::keyClick(editor.stateGrid_, Qt::Key_F1); break;
         }
       }
       switch (Below(random_, 3)) {
-        case 0: editor.Button1->click(); break;
-        case 1: editor.Button2->click(); break;
+        case 0: editor.acceptButton_->click(); break;
+        case 1: editor.cancelButton_->click(); break;
         default: editor.reject(); break;
       }
       // A refused check or a refused close leaves the editor open until the
       // user gives up.
-      if (editor.isVisible()) editor.Button2->click();
+      if (editor.isVisible()) editor.cancelButton_->click();
       return;
     }
-    if (&form == form7_.get()) {
-      QPushButton* buttons[] = {form7_->Button1, form7_->Button2, form7_->Button3};
+    if (&form == overwrite_.get()) {
+      QPushButton* buttons[] = {overwrite_->replaceButton_, overwrite_->appendButton_, overwrite_->cancelButton_};
       if (Chance(random_, 80)) buttons[Below(random_, 3)]->click();
       return;
     }
-    if (&form == form6_.get()) {
-      if (Chance(random_, 50)) QTest::keyClick(form6_->Memo1, Qt::Key_Escape);
+    if (&form == help_.get()) {
+      if (Chance(random_, 50)) QTest::keyClick(help_->textMemo_, Qt::Key_Escape);
       return;
     }
     ADD_FAILURE() << "an unexpected modal window";
@@ -189,7 +189,7 @@ class TuringWindowMonkey : public ::testing::Test {
 
   QWidget* KeyTarget() {
     QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && focus->isVisible() && form2_->isAncestorOf(focus) ? focus : form2_.get();
+    return focus != nullptr && focus->isVisible() && window_->isAncestorOf(focus) ? focus : window_.get();
   }
 
   void PressKey() {
@@ -209,26 +209,26 @@ class TuringWindowMonkey : public ::testing::Test {
   }
 
   void TriggerMenuItem() {
-    TForm2& f = *form2_;
+    TuringWindow& f = *window_;
     struct Item {
       QAction* menu;
       QAction* item;
     };
     const Item items[] = {
-        {f.MenuItem1, f.MenuItem5},   {f.MenuItem1, f.MenuItem6},   {f.MenuItem1, f.MenuItem7},
-        {f.MenuItem1, f.MenuItem8},   {f.MenuItem1, f.MenuItem15},  {f.MenuItem1, f.MenuItem20},
-        {f.MenuItem2, f.MenuItem9},   {f.MenuItem2, f.MenuItem10},  {f.MenuItem2, f.MenuItem12},
-        {f.MenuItem2, f.MenuItem18},  {f.MenuItem2, f.MenuItem19},  {f.MenuItem3, f.MenuItem13},
-        {f.MenuItem3, f.MenuItem14},  {f.MenuItem3, f.MenuItem16},  {f.MenuItem3, f.MenuItem17},
-        {f.MenuItem3, f.MenuItem11},  {f.MenuItem21, f.MenuItem22}, {f.MenuItem21, f.MenuItem23},
-        {f.MenuItem21, f.MenuItem24}, {nullptr, f.MenuItem4}};
+        {f.fileMenu_, f.newAction_},   {f.fileMenu_, f.openAction_},   {f.fileMenu_, f.saveAction_},
+        {f.fileMenu_, f.saveAsAction_},   {f.fileMenu_, f.reportAction_},  {f.fileMenu_, f.exitAction_},
+        {f.editMenu_, f.alphabetAction_},   {f.editMenu_, f.wordAction_},  {f.editMenu_, f.programAction_},
+        {f.editMenu_, f.notesAction_},  {f.editMenu_, f.removeEmptyRowsAction_},  {f.runMenu_, f.runAction_},
+        {f.runMenu_, f.stepAction_},  {f.runMenu_, f.stepBackAction_},  {f.runMenu_, f.stopAction_},
+        {f.runMenu_, f.restoreWordAction_},  {f.testingMenu_, f.chooseTaskAction_}, {f.testingMenu_, f.testAction_},
+        {f.testingMenu_, f.backToProgramAction_}, {nullptr, f.helpAction_}};
     const Item& item = items[Below(random_, std::size(items))];
     // Only what the user can reach: the item and its menu enabled.
     if ((item.menu == nullptr || item.menu->isEnabled()) && item.item->isEnabled()) item.item->trigger();
   }
 
   void ClickPicture() {
-    PictureBox* pictures[] = {form2_->Image1, form2_->Image2, form2_->Image3};
+    PictureBox* pictures[] = {window_->alphabetPicture_, window_->tapePicture_, window_->programPicture_};
     PictureBox* picture = pictures[Below(random_, 3)];
     if (!picture->isVisible() || picture->width() <= 0 || picture->height() <= 0) return;
     // The strips' end cells and the view's first and last bands are where clicks act.
@@ -240,41 +240,41 @@ class TuringWindowMonkey : public ::testing::Test {
   }
 
   void ClickTaskLine() {
-    QListWidget* list = form2_->ListBox1;
+    QListWidget* list = window_->taskList_;
     if (!list->isVisible() || list->count() == 0) return;
     QListWidgetItem* item = list->item(Below(random_, list->count()));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
   }
 
   void TypeIntoInput() {
-    TForm2& f = *form2_;
-    if (f.Edit1->isVisible()) {
-      if (Chance(random_, 30)) f.Edit1->clear();
+    TuringWindow& f = *window_;
+    if (f.inputEdit_->isVisible()) {
+      if (Chance(random_, 30)) f.inputEdit_->clear();
       // Mostly what the check accepts, so that the machine changes.
       if (Chance(random_, 50)) {
-        f.Edit1->clear();
+        f.inputEdit_->clear();
         const bool alphabet = f.InputKind() != 2;
-        f.Edit1->insert(ToQ(alphabet ? fuzz::RandomAlphabet(random_).substr(1)
+        f.inputEdit_->insert(ToQ(alphabet ? fuzz::RandomAlphabet(random_).substr(1)
                                      : fuzz::RandomWord(random_, machineAlphabet_, 34)));
       } else {
-        f.Edit1->insert(RandomTyping());
+        f.inputEdit_->insert(RandomTyping());
       }
-    } else if (f.Memo1->isVisible() && !f.Memo1->isReadOnly()) {
+    } else if (f.notesMemo_->isVisible() && !f.notesMemo_->isReadOnly()) {
       QString text = RandomTyping();
       for (int k = Below(random_, 12); k > 0; --k) text += Chance(random_, 50) ? "\n" : "  \n";
-      f.Memo1->insertPlainText(text);
+      f.notesMemo_->insertPlainText(text);
     } else {
       return;
     }
     if (Chance(random_, 60)) {
-      (Chance(random_, 75) ? f.Button1 : f.Button2)->click();
+      (Chance(random_, 75) ? f.acceptButton_ : f.cancelButton_)->click();
     } else if (Chance(random_, 50)) {
       QTest::keyClick(KeyTarget(), Qt::Key_Return);
     }
   }
 
   void CheckInvariants(int action) {
-    const TTuringMachine& machine = form2_->Machine();
+    const TTuringMachine& machine = window_->Machine();
     const TRunStatus& status = Shared().Status;
     const TTuringTape& tape = machine.Tape;
     ASSERT_EQ(tape.Cells.size(), static_cast<size_t>(TapeCells)) << action;
@@ -294,11 +294,11 @@ class TuringWindowMonkey : public ::testing::Test {
     ASSERT_LE(program.SymbolCount, MaxSymbols + 1) << action;
     ASSERT_EQ(program.Alphabet[0], '^') << action;
     ASSERT_LE(tape.InitialWord.size(), static_cast<size_t>(MaxWordLength)) << action;
-    ASSERT_FALSE(status.Running && !form2_->Button1->isHidden()) << action << ": running with an input open";
+    ASSERT_FALSE(status.Running && !window_->acceptButton_->isHidden()) << action << ": running with an input open";
     ASSERT_FALSE(status.Running && status.Testing) << action;
     ASSERT_FALSE(status.Running && (status.Halted || status.Overflow || status.StepLimitHit))
         << action << ": an ended run left in execution mode";
-    ASSERT_FALSE(form5_->isVisible() || form6_->isVisible() || form7_->isVisible()) << action;
+    ASSERT_FALSE(editor_->isVisible() || help_->isVisible() || overwrite_->isVisible()) << action;
   }
 
   std::mt19937 random_{3101};
@@ -308,15 +308,15 @@ class TuringWindowMonkey : public ::testing::Test {
   test::ScopedWorkDir dir_;
   test::ScopedModal modal_;
   RandomDialogs dialogs_{random_};
-  std::unique_ptr<TForm5> form5_;
-  std::unique_ptr<TForm6> form6_;
-  std::unique_ptr<TForm7> form7_;
-  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TuringEditor> editor_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<OverwriteDialog> overwrite_;
+  std::unique_ptr<TuringWindow> window_;
 };
 
 TEST_F(TuringWindowMonkey, ThousandsOfRandomActionsNeverBreakTheWindow) {
   for (int action = 0; action < 4000; ++action) {
-    machineAlphabet_ = form2_->Machine().Program.Alphabet;
+    machineAlphabet_ = window_->Machine().Program.Alphabet;
     const int kind = Below(random_, 100);
     if (kind < 5) {
       // Step-by-step runs long enough to scroll, walk off the tape or be taken back.
@@ -329,10 +329,10 @@ TEST_F(TuringWindowMonkey, ThousandsOfRandomActionsNeverBreakTheWindow) {
     } else if (kind < 60) {
       // The close box runs the exit command; the application's end is only
       // recorded here, so a window that did close is shown again to go on.
-      form2_->close();
-      if (!form2_->isVisible()) form2_->show();
+      window_->close();
+      if (!window_->isVisible()) window_->show();
     } else if (kind < 70) {
-      auto* button = form2_->findChild<QToolButton*>(QString("SpeedButton%1").arg(1 + Below(random_, 5)));
+      QToolButton* button = window_->ToolButton(1 + Below(random_, 5));
       if (Chance(random_, 90))
         QTest::mouseClick(button, Qt::LeftButton);
       else

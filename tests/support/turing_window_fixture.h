@@ -10,7 +10,7 @@
 
 #include "common/ui_shared.h"
 #include "support/test_support.h"
-#include "turing/tm02.h"
+#include "turing/turing_window.h"
 
 namespace emu::test {
 
@@ -23,21 +23,21 @@ class TuringWindowFixture : public ::testing::Test {
 
   // A fresh window shown for the first time: its activation resets the program
   // and reads the state file of the working folder.
-  TForm2& OpenWindow() {
+  TuringWindow& OpenWindow() {
     CloseWindow();
     Shared() = TSharedState{};
     Shared().Screen = TScreenSize{1024, 768, 768 / 53};
-    form_ = std::make_unique<TForm2>();
-    Form2 = form_.get();
+    form_ = std::make_unique<TuringWindow>();
+    TheTuringWindow = form_.get();
     form_->show();
     return *form_;
   }
   void CloseWindow() {
-    Form2 = nullptr;
+    TheTuringWindow = nullptr;
     form_.reset();
   }
 
-  TForm2& Form() { return *form_; }
+  TuringWindow& Form() { return *form_; }
   TTuringMachine& Machine() { return form_->Machine(); }
   TRunStatus& Status() { return Shared().Status; }
   void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
@@ -62,7 +62,7 @@ class TuringWindowFixture : public ::testing::Test {
   ScopedScreen screen_{1024, 768};
   ScopedWorkDir dir_;
   ScopedModal modal_;
-  std::unique_ptr<TForm2> form_;
+  std::unique_ptr<TuringWindow> form_;
 };
 
 }  // namespace emu::test

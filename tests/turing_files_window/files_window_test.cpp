@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "common/tm07.h"
+#include "common/overwrite_dialog.h"
 #include "common/ui_shared.h"
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
@@ -24,7 +24,7 @@
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
-#include "turing/tm02.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {
@@ -59,12 +59,12 @@ class TuringFilesWindowTest : public test::TuringWindowFixture {
  protected:
   ~TuringFilesWindowTest() override {
     CloseWindow();
-    Form7 = nullptr;
-    form7_.reset();
+    TheOverwriteDialog = nullptr;
+    overwrite_.reset();
   }
 
   // A fresh window shown for the first time: its activation reads the state file.
-  TForm2& Open() { return OpenWindow(); }
+  TuringWindow& Open() { return OpenWindow(); }
 
   std::string Path(const std::string& name) const { return (dir_.Path() / name).string(); }
   std::string Name() const { return Shared().ProgramFileName; }
@@ -98,7 +98,7 @@ class TuringFilesWindowTest : public test::TuringWindowFixture {
     PlaceWord(Machine().Tape, "ab");
     Shared().CommentLines[1] = "Task 3";
     Shared().CommentLines[2] = "  ";
-    Form().Memo1->setPlainText("Task 3");
+    Form().notesMemo_->setPlainText("Task 3");
     Machine().Modified = true;
     Form().RedrawAll();
   }
@@ -106,7 +106,7 @@ class TuringFilesWindowTest : public test::TuringWindowFixture {
   void Choose(const std::string& path) { dialogs_->Files.push_back(path); }
 
   test::ScopedDialogs dialogs_;
-  std::unique_ptr<TForm7> form7_;
+  std::unique_ptr<OverwriteDialog> overwrite_;
 };
 
 // The state file holds the path in UTF-8, so any name comes back.
@@ -120,8 +120,8 @@ TEST_F(TuringFilesWindowTest, StartUpReopensTheProgramNamedInTheStateFile) {
   EXPECT_EQ(Machine().Tape.InitialWord, "ab");
   EXPECT_EQ(Machine().Program.Cell(1, 2).Move, 'R');
   EXPECT_EQ(Machine().Program.StateComments[1], "start");
-  EXPECT_EQ(Form().Memo1->toPlainText(), QString("Task 3"));
-  EXPECT_TRUE(Form().Memo1->isReadOnly());
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), QString("Task 3"));
+  EXPECT_TRUE(Form().notesMemo_->isReadOnly());
   EXPECT_FALSE(Machine().Modified);
   EXPECT_TRUE(Messages().empty());
 }
@@ -163,7 +163,7 @@ TEST_F(TuringFilesWindowTest, OpenReadsTheChosenFileAndRemembersIt) {
   Shared().Task.TestCount = 3;
   Shared().Status.TopRow = 5;
   Choose(Path("prog.trn"));
-  Form().MenuItem6->trigger();
+  Form().openAction_->trigger();
 
   ASSERT_EQ(dialogs_->FileDialogs.size(), 1u);
   const TFileDialogSpec& request = dialogs_->FileDialogs[0];
@@ -177,10 +177,10 @@ TEST_F(TuringFilesWindowTest, OpenReadsTheChosenFileAndRemembersIt) {
   EXPECT_EQ(Name(), Path("prog.trn"));
   EXPECT_EQ(Title(), kTitleWithName + Path("prog.trn"));
   EXPECT_EQ(Machine().Program.Alphabet, "^ab");
-  EXPECT_EQ(Form().Memo1->toPlainText(), QString("Task 3"));
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), QString("Task 3"));
   EXPECT_EQ(Shared().Task.TestCount, 0);
   EXPECT_EQ(Shared().Status.TopRow, 1);
-  EXPECT_FALSE(Form().Image2->isHidden()) << "the machine is shown again";
+  EXPECT_FALSE(Form().tapePicture_->isHidden()) << "the machine is shown again";
   EXPECT_EQ(dir_.Read(kTuringSessionFile), Path("prog.trn") + "\r\n");
 }
 
@@ -190,10 +190,10 @@ TEST_F(TuringFilesWindowTest, OpenShowsEveryNoteLineOfTheFile) {
   dir_.Write("notes.trn", "^a\r\n\r\naR1 aR1 \r\ncm0\r\nfirst\r\n  indented\r\nlast\r\n");
   Open();
   Choose(Path("notes.trn"));
-  Form().MenuItem6->trigger();
+  Form().openAction_->trigger();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Form().Memo1->toPlainText(), QString("first\n  indented\nlast"));
-  EXPECT_FALSE(Form().Label4->isHidden());
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), QString("first\n  indented\nlast"));
+  EXPECT_FALSE(Form().notesLabel_->isHidden());
 }
 
 // A damaged file changes nothing: the program, its notes, its name and its
@@ -204,7 +204,7 @@ TEST_F(TuringFilesWindowTest, OpeningADamagedFileKeepsTheProgramAsItWas) {
   Shared().Task.TestCount = 3;
   Answer(TAnswer::No);
   Choose(Path("bad.trn"));
-  Form().MenuItem6->trigger();
+  Form().openAction_->trigger();
 
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1].Text, "Файл " + Path("bad.trn") + " поврежден.");
@@ -214,10 +214,10 @@ TEST_F(TuringFilesWindowTest, OpeningADamagedFileKeepsTheProgramAsItWas) {
   EXPECT_EQ(Machine().Program.Cell(1, 3).Move, 'L');
   EXPECT_EQ(Machine().Tape.InitialWord, "ab");
   EXPECT_EQ(Shared().CommentLines[1], "Task 3");
-  EXPECT_EQ(Form().Memo1->toPlainText(), QString("Task 3"));
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), QString("Task 3"));
   EXPECT_TRUE(Machine().Modified);
   EXPECT_EQ(Shared().Task.TestCount, 3);
-  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_FALSE(Form().tapePicture_->isHidden());
   EXPECT_EQ(dir_.Read(kTuringSessionFile), Path("prog.trn") + "\r\n");
 }
 
@@ -229,7 +229,7 @@ TEST_F(TuringFilesWindowTest, OpenRefusesNamesThatAreNotExistingTrnFiles) {
     SCOPED_TRACE(name);
     dialogs_->Reset();
     Choose(Path(name));
-    Form().MenuItem6->trigger();
+    Form().openAction_->trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(LastText(), kBadName);
     EXPECT_EQ(Messages()[0].Kind, TMsgKind::Error);
@@ -237,9 +237,9 @@ TEST_F(TuringFilesWindowTest, OpenRefusesNamesThatAreNotExistingTrnFiles) {
     EXPECT_EQ(Machine().Program.Alphabet, "^a");
   }
   dialogs_->Reset();
-  Form().MenuItem6->trigger();  // dialog cancelled
+  Form().openAction_->trigger();  // dialog cancelled
   EXPECT_TRUE(Messages().empty());
-  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_FALSE(Form().tapePicture_->isHidden());
 }
 
 TEST_F(TuringFilesWindowTest, SaveQuestionBeforeOpen) {
@@ -260,7 +260,7 @@ TEST_F(TuringFilesWindowTest, SaveQuestionBeforeOpen) {
     OpenChangedSample();
     Answer(row.answer);
     Choose(Path("other.trn"));
-    Form().MenuItem6->trigger();
+    Form().openAction_->trigger();
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages()[0].Text, kSaveQuestion);
     EXPECT_EQ(Messages()[0].Kind, TMsgKind::Warning);
@@ -295,7 +295,7 @@ TEST_F(TuringFilesWindowTest, SaveCompletesTheChosenName) {
     dialogs_->Reset();
     TypeSample();
     Choose(Path(row.chosen));
-    Form().MenuItem7->trigger();
+    Form().saveAction_->trigger();
     ASSERT_EQ(dialogs_->FileDialogs.size(), 1u);
     EXPECT_EQ(dialogs_->FileDialogs[0].Title, "Сохранить файл как");
     EXPECT_EQ(dialogs_->FileDialogs[0].Filter, "Файлы TRN|*.trn");
@@ -324,15 +324,15 @@ TEST_F(TuringFilesWindowTest, AReferenceExampleIsSavedOnlyUnderAnotherName) {
   dir_.Write("005_x.trn", kSample);
   Open();
   Choose(Path("005_x.trn"));
-  Form().MenuItem6->trigger();
+  Form().openAction_->trigger();
   ASSERT_EQ(Name(), Path("005_x.trn"));
 
-  Form().MenuItem7->trigger();
+  Form().saveAction_->trigger();
   EXPECT_EQ(LastText(), kNoSavingReference);
   EXPECT_EQ(dialogs_->FileDialogs.size(), 1u) << "no save dialog";
 
   Choose(Path("mine"));
-  Form().MenuItem8->trigger();
+  Form().saveAsAction_->trigger();
   EXPECT_EQ(dir_.Read("mine.trn"), kSample);
   EXPECT_EQ(Name(), Path("mine.trn"));
   EXPECT_EQ(Title(), kTitleWithName + Path("mine.trn"));
@@ -343,7 +343,7 @@ TEST_F(TuringFilesWindowTest, SavingOverAnExistingFileAsksFirst) {
   dir_.Write("prog.trn", "old");
   TypeSample();
   Choose(Path("prog"));
-  Form().MenuItem8->trigger();  // no answer: the box is closed, which is No
+  Form().saveAsAction_->trigger();  // no answer: the box is closed, which is No
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(LastText(), "Файл " + Path("prog.trn") + " уже существует. Заменить?");
   EXPECT_EQ(Messages()[0].Kind, TMsgKind::Warning);
@@ -354,7 +354,7 @@ TEST_F(TuringFilesWindowTest, SavingOverAnExistingFileAsksFirst) {
 
   Answer(TAnswer::Yes);
   Choose(Path("prog"));
-  Form().MenuItem8->trigger();
+  Form().saveAsAction_->trigger();
   EXPECT_EQ(dir_.Read("prog.trn"), kSample);
   EXPECT_FALSE(Machine().Modified);
 }
@@ -362,9 +362,9 @@ TEST_F(TuringFilesWindowTest, SavingOverAnExistingFileAsksFirst) {
 TEST_F(TuringFilesWindowTest, AnEmptyProgramIsNeverSaved) {
   Open();
   Machine().Modified = true;
-  Form().MenuItem7->trigger();
-  Form().MenuItem8->trigger();
-  Form().MenuItem20->trigger();
+  Form().saveAction_->trigger();
+  Form().saveAsAction_->trigger();
+  Form().exitAction_->trigger();
   EXPECT_TRUE(dialogs_->FileDialogs.empty());
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(modal_.EndCode(), 0) << "nothing to ask before leaving";
@@ -378,7 +378,7 @@ TEST_F(TuringFilesWindowTest, AFileThatCannotBeWrittenIsReported) {
     TypeSample();
     Answer(TAnswer::Yes);  // replace the "existing" directory
     Choose(Path(name));
-    Form().MenuItem8->trigger();
+    Form().saveAsAction_->trigger();
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(LastText(), "Неверное имя файла " + Path(name) + ".");
     EXPECT_EQ(Messages().back().Kind, TMsgKind::Error);
@@ -414,7 +414,7 @@ TEST_F(TuringFilesWindowTest, AFailedSaveLeavesTheOldFileAsItWas) {
   OpenChangedSample();
   {
     ScopedFileSizeLimit limit(16);
-    Form().MenuItem7->trigger();
+    Form().saveAction_->trigger();
   }
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(LastText(), "Неверное имя файла " + Path("prog.trn") + ".");
@@ -447,8 +447,8 @@ TEST_F(TuringFilesWindowTest, ExitAsksAboutUnsavedChanges) {
     std::error_code error;
     fs::remove(dir_.Path() / "prog.trn", error);
     TypeSample();
-    Form().MenuItem10->trigger();  // the word input is open while the window is closed
-    ASSERT_FALSE(Form().Button1->isHidden());
+    Form().wordAction_->trigger();  // the word input is open while the window is closed
+    ASSERT_FALSE(Form().acceptButton_->isHidden());
     Answer(row.answer);
     if (row.chosen) Choose(Path(*row.chosen));
     Form().close();
@@ -458,7 +458,7 @@ TEST_F(TuringFilesWindowTest, ExitAsksAboutUnsavedChanges) {
     EXPECT_EQ(Form().CloseConfirmed, row.endCode == 0);
     EXPECT_EQ(Form().isVisible(), row.endCode != 0);
     if (row.answer != TAnswer::No) {
-      EXPECT_TRUE(Form().Button1->isHidden()) << "the open input is cancelled";
+      EXPECT_TRUE(Form().acceptButton_->isHidden()) << "the open input is cancelled";
     }
     EXPECT_EQ(dir_.Exists("prog.trn"), row.written);
   }
@@ -467,37 +467,37 @@ TEST_F(TuringFilesWindowTest, ExitAsksAboutUnsavedChanges) {
 TEST_F(TuringFilesWindowTest, ExitNeverWritesOverAReferenceExample) {
   OpenChangedSample("005_x.trn");
   Answer(TAnswer::Yes);
-  Form().MenuItem20->trigger();
+  Form().exitAction_->trigger();
   EXPECT_EQ(LastText(), kNoSavingReference);
   EXPECT_EQ(dir_.Read("005_x.trn"), kSample);
   EXPECT_EQ(modal_.EndCode(), -1);
 
   Answer(TAnswer::No);
-  Form().MenuItem20->trigger();
+  Form().exitAction_->trigger();
   EXPECT_EQ(modal_.EndCode(), 0);
 }
 
 TEST_F(TuringFilesWindowTest, NewProgramAsksThenOpensTheAlphabetInput) {
   OpenChangedSample();
   Shared().Task.TestCount = 4;
-  Form().MenuItem5->trigger();  // Cancel
+  Form().newAction_->trigger();  // Cancel
   EXPECT_EQ(LastText(), kSaveQuestion);
-  EXPECT_TRUE(Form().Button1->isHidden());
+  EXPECT_TRUE(Form().acceptButton_->isHidden());
   EXPECT_EQ(Shared().Task.TestCount, 4);
 
   Answer(TAnswer::No);
-  Form().MenuItem5->trigger();
+  Form().newAction_->trigger();
   EXPECT_EQ(Title(), kTitle);
   EXPECT_EQ(Shared().Task.TestCount, 0);
   EXPECT_EQ(Form().InputKind(), 3);
-  EXPECT_FALSE(Form().Edit1->isHidden());
-  EXPECT_FALSE(Form().Label1->isHidden()) << "the new alphabet is typed beside its caption";
-  EXPECT_TRUE(Form().Image1->isHidden());
-  EXPECT_EQ(Form().Edit1->text(), QString());
-  EXPECT_TRUE(Form().Image2->isHidden());
+  EXPECT_FALSE(Form().inputEdit_->isHidden());
+  EXPECT_FALSE(Form().alphabetLabel_->isHidden()) << "the new alphabet is typed beside its caption";
+  EXPECT_TRUE(Form().alphabetPicture_->isHidden());
+  EXPECT_EQ(Form().inputEdit_->text(), QString());
+  EXPECT_TRUE(Form().tapePicture_->isHidden());
   EXPECT_EQ(dir_.Read("prog.trn"), kSample);
 
-  Form().Button2->click();  // "Отказ": the old program stays
+  Form().cancelButton_->click();  // "Отказ": the old program stays
   EXPECT_EQ(Title(), kTitleWithName + Path("prog.trn"));
   EXPECT_EQ(Machine().Program.Cell(1, 3).Move, 'L');
 }
@@ -505,13 +505,13 @@ TEST_F(TuringFilesWindowTest, NewProgramAsksThenOpensTheAlphabetInput) {
 TEST_F(TuringFilesWindowTest, AlphabetCommandSavesANamedProgramOnYes) {
   OpenChangedSample();
   Answer(TAnswer::Yes);
-  Form().MenuItem9->trigger();
+  Form().alphabetAction_->trigger();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(LastText(), kAlphabetQuestion);
   EXPECT_TRUE(dialogs_->FileDialogs.empty()) << "the program is saved under its name";
   EXPECT_EQ(dir_.Read("prog.trn"), kSampleChanged);
   EXPECT_EQ(Form().InputKind(), 1);
-  EXPECT_FALSE(Form().Button1->isHidden());
+  EXPECT_FALSE(Form().acceptButton_->isHidden());
 }
 
 class TuringReportWindowTest : public TuringFilesWindowTest {
@@ -520,15 +520,15 @@ class TuringReportWindowTest : public TuringFilesWindowTest {
     dir_.Write("prog.trn", kSample);
     dir_.Write(kTuringSessionFile, Path("prog.trn") + "\r\n");
     Open();
-    form7_ = std::make_unique<TForm7>();
-    Form7 = form7_.get();
+    overwrite_ = std::make_unique<OverwriteDialog>();
+    TheOverwriteDialog = overwrite_.get();
   }
   std::string Report() { return BuildTuringReport(Machine().Program, Name(), Shared().CommentLines, 1); }
 };
 
 TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
   Choose(Path("r.txt"));
-  Form().MenuItem15->trigger();
+  Form().reportAction_->trigger();
   ASSERT_EQ(dialogs_->FileDialogs.size(), 1u);
   EXPECT_EQ(dialogs_->FileDialogs[0].Title, "Сохранить файл как");
   EXPECT_EQ(dialogs_->FileDialogs[0].Filter, "Файлы txt|*.txt");
@@ -546,14 +546,14 @@ TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
 TEST_F(TuringReportWindowTest, AnExistingReportIsReplacedOrAppendedToAsChosen) {
   struct Row {
     const char* what;
-    QPushButton* TForm7::*button;  // none: the window's close box
+    QPushButton* OverwriteDialog::*button;  // none: the window's close box
     bool replaced;
     bool appended;
   };
   const Row rows[] = {
-      {"replace", &TForm7::Button1, true, false},
-      {"append", &TForm7::Button2, false, true},
-      {"cancel", &TForm7::Button3, false, false},
+      {"replace", &OverwriteDialog::replaceButton_, true, false},
+      {"append", &OverwriteDialog::appendButton_, false, true},
+      {"cancel", &OverwriteDialog::cancelButton_, false, false},
       {"close box", nullptr, false, false},
   };
   for (const Row& row : rows) {
@@ -561,12 +561,12 @@ TEST_F(TuringReportWindowTest, AnExistingReportIsReplacedOrAppendedToAsChosen) {
     dir_.Write("r.txt", "old\r\n");
     QString label;
     modal_.SetHook([&](QDialog& form) {
-      auto& confirm = static_cast<TForm7&>(form);
-      label = confirm.Label1->text();
+      auto& confirm = static_cast<OverwriteDialog&>(form);
+      label = confirm.messageLabel_->text();
       if (row.button != nullptr) (confirm.*row.button)->click();
     });
     Choose(Path("r.txt"));
-    Form().MenuItem15->trigger();
+    Form().reportAction_->trigger();
     EXPECT_EQ(QToUtf8(label), "Файл " + Path("r.txt") + " уже существует.");
     const std::string expected = row.replaced ? Report() : row.appended ? "old\r\n" + Report() : "old\r\n";
     EXPECT_EQ(dir_.Read("r.txt"), expected);
@@ -580,7 +580,7 @@ TEST_F(TuringReportWindowTest, RefusesNamesThatDoNotEndInTxt) {
     SCOPED_TRACE(name);
     dialogs_->Reset();
     Choose(Path(name));
-    Form().MenuItem15->trigger();
+    Form().reportAction_->trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(LastText(), kBadName);
     EXPECT_EQ(Messages()[0].Kind, TMsgKind::Error);

@@ -21,7 +21,7 @@
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
-#include "turing/tm02.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {
@@ -41,14 +41,16 @@ const char* const kTestReference =
 class SpyDialogs : public ScriptedDialogs {
  public:
   TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
-    TestingAtMessage.push_back(Shared().Status.Testing ||
-                               (Form2 != nullptr && (!Form2->Label6->isHidden() || !Form2->ListBox1->isHidden())));
+    const TuringWindow* window = TheTuringWindow;
+    const bool resultsOrList =
+        window != nullptr && (!window->taskTextLabel_->isHidden() || !window->taskList_->isHidden());
+    TestingAtMessage.push_back(Shared().Status.Testing || resultsOrList);
     return ScriptedDialogs::Message(text, kind, buttons);
   }
   std::vector<bool> TestingAtMessage;
 };
 
-// Records what Image3 shows and, at every text drawn while testing, which of
+// Records what programPicture_ shows and, at every text drawn while testing, which of
 // the menus "Файл", "Редактирование", "Выполнение", "Тестирование", "Cправка"
 // were enabled.
 class SnoopCanvas : public RecordingCanvas {
@@ -56,9 +58,9 @@ class SnoopCanvas : public RecordingCanvas {
   void TextOut(int x, int y, const std::string& text) override {
     RecordingCanvas::TextOut(x, y, text);
     if (!Shared().Status.Testing) return;
-    const TForm2& f = *Form2;
-    Menus.push_back({f.MenuItem1->isEnabled(), f.MenuItem2->isEnabled(), f.MenuItem3->isEnabled(),
-                     f.MenuItem21->isEnabled(), f.MenuItem4->isEnabled()});
+    const TuringWindow& f = *TheTuringWindow;
+    Menus.push_back({f.fileMenu_->isEnabled(), f.editMenu_->isEnabled(), f.runMenu_->isEnabled(),
+                     f.testingMenu_->isEnabled(), f.helpAction_->isEnabled()});
   }
   int LinesIn(TColor pen) const {
     int n = 0;
@@ -76,7 +78,7 @@ class TestingWindowTest : public test::TuringWindowFixture {
     SetCurrentDialogs(&dialogs_);
     OpenWindow();
     form_->SetTaskRandom(&random_);
-    form_->Image3->SetRecorder(&table_);
+    form_->programPicture_->SetRecorder(&table_);
   }
   ~TestingWindowTest() override {
     CloseWindow();
@@ -106,7 +108,7 @@ class TestingWindowTest : public test::TuringWindowFixture {
   }
 
   void ClickListLine(int row) {
-    QListWidget* list = Form().ListBox1;
+    QListWidget* list = Form().taskList_;
     QCoreApplication::processEvents();
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
@@ -114,8 +116,8 @@ class TestingWindowTest : public test::TuringWindowFixture {
 
   // Chooses the only task present from the list.
   void ChooseFirstTask() {
-    Form().MenuItem22->trigger();
-    ASSERT_EQ(Form().ListBox1->count(), 1);
+    Form().chooseTaskAction_->trigger();
+    ASSERT_EQ(Form().taskList_->count(), 1);
     ClickListLine(0);
   }
 
@@ -126,11 +128,11 @@ class TestingWindowTest : public test::TuringWindowFixture {
   }
 
   MenuStates Menus() {
-    return {Form().MenuItem1->isEnabled(), Form().MenuItem2->isEnabled(), Form().MenuItem3->isEnabled(),
-            Form().MenuItem21->isEnabled(), Form().MenuItem4->isEnabled()};
+    return {Form().fileMenu_->isEnabled(), Form().editMenu_->isEnabled(), Form().runMenu_->isEnabled(),
+            Form().testingMenu_->isEnabled(), Form().helpAction_->isEnabled()};
   }
 
-  bool InResultsView() { return !Form().Label6->isHidden() && !Form().Image3->isHidden(); }
+  bool InResultsView() { return !Form().taskTextLabel_->isHidden() && !Form().programPicture_->isHidden(); }
 
   SpyDialogs dialogs_;
   std::mt19937 random_{7};
@@ -142,8 +144,8 @@ TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
   WriteTask("002.trt", "Сложить числа.", "{a,b}", {"a a", "b b"});
   WriteTask("010.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab ba"});
 
-  Form().MenuItem22->trigger();
-  QListWidget* list = Form().ListBox1;
+  Form().chooseTaskAction_->trigger();
+  QListWidget* list = Form().taskList_;
   ASSERT_FALSE(list->isHidden());
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), Q("  1.Сложить числа."));
@@ -151,11 +153,11 @@ TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
   EXPECT_EQ(Shared().TaskNumbers[2], 10);
   // left 922 div 14, width Round(1024 / 1.4), top Round(768 * 0.1), height Round(768 / 1.4).
   EXPECT_EQ(list->geometry(), QRect(65, 77, 731, 549));
-  EXPECT_EQ(Form().Label5->text(), Q("Выберите задачу"));
-  EXPECT_FALSE(Form().Label5->font().bold());
-  EXPECT_EQ(Form().Label5->x(), 1024 / 7);
-  EXPECT_EQ(Form().Label5->y(), 77 - Form().Label5->height() - 768 / 55);
-  EXPECT_TRUE(Form().Image2->isHidden());
+  EXPECT_EQ(Form().taskListLabel_->text(), Q("Выберите задачу"));
+  EXPECT_FALSE(Form().taskListLabel_->font().bold());
+  EXPECT_EQ(Form().taskListLabel_->x(), 1024 / 7);
+  EXPECT_EQ(Form().taskListLabel_->y(), 77 - Form().taskListLabel_->height() - 768 / 55);
+  EXPECT_TRUE(Form().tapePicture_->isHidden());
   EXPECT_EQ(Menus(), (MenuStates{false, false, false, false, true}));
 
   // The list takes no machine keys.
@@ -164,12 +166,12 @@ TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
 
   ClickListLine(1);
   EXPECT_TRUE(list->isHidden());
-  EXPECT_TRUE(Form().Label5->isHidden());
+  EXPECT_TRUE(Form().taskListLabel_->isHidden());
   EXPECT_EQ(Shared().TaskBaseName, "010");
   EXPECT_EQ(Task().TaskText, W("Заменить a на b."));
   EXPECT_TRUE(Status().Testing);
   EXPECT_TRUE(InResultsView());
-  EXPECT_EQ(Form().Label6->text(), Q("Заменить a на b"));
+  EXPECT_EQ(Form().taskTextLabel_->text(), Q("Заменить a на b"));
   EXPECT_TRUE(dialogs_.Messages.empty());
 
   // Everything known before the run, then each test's result and mark.
@@ -189,18 +191,18 @@ TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
   ASSERT_FALSE(table_.Menus.empty());
   for (const MenuStates& m : table_.Menus) EXPECT_EQ(m, (MenuStates{false, false, false, false, true}));
   EXPECT_EQ(Menus(), (MenuStates{false, false, false, true, true}));
-  EXPECT_TRUE(Form().MenuItem24->isEnabled());
+  EXPECT_TRUE(Form().backToProgramAction_->isEnabled());
 }
 
 TEST_F(TestingWindowTest, NoTaskFileLeavesAnEmptyListThatEscCloses) {
   LoadRewriter("ab");
   Key(Qt::Key_F7);
-  EXPECT_FALSE(Form().ListBox1->isHidden());
-  EXPECT_EQ(Form().ListBox1->count(), 0);
+  EXPECT_FALSE(Form().taskList_->isHidden());
+  EXPECT_EQ(Form().taskList_->count(), 0);
   // The list passes the window's keys on when it has the focus.
-  QTest::keyClick(Form().ListBox1, Qt::Key_Escape);
-  EXPECT_TRUE(Form().ListBox1->isHidden());
-  EXPECT_FALSE(Form().Image2->isHidden());
+  QTest::keyClick(Form().taskList_, Qt::Key_Escape);
+  EXPECT_TRUE(Form().taskList_->isHidden());
+  EXPECT_FALSE(Form().tapePicture_->isHidden());
   EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
 }
 
@@ -212,8 +214,8 @@ TEST_F(TestingWindowTest, UnreadableTaskShowsTheListAgain) {
   EXPECT_TRUE(dialogs_.Messages.empty());
   EXPECT_EQ(Task().TestCount, 0);
   EXPECT_FALSE(Status().Testing);
-  EXPECT_FALSE(Form().ListBox1->isHidden());
-  EXPECT_EQ(Form().ListBox1->count(), 1);
+  EXPECT_FALSE(Form().taskList_->isHidden());
+  EXPECT_EQ(Form().taskList_->count(), 1);
   EXPECT_TRUE(table_.TextsEqual("N%").empty());
 }
 
@@ -232,9 +234,9 @@ TEST_F(TestingWindowTest, AlphabetMismatchIsReportedAfterLeavingTesting) {
   EXPECT_EQ(Task().TestCount, 0);
   EXPECT_FALSE(Status().Testing);
   EXPECT_FALSE(InResultsView());
-  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_FALSE(Form().tapePicture_->isHidden());
   EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
-  EXPECT_FALSE(Form().MenuItem24->isEnabled());
+  EXPECT_FALSE(Form().backToProgramAction_->isEnabled());
 }
 
 // Reading a program forgets the task, so F7 asks for one again.
@@ -249,8 +251,8 @@ TEST_F(TestingWindowTest, F7AfterReadingAProgramShowsTheList) {
   ASSERT_EQ(Shared().ProgramFileName, (dir_.Path() / "rewrite.trn").string());
 
   Key(Qt::Key_F7);
-  EXPECT_FALSE(Form().ListBox1->isHidden());
-  EXPECT_EQ(Form().ListBox1->count(), 1);
+  EXPECT_FALSE(Form().taskList_->isHidden());
+  EXPECT_EQ(Form().taskList_->count(), 1);
   EXPECT_FALSE(Status().Testing);
   EXPECT_TRUE(table_.TextsEqual("N%").empty()) << "no test ran";
 }
@@ -260,15 +262,15 @@ TEST_F(TestingWindowTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
   struct Case {
     bool empty;
     const char* file;
-    QAction* TForm2::*item;
+    QAction* TuringWindow::*item;
     const char* message;
   };
   const Case cases[] = {
-      {true, "", &TForm2::MenuItem22, kNoProgram},
-      {true, "", &TForm2::MenuItem23, kNoProgram},
-      {true, "/tmp/004_sum.trn", &TForm2::MenuItem23, kNoProgram},
-      {false, "/tmp/004_sum.trn", &TForm2::MenuItem22, kChooseReference},
-      {false, "/tmp/004_sum.trn", &TForm2::MenuItem23, kTestReference},
+      {true, "", &TuringWindow::chooseTaskAction_, kNoProgram},
+      {true, "", &TuringWindow::testAction_, kNoProgram},
+      {true, "/tmp/004_sum.trn", &TuringWindow::testAction_, kNoProgram},
+      {false, "/tmp/004_sum.trn", &TuringWindow::chooseTaskAction_, kChooseReference},
+      {false, "/tmp/004_sum.trn", &TuringWindow::testAction_, kTestReference},
   };
   for (const Case& c : cases) {
     Machine().Program = TTuringProgram{};
@@ -279,7 +281,7 @@ TEST_F(TestingWindowTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
     ASSERT_EQ(dialogs_.Messages.size(), 1u) << c.message;
     EXPECT_EQ(dialogs_.Messages[0].Text, c.message);
     EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
-    EXPECT_TRUE(Form().ListBox1->isHidden());
+    EXPECT_TRUE(Form().taskList_->isHidden());
     EXPECT_FALSE(Status().Testing);
     EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
   }
@@ -300,15 +302,15 @@ TEST_F(TestingWindowTest, ReturningRestoresTheTapeAndTheInitialWord) {
     if (byEsc)
       Key(Qt::Key_Escape);
     else
-      Form().MenuItem24->trigger();
+      Form().backToProgramAction_->trigger();
     EXPECT_EQ(Machine().Tape.Cells, cells) << byEsc;
     EXPECT_EQ(Machine().Tape.InitialWord, "ba");
     EXPECT_FALSE(Status().Testing);
     EXPECT_EQ(Task().TestCount, 0);
     EXPECT_FALSE(InResultsView());
-    EXPECT_FALSE(Form().Image2->isHidden());
+    EXPECT_FALSE(Form().tapePicture_->isHidden());
     EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
-    EXPECT_FALSE(Form().MenuItem24->isEnabled());
+    EXPECT_FALSE(Form().backToProgramAction_->isEnabled());
   }
 }
 
@@ -336,7 +338,7 @@ TEST_F(TestingWindowTest, F7RerunsTheTaskWhileMachineKeysDoNothing) {
   const size_t drawn = table_.Ops.size();
   for (Qt::Key key : {Qt::Key_F8, Qt::Key_F9, Qt::Key_F4, Qt::Key_F5, Qt::Key_Backspace}) Key(key);
   EXPECT_FALSE(Status().Running);
-  EXPECT_TRUE(Form().Button1->isHidden()) << "no input opened";
+  EXPECT_TRUE(Form().acceptButton_->isHidden()) << "no input opened";
   EXPECT_TRUE(dialogs_.Messages.empty());
   EXPECT_EQ(modal_.ShownCount(), 0);
   EXPECT_EQ(Machine().Tape.Cells, cells);
@@ -352,8 +354,8 @@ TEST_F(TestingWindowTest, TestingFromStepByStepExecutionEndsTheExecutionFirst) {
   Key(Qt::Key_F8);
   Key(Qt::Key_F8);
   ASSERT_TRUE(Status().Running);
-  ASSERT_TRUE(Form().MenuItem21->isEnabled());
-  Form().MenuItem23->trigger();
+  ASSERT_TRUE(Form().testingMenu_->isEnabled());
+  Form().testAction_->trigger();
   EXPECT_FALSE(Status().Running);
   ClickListLine(0);
   ASSERT_TRUE(InResultsView());
@@ -362,11 +364,11 @@ TEST_F(TestingWindowTest, TestingFromStepByStepExecutionEndsTheExecutionFirst) {
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Status().Running);
   EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
-  EXPECT_FALSE(Form().MenuItem16->isEnabled());
-  EXPECT_FALSE(Form().MenuItem17->isEnabled());
-  EXPECT_TRUE(Form().MenuItem11->isEnabled());
-  EXPECT_TRUE(Form().SpeedButton1->isEnabled());
-  EXPECT_TRUE(Form().SpeedButton2->isEnabled());
+  EXPECT_FALSE(Form().stepBackAction_->isEnabled());
+  EXPECT_FALSE(Form().stopAction_->isEnabled());
+  EXPECT_TRUE(Form().restoreWordAction_->isEnabled());
+  EXPECT_TRUE(Form().wordButton_->isEnabled());
+  EXPECT_TRUE(Form().programButton_->isEnabled());
 }
 
 TEST_F(TestingWindowTest, LoopingPassesTheLoopPatternAndAStopFailsIt) {
@@ -400,22 +402,22 @@ TEST_F(TestingWindowTest, AnOpenInputIsCancelledBeforeTheListOrTheTests) {
   WriteTask("001.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab bb"});
 
   Key(Qt::Key_F4);  // the initial-word input opens
-  ASSERT_FALSE(Form().Button2->isHidden());
+  ASSERT_FALSE(Form().cancelButton_->isHidden());
   Key(Qt::Key_F7);  // F7 still works during an input
-  EXPECT_TRUE(Form().Button1->isHidden());
-  EXPECT_TRUE(Form().Button2->isHidden());
-  EXPECT_TRUE(Form().Edit1->isHidden());
-  ASSERT_FALSE(Form().ListBox1->isHidden());
+  EXPECT_TRUE(Form().acceptButton_->isHidden());
+  EXPECT_TRUE(Form().cancelButton_->isHidden());
+  EXPECT_TRUE(Form().inputEdit_->isHidden());
+  ASSERT_FALSE(Form().taskList_->isHidden());
 
   ClickListLine(0);
   EXPECT_TRUE(InResultsView());
-  EXPECT_TRUE(Form().Button2->isHidden());
+  EXPECT_TRUE(Form().cancelButton_->isHidden());
   EXPECT_EQ(Machine().Tape.InitialWord, "ab");
 
   // Choosing another task from the results view shows the list alone.
-  Form().MenuItem22->trigger();
-  EXPECT_TRUE(Form().Label6->isHidden());
-  EXPECT_FALSE(Form().ListBox1->isHidden());
+  Form().chooseTaskAction_->trigger();
+  EXPECT_TRUE(Form().taskTextLabel_->isHidden());
+  EXPECT_FALSE(Form().taskList_->isHidden());
 }
 
 }  // namespace

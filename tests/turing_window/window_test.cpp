@@ -2,11 +2,11 @@
 // the execution commands with their messages.
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,8 +15,8 @@
 
 #include <memory>
 
+#include "common/help_window.h"
 #include "common/text_utils.h"
-#include "common/tm06.h"
 #include "common/ui_shared.h"
 #include "platform/cp1251.h"
 #include "platform/picture_box.h"
@@ -24,8 +24,8 @@
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
-#include "turing/tm02.h"
-#include "turing/tm05.h"
+#include "turing/turing_editor.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 namespace {
@@ -39,7 +39,7 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 class SpyDialogs : public ScriptedDialogs {
  public:
   TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
-    StatusAtMessage.push_back(Form2 != nullptr ? Form2->Label3->text() : QString());
+    StatusAtMessage.push_back(TheTuringWindow != nullptr ? TheTuringWindow->statusLabel_->text() : QString());
     return ScriptedDialogs::Message(text, kind, buttons);
   }
   std::vector<QString> StatusAtMessage;
@@ -61,14 +61,14 @@ class TuringWindowTest : public test::TuringWindowFixture {
   void Type(const QString& text) {
     for (QChar c : text) {
       if (c.unicode() < 128)
-        QTest::keyClicks(Form().Edit1, QString(c));
+        QTest::keyClicks(Form().inputEdit_, QString(c));
       else
-        QTest::sendKeyEvent(QTest::Click, Form().Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, Form().inputEdit_, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
 
-  void Accept() { Form().Button1->click(); }
-  bool InputOpen() { return !Form().Button1->isHidden(); }
+  void Accept() { Form().acceptButton_->click(); }
+  bool InputOpen() { return !Form().acceptButton_->isHidden(); }
   std::string LastMessage() { return dialogs_.Messages.empty() ? std::string() : dialogs_.Messages.back().Text; }
   std::string TapeText() { return SqueezeTape(Machine().Tape); }
 
@@ -80,68 +80,69 @@ TEST_F(TuringWindowTest, WindowIsPlacedFromTheWorkingScreen) {
   EXPECT_EQ(Form().PinnedLeft(), 51);
   EXPECT_EQ(Form().PinnedTop(), 38 - 7);
   EXPECT_EQ(Form().windowTitle(), Q("Машины Тьюринга"));
-  EXPECT_EQ(Form().Label1->pos(), QPoint(60, 6));
-  EXPECT_EQ(Form().Label1->height(), 27);
-  EXPECT_LT(Form().Label1->x() + Form().Label1->width(), Form().Image1->x()) << "the caption never covers its strip";
-  for (QLabel* caption : {Form().Label1, Form().Label2})
+  EXPECT_EQ(Form().alphabetLabel_->pos(), QPoint(60, 6));
+  EXPECT_EQ(Form().alphabetLabel_->height(), 27);
+  EXPECT_LT(Form().alphabetLabel_->x() + Form().alphabetLabel_->width(), Form().alphabetPicture_->x())
+      << "the caption never covers its strip";
+  for (QLabel* caption : {Form().alphabetLabel_, Form().tapeLabel_})
     EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
         << "the whole caption shows: " << caption->text().toStdString();
-  EXPECT_EQ(Form().Image1->geometry(), QRect(60 + 170 + 40, 5, 8 * 22 + 2, 29));
-  EXPECT_EQ(Form().Image2->geometry().size(), QSize(30 * 22 + 2, 29));
-  EXPECT_EQ(Form().SpeedButton1->geometry(), QRect(778, 0, 25, 25));
-  EXPECT_EQ(Form().SpeedButton2->x(), 778 + 25 + 2);
-  EXPECT_EQ(Form().SpeedButton5->toolTip(), Q("Восстановление исходного слова"));
+  EXPECT_EQ(Form().alphabetPicture_->geometry(), QRect(60 + 170 + 40, 5, 8 * 22 + 2, 29));
+  EXPECT_EQ(Form().tapePicture_->geometry().size(), QSize(30 * 22 + 2, 29));
+  EXPECT_EQ(Form().wordButton_->geometry(), QRect(778, 0, 25, 25));
+  EXPECT_EQ(Form().programButton_->x(), 778 + 25 + 2);
+  EXPECT_EQ(Form().restoreButton_->toolTip(), Q("Восстановление исходного слова"));
   // The first activation shows the empty program with the default alphabet.
   EXPECT_TRUE(Form().Initialized);
-  EXPECT_FALSE(Form().Label1->isHidden());
-  EXPECT_FALSE(Form().Image3->isHidden());
-  EXPECT_TRUE(Form().Memo1->isHidden());
+  EXPECT_FALSE(Form().alphabetLabel_->isHidden());
+  EXPECT_FALSE(Form().programPicture_->isHidden());
+  EXPECT_TRUE(Form().notesMemo_->isHidden());
   EXPECT_EQ(Form().VisibleRows(), 15);
-  EXPECT_EQ(Form().Label3->text(), Q("П р о г р а м м а"));
+  EXPECT_EQ(Form().statusLabel_->text(), Q("П р о г р а м м а"));
   EXPECT_EQ(Machine().Program.Alphabet, "^a");
 }
 
 TEST_F(TuringWindowTest, MenusCarryTheirCaptions) {
   const std::pair<const char*, const char*> items[] = {
-      {"MenuItem1", "Файл"},
-      {"MenuItem5", "Новая программа"},
-      {"MenuItem6", "Прочитать - Ctrl+O"},
-      {"MenuItem7", "Записать - Ctrl+S"},
-      {"MenuItem8", "Записать как"},
-      {"MenuItem15", "Записать в текстовый файл"},
-      {"MenuItem20", "Конец"},
-      {"MenuItem2", "Редактирование"},
-      {"MenuItem9", "Алфавит"},
-      {"MenuItem10", "Исходное слово - F4"},
-      {"MenuItem12", "Программа - F5"},
-      {"MenuItem18", "Примечания"},
-      {"MenuItem19", "Удаление пустых cтрок"},
-      {"MenuItem3", "Выполнение"},
-      {"MenuItem13", "Выполнение - F9"},
-      {"MenuItem14", "По шагам - F8"},
-      {"MenuItem16", "Шаг назад - Backspace"},
-      {"MenuItem17", "Остановка - Esc"},
-      {"MenuItem11", "Восстановление исходного слова - Backspace"},
-      {"MenuItem21", "Тестирование"},
-      {"MenuItem22", "Выбор задачи"},
-      {"MenuItem23", "Тестирование - F7"},
-      {"MenuItem24", "Возвpaт к программe"},
-      {"MenuItem4", "Cправка"},
+      {"fileMenu", "Файл"},
+      {"newAction", "Новая программа"},
+      {"openAction", "Прочитать - Ctrl+O"},
+      {"saveAction", "Записать - Ctrl+S"},
+      {"saveAsAction", "Записать как"},
+      {"reportAction", "Записать в текстовый файл"},
+      {"exitAction", "Конец"},
+      {"editMenu", "Редактирование"},
+      {"alphabetAction", "Алфавит"},
+      {"wordAction", "Исходное слово - F4"},
+      {"programAction", "Программа - F5"},
+      {"notesAction", "Примечания"},
+      {"removeEmptyRowsAction", "Удаление пустых cтрок"},
+      {"runMenu", "Выполнение"},
+      {"runAction", "Выполнение - F9"},
+      {"stepAction", "По шагам - F8"},
+      {"stepBackAction", "Шаг назад - Backspace"},
+      {"stopAction", "Остановка - Esc"},
+      {"restoreWordAction", "Восстановление исходного слова - Backspace"},
+      {"testingMenu", "Тестирование"},
+      {"chooseTaskAction", "Выбор задачи"},
+      {"testAction", "Тестирование - F7"},
+      {"backToProgramAction", "Возвpaт к программe"},
+      {"helpAction", "Cправка"},
   };
   for (const auto& [name, caption] : items) {
     auto* action = Form().findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_EQ(action->text(), Q(caption)) << name;
   }
-  EXPECT_EQ(Form().MenuItem4->menu(), nullptr) << "help is a top-level item";
-  EXPECT_NE(Form().MenuItem21->menu(), nullptr);
+  EXPECT_EQ(Form().helpAction_->menu(), nullptr) << "help is a top-level item";
+  EXPECT_NE(Form().testingMenu_->menu(), nullptr);
 }
 
 TEST_F(TuringWindowTest, WordTypedStepsAndRunToTheEnd) {
   LoadRewriter("");
   Key(Qt::Key_F4);
   ASSERT_TRUE(InputOpen());
-  EXPECT_TRUE(Form().Image2->isHidden());
+  EXPECT_TRUE(Form().tapePicture_->isHidden());
   Type("aab");
   Accept();
   EXPECT_FALSE(InputOpen());
@@ -150,10 +151,10 @@ TEST_F(TuringWindowTest, WordTypedStepsAndRunToTheEnd) {
 
   Key(Qt::Key_F8);  // enters execution mode, no step yet
   EXPECT_TRUE(Status().Running);
-  EXPECT_EQ(Form().Label3->text(), Q("Выполнение программы - шаг 1"));
+  EXPECT_EQ(Form().statusLabel_->text(), Q("Выполнение программы - шаг 1"));
   EXPECT_EQ(Machine().Tape.HeadPos, 118);
   Key(Qt::Key_F8);
-  EXPECT_EQ(Form().Label3->text(), Q("Выполнение программы - шаг 2"));
+  EXPECT_EQ(Form().statusLabel_->text(), Q("Выполнение программы - шаг 2"));
   EXPECT_EQ(Machine().Tape.HeadPos, 119);
   EXPECT_EQ(TapeText(), "bab");
 
@@ -165,14 +166,14 @@ TEST_F(TuringWindowTest, WordTypedStepsAndRunToTheEnd) {
   EXPECT_FALSE(Status().Running);
   EXPECT_EQ(Status().StepCount, 0);
   EXPECT_EQ(TapeText(), "bbb");
-  EXPECT_EQ(Form().Label3->text(), Q("П р о г р а м м а"));
+  EXPECT_EQ(Form().statusLabel_->text(), Q("П р о г р а м м а"));
 }
 
 TEST_F(TuringWindowTest, CyrillicTypedIntoTheWordIsNamedInTheRefusal) {
   LoadRewriter("");
   Key(Qt::Key_F4);
   Type(Q("aж"));
-  EXPECT_EQ(Form().Edit1->text(), Q("aж"));
+  EXPECT_EQ(Form().inputEdit_->text(), Q("aж"));
   Accept();
   EXPECT_EQ(LastMessage(), "Ошибка: символа 'ж' нет в алфавите.");
   EXPECT_EQ(dialogs_.Messages.back().Kind, TMsgKind::Error);
@@ -211,9 +212,9 @@ TEST_F(TuringWindowTest, EveryEndOfARunHasItsMessage) {
       EXPECT_EQ(dialogs_.StatusAtMessage[0], Q(r.status)) << r.name;
     }
     EXPECT_FALSE(Status().Running) << r.name;
-    EXPECT_TRUE(Form().MenuItem1->isEnabled()) << r.name;
-    EXPECT_FALSE(Form().MenuItem17->isEnabled()) << r.name;
-    EXPECT_EQ(Form().SpeedButton5->toolTip(), Q("Восстановление исходного состояния ленты"));
+    EXPECT_TRUE(Form().fileMenu_->isEnabled()) << r.name;
+    EXPECT_FALSE(Form().stopAction_->isEnabled()) << r.name;
+    EXPECT_EQ(Form().restoreButton_->toolTip(), Q("Восстановление исходного состояния ленты"));
     Key(Qt::Key_Backspace);  // the next row starts from the initial (empty) word
   }
 }
@@ -225,7 +226,7 @@ TEST_F(TuringWindowTest, TapeLongerThanThirtySymbolsIsRefused) {
   EXPECT_EQ(LastMessage(), "Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты.");
   EXPECT_EQ(dialogs_.Messages.back().Kind, TMsgKind::Error);
   EXPECT_FALSE(Status().Running);
-  EXPECT_TRUE(Form().MenuItem2->isEnabled());
+  EXPECT_TRUE(Form().editMenu_->isEnabled());
 }
 
 TEST_F(TuringWindowTest, F4DuringExecutionDoesNothingWhileF8GoesOn) {
@@ -233,7 +234,7 @@ TEST_F(TuringWindowTest, F4DuringExecutionDoesNothingWhileF8GoesOn) {
   Key(Qt::Key_F8);
   Key(Qt::Key_F4);
   EXPECT_FALSE(InputOpen());
-  EXPECT_FALSE(Form().Image2->isHidden());
+  EXPECT_FALSE(Form().tapePicture_->isHidden());
   Key(Qt::Key_F8);
   EXPECT_EQ(Status().StepCount, 1);
 }
@@ -248,14 +249,14 @@ TEST_F(TuringWindowTest, EscStopsAtOnceWhileTheMenuItemAsksFirst) {
   EXPECT_EQ(modal_.EndCode(), -1);
 
   Key(Qt::Key_F8);
-  Form().MenuItem17->trigger();  // no answer prepared: the box is closed, which is No
+  Form().stopAction_->trigger();  // no answer prepared: the box is closed, which is No
   ASSERT_EQ(dialogs_.Messages.size(), 1u);
   EXPECT_EQ(LastMessage(), "Остановить выполнение программы?");
   EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Confirmation);
   EXPECT_EQ(dialogs_.Messages[0].Buttons, TButtons::YesNo);
   EXPECT_TRUE(Status().Running);
   dialogs_.Answers.push_back(TAnswer::Yes);
-  Form().MenuItem17->trigger();
+  Form().stopAction_->trigger();
   EXPECT_FALSE(Status().Running);
   EXPECT_FALSE(Status().StopNoAsk);
 }
@@ -276,7 +277,7 @@ TEST_F(TuringWindowTest, BackspaceRestoresTheWordOrStepsBack) {
   EXPECT_EQ(Status().StepCount, 1);
   EXPECT_EQ(TapeText(), "baa");
   EXPECT_EQ(Machine().Tape.HeadPos, 119);
-  EXPECT_EQ(Form().Label3->text(), Q("Выполнение программы - шаг 2"));
+  EXPECT_EQ(Form().statusLabel_->text(), Q("Выполнение программы - шаг 2"));
   Key(Qt::Key_Backspace);
   EXPECT_EQ(TapeText(), "aaa");
   EXPECT_TRUE(Status().Running);
@@ -292,17 +293,17 @@ TEST_F(TuringWindowTest, EnabledCommandsFollowTheMode) {
     bool buttons[5];
   };
   auto check = [this](const Expect& e) {
-    EXPECT_EQ(Form().MenuItem1->isEnabled(), e.file) << e.mode;
-    EXPECT_EQ(Form().MenuItem2->isEnabled(), e.edit) << e.mode;
-    EXPECT_EQ(Form().MenuItem3->isEnabled(), e.run) << e.mode;
-    EXPECT_EQ(Form().MenuItem21->isEnabled(), e.tests) << e.mode;
-    EXPECT_EQ(Form().MenuItem4->isEnabled(), e.help) << e.mode;
-    EXPECT_EQ(Form().MenuItem16->isEnabled(), e.stepBack) << e.mode;
-    EXPECT_EQ(Form().MenuItem17->isEnabled(), e.stop) << e.mode;
-    EXPECT_EQ(Form().MenuItem11->isEnabled(), e.restore) << e.mode;
-    EXPECT_EQ(Form().MenuItem24->isEnabled(), e.back) << e.mode;
-    QToolButton* b[] = {Form().SpeedButton1, Form().SpeedButton2, Form().SpeedButton3, Form().SpeedButton4,
-                        Form().SpeedButton5};
+    EXPECT_EQ(Form().fileMenu_->isEnabled(), e.file) << e.mode;
+    EXPECT_EQ(Form().editMenu_->isEnabled(), e.edit) << e.mode;
+    EXPECT_EQ(Form().runMenu_->isEnabled(), e.run) << e.mode;
+    EXPECT_EQ(Form().testingMenu_->isEnabled(), e.tests) << e.mode;
+    EXPECT_EQ(Form().helpAction_->isEnabled(), e.help) << e.mode;
+    EXPECT_EQ(Form().stepBackAction_->isEnabled(), e.stepBack) << e.mode;
+    EXPECT_EQ(Form().stopAction_->isEnabled(), e.stop) << e.mode;
+    EXPECT_EQ(Form().restoreWordAction_->isEnabled(), e.restore) << e.mode;
+    EXPECT_EQ(Form().backToProgramAction_->isEnabled(), e.back) << e.mode;
+    QToolButton* b[] = {Form().wordButton_, Form().programButton_, Form().runButton_, Form().stepButton_,
+                        Form().restoreButton_};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b[i]->isEnabled(), e.buttons[i]) << e.mode << " button " << i + 1;
   };
   LoadRewriter("ab");
@@ -310,7 +311,7 @@ TEST_F(TuringWindowTest, EnabledCommandsFollowTheMode) {
   check(normal);
   Key(Qt::Key_F4);
   check({"input", false, false, false, true, true, false, false, true, false, {0, 0, 0, 0, 0}});
-  Form().Button2->click();
+  Form().cancelButton_->click();
   check(normal);
   Key(Qt::Key_F8);
   check({"execution", false, false, true, true, true, true, true, false, false, {0, 0, 1, 1, 1}});
@@ -320,25 +321,25 @@ TEST_F(TuringWindowTest, EnabledCommandsFollowTheMode) {
 
 TEST_F(TuringWindowTest, ToolButtonsRunStepAndStepBack) {
   LoadRewriter("aa");
-  Form().SpeedButton4->click();
-  Form().SpeedButton4->click();
+  Form().stepButton_->click();
+  Form().stepButton_->click();
   EXPECT_EQ(Status().StepCount, 1);
-  Form().SpeedButton5->click();  // steps back during execution
+  Form().restoreButton_->click();  // steps back during execution
   EXPECT_EQ(Status().StepCount, 0);
   EXPECT_TRUE(Status().Running);
-  Form().SpeedButton3->click();  // runs on to the end
+  Form().runButton_->click();  // runs on to the end
   EXPECT_FALSE(Status().Running);
   EXPECT_EQ(TapeText(), "bb");
-  Form().SpeedButton5->click();  // restores outside execution
+  Form().restoreButton_->click();  // restores outside execution
   EXPECT_EQ(TapeText(), "aa");
-  Form().SpeedButton1->click();
+  Form().wordButton_->click();
   EXPECT_TRUE(InputOpen());
-  EXPECT_EQ(Form().Edit1->text(), Q("aa"));
+  EXPECT_EQ(Form().inputEdit_->text(), Q("aa"));
 }
 
 TEST_F(TuringWindowTest, DoubleClickOnAToolButtonActsOnlyOnce) {
   LoadRewriter("aa");
-  QToolButton* step = Form().SpeedButton4;
+  QToolButton* step = Form().stepButton_;
   const QPoint at(5, 5);
   // What a widget receives for a double click: press, release, double click, release.
   QTest::mouseClick(step, Qt::LeftButton, {}, at);
@@ -364,28 +365,28 @@ TEST_F(TuringWindowTest, TypedLettersDoNothing) {
 
 TEST_F(TuringWindowTest, ReadOnlyCommentMemoPassesItsKeysToTheWindow) {
   LoadRewriter("aa");
-  Form().MenuItem18->trigger();
-  Form().Memo1->setPlainText(Q("note"));
+  Form().notesAction_->trigger();
+  Form().notesMemo_->setPlainText(Q("note"));
   Accept();
-  QTest::keyClick(Form().Memo1, Qt::Key_F8);
+  QTest::keyClick(Form().notesMemo_, Qt::Key_F8);
   EXPECT_TRUE(Status().Running);
-  QTest::keyClick(Form().Memo1, Qt::Key_Escape);
+  QTest::keyClick(Form().notesMemo_, Qt::Key_Escape);
   EXPECT_FALSE(Status().Running);
-  EXPECT_EQ(Form().Memo1->toPlainText(), Q("note"));
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("note"));
 
-  Form().MenuItem18->trigger();  // editable now: the keys are the memo's own
-  QTest::keyClick(Form().Memo1, Qt::Key_F8);
+  Form().notesAction_->trigger();  // editable now: the keys are the memo's own
+  QTest::keyClick(Form().notesMemo_, Qt::Key_F8);
   EXPECT_FALSE(Status().Running);
-  QTest::keyClicks(Form().Memo1, "x");
-  EXPECT_TRUE(Form().Memo1->toPlainText().contains(QChar('x')));
+  QTest::keyClicks(Form().notesMemo_, "x");
+  EXPECT_TRUE(Form().notesMemo_->toPlainText().contains(QChar('x')));
 }
 
 TEST_F(TuringWindowTest, EnterAndEscInTheInputLineNeitherAcceptNorClose) {
   LoadRewriter("");
   Key(Qt::Key_F4);
   Type("ab");
-  QTest::keyClick(Form().Edit1, Qt::Key_Return);
-  QTest::keyClick(Form().Edit1, Qt::Key_Escape);
+  QTest::keyClick(Form().inputEdit_, Qt::Key_Return);
+  QTest::keyClick(Form().inputEdit_, Qt::Key_Escape);
   EXPECT_TRUE(InputOpen());
   EXPECT_EQ(Machine().Tape.InitialWord, "");
   EXPECT_TRUE(Form().isVisible());
@@ -412,11 +413,11 @@ TEST_F(TuringWindowTest, AlphabetInputChecks) {
   };
   for (const Row& r : rows) {
     dialogs_.Reset();
-    Form().MenuItem9->trigger();
+    Form().alphabetAction_->trigger();
     ASSERT_TRUE(InputOpen()) << r.typed;
-    Form().Edit1->setText(Q(r.typed));
+    Form().inputEdit_->setText(Q(r.typed));
     Accept();
-    EXPECT_EQ(Form().Edit1->text(), Q(r.shownBack)) << r.typed;
+    EXPECT_EQ(Form().inputEdit_->text(), Q(r.shownBack)) << r.typed;
     if (r.message == nullptr) {
       EXPECT_TRUE(dialogs_.Messages.empty()) << r.typed;
       EXPECT_FALSE(InputOpen());
@@ -426,15 +427,15 @@ TEST_F(TuringWindowTest, AlphabetInputChecks) {
       EXPECT_EQ(LastMessage(), r.message);
       EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
       EXPECT_TRUE(InputOpen());
-      Form().Button2->click();
+      Form().cancelButton_->click();
     }
   }
 }
 
 TEST_F(TuringWindowTest, UnchangedAlphabetKeepsTheTableButClearsTheWord) {
   LoadRewriter("ab");
-  Form().MenuItem9->trigger();
-  EXPECT_EQ(Form().Edit1->text(), Q("ab"));
+  Form().alphabetAction_->trigger();
+  EXPECT_EQ(Form().inputEdit_->text(), Q("ab"));
   Accept();
   EXPECT_EQ(Machine().Tape.InitialWord, "");
   EXPECT_EQ(TapeText(), "");
@@ -445,11 +446,11 @@ TEST_F(TuringWindowTest, UnchangedAlphabetKeepsTheTableButClearsTheWord) {
 
 TEST_F(TuringWindowTest, AlphabetOfAReferenceExampleIsRefused) {
   Shared().ProgramFileName = "/data/001_inc.trn";
-  Form().MenuItem9->trigger();
+  Form().alphabetAction_->trigger();
   EXPECT_FALSE(InputOpen());
   ASSERT_EQ(dialogs_.Messages.size(), 1u);
   EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
-  Form().MenuItem18->trigger();
+  Form().notesAction_->trigger();
   Key(Qt::Key_F5);
   ASSERT_EQ(dialogs_.Messages.size(), 3u);
   EXPECT_EQ(dialogs_.Messages[2].Text, dialogs_.Messages[1].Text);
@@ -475,12 +476,12 @@ TEST_F(TuringWindowTest, WordInputChecks) {
     LoadRewriter("");
     dialogs_.Reset();
     Key(Qt::Key_F4);
-    Form().Edit1->setText(QString::fromStdString(r.typed));
+    Form().inputEdit_->setText(QString::fromStdString(r.typed));
     Accept();
     if (r.message != nullptr) {
       EXPECT_EQ(LastMessage(), r.message) << r.typed;
       EXPECT_TRUE(InputOpen());
-      Form().Button2->click();
+      Form().cancelButton_->click();
     } else {
       EXPECT_TRUE(dialogs_.Messages.empty()) << r.typed;
       EXPECT_EQ(Machine().Tape.InitialWord, r.placed);
@@ -492,85 +493,85 @@ TEST_F(TuringWindowTest, WordInputChecks) {
 
 TEST_F(TuringWindowTest, CommentInputCancelRestoresAndAcceptShrinksTheProgramView) {
   EXPECT_EQ(Form().VisibleRows(), 15);
-  Form().MenuItem18->trigger();
+  Form().notesAction_->trigger();
   ASSERT_TRUE(InputOpen());
-  EXPECT_FALSE(Form().Memo1->isReadOnly());
-  EXPECT_FALSE(Form().Memo1->isHidden());
-  Form().Memo1->setPlainText(Q("first"));
-  Form().Button2->click();
-  EXPECT_TRUE(Form().Memo1->isReadOnly());
-  EXPECT_EQ(Form().Memo1->toPlainText(), "");
-  EXPECT_TRUE(Form().Memo1->isHidden());
+  EXPECT_FALSE(Form().notesMemo_->isReadOnly());
+  EXPECT_FALSE(Form().notesMemo_->isHidden());
+  Form().notesMemo_->setPlainText(Q("first"));
+  Form().cancelButton_->click();
+  EXPECT_TRUE(Form().notesMemo_->isReadOnly());
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), "");
+  EXPECT_TRUE(Form().notesMemo_->isHidden());
   EXPECT_EQ(CommentLineCount(Shared().CommentLines), 0);
   EXPECT_FALSE(Machine().Modified);
 
-  Form().MenuItem18->trigger();
-  Form().Memo1->setPlainText(Q("  two   spaces  \n   \nsecond"));
+  Form().notesAction_->trigger();
+  Form().notesMemo_->setPlainText(Q("  two   spaces  \n   \nsecond"));
   Accept();
   EXPECT_EQ(CommentLineCount(Shared().CommentLines), 2);
   EXPECT_EQ(Shared().CommentLines[1], " two spaces ");
-  EXPECT_EQ(Form().Memo1->toPlainText(), Q(" two spaces \nsecond"));
-  EXPECT_TRUE(Form().Memo1->isReadOnly());
-  EXPECT_FALSE(Form().Label4->isHidden());
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q(" two spaces \nsecond"));
+  EXPECT_TRUE(Form().notesMemo_->isReadOnly());
+  EXPECT_FALSE(Form().notesLabel_->isHidden());
   EXPECT_EQ(Form().VisibleRows(), 11);
-  EXPECT_EQ(Form().Image3->height(), 384);
+  EXPECT_EQ(Form().programPicture_->height(), 384);
   EXPECT_TRUE(Machine().Modified);
 
-  Form().MenuItem18->trigger();
-  Form().Memo1->setPlainText(Q("replaced"));
-  Form().Button2->click();
-  EXPECT_EQ(Form().Memo1->toPlainText(), Q(" two spaces \nsecond"));
+  Form().notesAction_->trigger();
+  Form().notesMemo_->setPlainText(Q("replaced"));
+  Form().cancelButton_->click();
+  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q(" two spaces \nsecond"));
   EXPECT_EQ(Shared().CommentLines[1], " two spaces ");
 }
 
 TEST_F(TuringWindowTest, ClicksOnTheEndCellsScrollTheTapeAndTheHead) {
   LoadRewriter("ab");
   const int c = Form().Metrics().CellWidth;
-  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(c / 2, 5));
+  QTest::mouseClick(Form().tapePicture_, Qt::LeftButton, {}, QPoint(c / 2, 5));
   EXPECT_EQ(Machine().Tape.WindowLeft, 105);
   EXPECT_EQ(Machine().Tape.HeadPos, 105);
-  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(10 * c + 3, 5));
+  QTest::mouseClick(Form().tapePicture_, Qt::LeftButton, {}, QPoint(10 * c + 3, 5));
   EXPECT_EQ(Machine().Tape.WindowLeft, 105) << "inner cells do nothing";
-  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(29 * c + 3, 5));
+  QTest::mouseClick(Form().tapePicture_, Qt::LeftButton, {}, QPoint(29 * c + 3, 5));
   EXPECT_EQ(Machine().Tape.WindowLeft, 106);
   EXPECT_EQ(Machine().Tape.HeadPos, 135);
 
   Key(Qt::Key_F8);
-  QTest::mouseClick(Form().Image2, Qt::LeftButton, {}, QPoint(c / 2, 5));
+  QTest::mouseClick(Form().tapePicture_, Qt::LeftButton, {}, QPoint(c / 2, 5));
   EXPECT_EQ(Machine().Tape.WindowLeft, 106) << "no scrolling in execution mode";
 }
 
 TEST_F(TuringWindowTest, ClicksOnTheProgramViewScrollItsRows) {
-  const int h = Form().Image3->height();
-  QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h - 3));
+  const int h = Form().programPicture_->height();
+  QTest::mouseClick(Form().programPicture_, Qt::LeftButton, {}, QPoint(10, h - 3));
   EXPECT_EQ(Status().TopRow, 2);
-  QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h * 3 / 2 / 15));
+  QTest::mouseClick(Form().programPicture_, Qt::LeftButton, {}, QPoint(10, h * 3 / 2 / 15));
   EXPECT_EQ(Status().TopRow, 1);
-  QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h * 3 / 2 / 15));
+  QTest::mouseClick(Form().programPicture_, Qt::LeftButton, {}, QPoint(10, h * 3 / 2 / 15));
   EXPECT_EQ(Status().TopRow, 1);
-  for (int i = 0; i < 40; ++i) QTest::mouseClick(Form().Image3, Qt::LeftButton, {}, QPoint(10, h - 3));
+  for (int i = 0; i < 40; ++i) QTest::mouseClick(Form().programPicture_, Qt::LeftButton, {}, QPoint(10, h - 3));
   EXPECT_EQ(Status().TopRow, 50 - 15 + 1) << "the last state stays on the last row";
 }
 
 TEST_F(TuringWindowTest, HelpKeyChoosesTheTextByMode) {
-  TForm6 help;
-  Form6 = &help;
+  HelpWindow help;
+  TheHelpWindow = &help;
   Key(Qt::Key_F1);
   EXPECT_EQ(Shared().HelpMode, 3);
   Key(Qt::Key_F8);
   Key(Qt::Key_F1);
   EXPECT_EQ(Shared().HelpMode, 5);
-  Form().MenuItem4->trigger();
+  Form().helpAction_->trigger();
   EXPECT_EQ(Shared().HelpMode, 1);
   EXPECT_EQ(modal_.ShownCount(), 3);
-  Form6 = nullptr;
+  TheHelpWindow = nullptr;
 }
 
 TEST_F(TuringWindowTest, ProgramEditorWorksOnTheWindowsMachineAndAcceptedChangesAreDrawn) {
-  TForm5 editor;
-  Form5 = &editor;
+  TuringEditor editor;
+  TheTuringEditor = &editor;
   RecordingCanvas view;
-  Form().Image3->SetRecorder(&view);
+  Form().programPicture_->SetRecorder(&view);
   for (bool accept : {false, true}) {
     view.Clear();
     modal_.SetHook([&](QDialog&) {
@@ -582,26 +583,26 @@ TEST_F(TuringWindowTest, ProgramEditorWorksOnTheWindowsMachineAndAcceptedChanges
     EXPECT_EQ(view.TextsEqual("aRq").size(), accept ? 1u : 0u) << accept;
   }
   EXPECT_EQ(modal_.ShownCount(), 2);
-  Form().Image3->SetRecorder(nullptr);
-  Form5 = nullptr;
+  Form().programPicture_->SetRecorder(nullptr);
+  TheTuringEditor = nullptr;
 }
 
 TEST_F(TuringWindowTest, ResultsLayoutAndReturnToTheProgram) {
   Form().LayoutForTests(W("Удвоить слово."), 2);
-  EXPECT_FALSE(Form().Label6->isHidden());
-  EXPECT_EQ(Form().Label6->text(), Q("Удвоить слово"));
-  EXPECT_EQ(Form().Label6->x(), 1024 / 15);
-  for (QWidget* w : {static_cast<QWidget*>(Form().Label1), static_cast<QWidget*>(Form().Image1),
-                     static_cast<QWidget*>(Form().Image2), static_cast<QWidget*>(Form().Memo1)})
+  EXPECT_FALSE(Form().taskTextLabel_->isHidden());
+  EXPECT_EQ(Form().taskTextLabel_->text(), Q("Удвоить слово"));
+  EXPECT_EQ(Form().taskTextLabel_->x(), 1024 / 15);
+  for (QWidget* w : {static_cast<QWidget*>(Form().alphabetLabel_), static_cast<QWidget*>(Form().alphabetPicture_),
+                     static_cast<QWidget*>(Form().tapePicture_), static_cast<QWidget*>(Form().notesMemo_)})
     EXPECT_TRUE(w->isHidden());
   // left 68 - 1024 div 24 = 26, moved to 0.9 of it; height (0.55 - 0.03 * 8) * 768.
-  EXPECT_EQ(Form().Image3->geometry(), QRect(23, Form().Label6->y() + 64, 922 - 52, 238));
-  EXPECT_EQ(Form().Image3->Pixmap().toImage().pixelColor(400, 100), QColor(Qt::white));
+  EXPECT_EQ(Form().programPicture_->geometry(), QRect(23, Form().taskTextLabel_->y() + 64, 922 - 52, 238));
+  EXPECT_EQ(Form().programPicture_->Pixmap().toImage().pixelColor(400, 100), QColor(Qt::white));
 
   Key(Qt::Key_Escape);
-  EXPECT_TRUE(Form().Label6->isHidden());
-  EXPECT_FALSE(Form().Image2->isHidden());
-  EXPECT_EQ(Form().Image3->height(), 538);
+  EXPECT_TRUE(Form().taskTextLabel_->isHidden());
+  EXPECT_FALSE(Form().tapePicture_->isHidden());
+  EXPECT_EQ(Form().programPicture_->height(), 538);
 }
 
 TEST_F(TuringWindowTest, ClosingTheWindowEndsTheApplication) {

@@ -1,19 +1,19 @@
-// The Markov program editor (TForm4).
+// The Markov program editor (TForm4, its instance Form4).
 #pragma once
 
 #include "platform/qt_form.h"
 
 namespace emu {
 
-class TForm4 : public TFormBase {
+class MarkovEditor : public TFormBase {
   Q_OBJECT
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit MarkovEditor(QWidget* parent = nullptr);
 
   void FormCreate();
 };
 
 // The instance the program creates at start-up (null until then).
-extern TForm4* Form4;
+extern MarkovEditor* TheMarkovEditor;
 
 }  // namespace emu

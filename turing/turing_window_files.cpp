@@ -11,15 +11,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/overwrite_dialog.h"
 #include "common/text_utils.h"
-#include "common/tm07.h"
+#include "common/ui_memo.h"
+#include "common/ui_messages.h"
 #include "common/ui_shared.h"
 #include "platform/cp1251.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
-#include "turing/tm02.h"
+#include "turing/turing_window.h"
 
 namespace emu {
 
@@ -68,17 +70,17 @@ TFileDialogSpec FileDialog(const char* utf8Title, const char* utf8Filter, const 
 
 }  // namespace
 
-std::string TForm2::CurrentDirectoryPath() {
+std::string TuringWindow::CurrentDirectoryPath() {
   std::error_code error;
   const std::filesystem::path dir = std::filesystem::current_path(error);
   return error ? std::string() : dir.string();
 }
 
-void TForm2::ReadStateFile() { LoadTuringProgram(false); }
+void TuringWindow::ReadStateFile() { LoadTuringProgram(false); }
 
 // The file is read whole before the machine is touched, so a damaged file
 // leaves the program, its notes and its unsaved-changes flag as they were.
-bool TForm2::LoadTuringProgram(bool fromCurrentName) {
+bool TuringWindow::LoadTuringProgram(bool fromCurrentName) {
   TSharedState& shared = Shared();
   std::string name;
   if (fromCurrentName) {
@@ -91,7 +93,7 @@ bool TForm2::LoadTuringProgram(bool fromCurrentName) {
   const std::optional<TLoadedTuringProgram> loaded = ReadTuringFile(name);
   if (!loaded) {
     if (fromCurrentName) {
-      CurrentDialogs().Message("Файл " + name + " поврежден.", TMsgKind::Error, TButtons::Ok);
+      ShowError("Файл " + name + " поврежден.");
     } else {
       shared.ProgramFileName.clear();
       DeleteTuringSession();
@@ -99,18 +101,18 @@ bool TForm2::LoadTuringProgram(bool fromCurrentName) {
     return false;
   }
   ApplyTuringProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, name);
-  SetMemoLines(LoadedNoteLines(shared.CommentLines));
-  Memo1->setReadOnly(true);
+  SetMemoLines(*notesMemo_, LoadedNoteLines(shared.CommentLines));
+  notesMemo_->setReadOnly(true);
   WriteTuringSession(shared.ProgramFileName);
   setWindowTitle(QString::fromUtf8("Машины Тьюринга - ") + Utf8ToQ(shared.ProgramFileName));
   return true;
 }
 
-bool TForm2::SaveTuringProgram() {
+bool TuringWindow::SaveTuringProgram() {
   TSharedState& shared = Shared();
   const std::string bytes = BuildTuringFile(machine_, shared.CommentLines);
   if (!SaveBytesAtomically(shared.ProgramFileName, bytes)) {
-    CurrentDialogs().Message("Неверное имя файла " + shared.ProgramFileName + ".", TMsgKind::Error, TButtons::Ok);
+    ShowError("Неверное имя файла " + shared.ProgramFileName + ".");
     return false;
   }
   setWindowTitle(QString::fromUtf8("Машины Тьюринга - ") + Utf8ToQ(shared.ProgramFileName));
@@ -120,25 +122,25 @@ bool TForm2::SaveTuringProgram() {
   return true;
 }
 
-bool TForm2::ChooseTuringOpenName() {
+bool TuringWindow::ChooseTuringOpenName() {
   const std::optional<std::string> chosen =
       CurrentDialogs().OpenFile(FileDialog("Открыть существующий файл", "Файлы TRN|*.trn", "trn", initialDir_, true));
   if (!chosen) return false;
   if (!IsTuringOpenName(*chosen)) {
-    CurrentDialogs().Message(kBadName, TMsgKind::Error, TButtons::Ok);
+    ShowError(kBadName);
     return false;
   }
   Shared().ProgramFileName = *chosen;
   return true;
 }
 
-bool TForm2::ChooseTuringSaveName() {
+bool TuringWindow::ChooseTuringSaveName() {
   const std::optional<std::string> chosen =
       CurrentDialogs().SaveFile(FileDialog("Сохранить файл как", "Файлы TRN|*.trn", "trn", initialDir_, false));
   if (!chosen) return false;
   const TSaveName name = CompleteTuringSaveName(*chosen);
   if (name.Error) {
-    CurrentDialogs().Message(Cp1251ToUtf8(*name.Error), TMsgKind::Error, TButtons::Ok);
+    ShowError(Cp1251ToUtf8(*name.Error));
     return false;
   }
   if (FileExists(name.Name) && CurrentDialogs().Message("Файл " + name.Name + " уже существует. Заменить?",
@@ -148,20 +150,25 @@ bool TForm2::ChooseTuringSaveName() {
   return true;
 }
 
+bool TuringWindow::RefuseSavingReference(const std::string& name) {
+  if (!IsReferenceExample(name)) return false;
+  ShowError(kNoSavingReference);
+  return true;
+}
+
 // A reference example is never written over, not even from a save question:
 // the user names the program first, or answers No.
-bool TForm2::SaveForQuestion() {
+bool TuringWindow::SaveForQuestion() {
   const std::string& name = Shared().ProgramFileName;
   if (name.empty()) {
     if (!ChooseTuringSaveName()) return false;
-  } else if (IsReferenceExample(name)) {
-    CurrentDialogs().Message(kNoSavingReference, TMsgKind::Error, TButtons::Ok);
+  } else if (RefuseSavingReference(name)) {
     return false;
   }
   return SaveTuringProgram();
 }
 
-bool TForm2::AskToSave(const std::string& utf8Question) {
+bool TuringWindow::AskToSave(const std::string& utf8Question) {
   if (!machine_.Modified || IsProgramEmpty(machine_.Program)) return true;
   switch (CurrentDialogs().Message(utf8Question, TMsgKind::Warning, TButtons::YesNoCancel)) {
     case TAnswer::No: return true;
@@ -170,17 +177,17 @@ bool TForm2::AskToSave(const std::string& utf8Question) {
   }
 }
 
-void TForm2::MenuItem5Click() {
+void TuringWindow::OnNew() {
   if (!AskToSave(kSaveQuestion)) return;
   setWindowTitle(QString::fromUtf8("Машины Тьюринга"));
   Shared().Task.TestCount = 0;
   HideMachine();
   BeginInput(3);
   // The machine is hidden, but the new alphabet is typed beside its caption.
-  Label1->show();
+  alphabetLabel_->show();
 }
 
-void TForm2::MenuItem6Click() {
+void TuringWindow::OnOpen() {
   if (!AskToSave(kSaveQuestion)) return;
   TSharedState& shared = Shared();
   HideMachine();
@@ -195,25 +202,22 @@ void TForm2::MenuItem6Click() {
   RedrawAll();
 }
 
-void TForm2::MenuItem7Click() {
+void TuringWindow::OnSave() {
   if (IsProgramEmpty(machine_.Program)) return;
   const std::string& name = Shared().ProgramFileName;
-  if (IsReferenceExample(name)) {
-    CurrentDialogs().Message(kNoSavingReference, TMsgKind::Error, TButtons::Ok);
-    return;
-  }
+  if (RefuseSavingReference(name)) return;
   if (name.empty() && !ChooseTuringSaveName()) return;
   SaveTuringProgram();
 }
 
-void TForm2::MenuItem8Click() {
+void TuringWindow::OnSaveAs() {
   if (IsProgramEmpty(machine_.Program)) return;
   if (ChooseTuringSaveName() && SaveTuringProgram()) machine_.Modified = false;
 }
 
 // The text report. Write errors are not reported: the report is a copy of what
 // the window shows, and the program itself is not at stake.
-void TForm2::MenuItem15Click() {
+void TuringWindow::OnSaveReport() {
   TSharedState& shared = Shared();
   shared.ReportFileName.clear();
   const std::optional<std::string> chosen =
@@ -221,31 +225,31 @@ void TForm2::MenuItem15Click() {
   if (!chosen) return;
   shared.ReportFileName = *chosen;
   if (!EndsWithFirstTxt(shared.ReportFileName)) {
-    CurrentDialogs().Message(kBadName, TMsgKind::Error, TButtons::Ok);
+    ShowError(kBadName);
     return;
   }
   bool append = false;
   if (std::ifstream(shared.ReportFileName, std::ios::binary)) {
     shared.ReportChoice = 0;
-    if (Form7 != nullptr) ShowModal(*Form7);
+    if (TheOverwriteDialog != nullptr) ShowModal(*TheOverwriteDialog);
     if (shared.ReportChoice != 1 && shared.ReportChoice != 2) return;
     append = shared.ReportChoice == 2;
   }
   const std::string report = BuildTuringReport(machine_.Program, shared.ProgramFileName, shared.CommentLines,
-                                               static_cast<int>(MemoLines().size()));
+                                               static_cast<int>(MemoLines(*notesMemo_).size()));
   std::ofstream out(shared.ReportFileName, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (out) out.write(report.data(), static_cast<std::streamsize>(report.size()));
 }
 
-void TForm2::MenuItem20Click() {
+void TuringWindow::OnExit() {
   if (machine_.Modified && !IsProgramEmpty(machine_.Program)) {
     const TAnswer answer = CurrentDialogs().Message(kSaveQuestion, TMsgKind::Warning, TButtons::YesNoCancel);
     if (answer != TAnswer::Yes && answer != TAnswer::No) {
-      if (IsInputOpen()) Button2Click();
+      if (IsInputOpen()) OnCancel();
       return;
     }
     if (answer == TAnswer::Yes) {
-      if (IsInputOpen()) Button2Click();
+      if (IsInputOpen()) OnCancel();
       if (!SaveForQuestion()) return;
     }
   }

@@ -1,5 +1,5 @@
-// The tool-button glyphs of the Turing window.
-#include "turing/ui_tool_glyphs.h"
+// The tool-button glyphs of the emulator windows.
+#include "common/ui_tool_glyphs.h"
 
 #include <QFile>
 #include <QPainter>

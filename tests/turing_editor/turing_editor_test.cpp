@@ -10,7 +10,7 @@
 #include "platform/cp1251.h"
 #include "platform/keys.h"
 #include "support/test_support.h"
-#include "turing/tm05.h"
+#include "turing/turing_editor.h"
 
 namespace emu {
 namespace {
@@ -22,7 +22,7 @@ class TuringEditorTest : public ::testing::Test {
   TuringEditorTest() : screen_(1024, 768) {
     Shared().Screen = TScreenSize{1024, 768, 768 / 53};
     Shared().Status.Accepted = false;
-    form_ = std::make_unique<TForm5>();
+    form_ = std::make_unique<TuringEditor>();
     form_->SetMachine(&machine_);
   }
   ~TuringEditorTest() override {
@@ -43,22 +43,22 @@ class TuringEditorTest : public ::testing::Test {
   test::ScopedScreen screen_;
   test::ScopedDialogs dialogs_;
   TTuringMachine machine_;
-  std::unique_ptr<TForm5> form_;
+  std::unique_ptr<TuringEditor> form_;
 };
 
 TEST_F(TuringEditorTest, GridColumnsAndBoxFollowTheAlphabet) {
   form_->show();  // alphabet "^a"
   const int w = form_->width();
   ASSERT_EQ(w, 922);
-  QTableWidget& grid = *form_->StringGrid1;
+  QTableWidget& grid = *form_->stateGrid_;
   EXPECT_EQ(grid.columnCount(), 3);  // plus the state column: four in all
   EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "  ^");
   EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "  a");
   EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), QString::fromUtf8(" Примечания"));
   EXPECT_EQ(grid.verticalHeaderItem(49)->text(), "q50");
   // Narrowed by 7 x W / 40 on each side: Round(9.22 + 161.35), Round(903.56 - 322.7).
-  EXPECT_EQ(form_->ScrollBox1->x(), 171);
-  EXPECT_EQ(form_->ScrollBox1->width(), 581);
+  EXPECT_EQ(form_->gridBox_->x(), 171);
+  EXPECT_EQ(form_->gridBox_->width(), 581);
   EXPECT_EQ(grid.columnWidth(2), 205);   // Round(ScreenW x 0.2)
   EXPECT_EQ(grid.columnWidth(0), 164);   // (Round(581 x 0.99) - 41 - 205) div 2
   form_->hide();
@@ -66,26 +66,26 @@ TEST_F(TuringEditorTest, GridColumnsAndBoxFollowTheAlphabet) {
   UseAlphabet("^abcdefgh");
   form_->show();
   EXPECT_EQ(grid.columnCount(), 10);
-  EXPECT_EQ(form_->ScrollBox1->x(), 9);
-  EXPECT_EQ(form_->ScrollBox1->width(), 904);
+  EXPECT_EQ(form_->gridBox_->x(), 9);
+  EXPECT_EQ(form_->gridBox_->width(), 904);
 }
 
 TEST_F(TuringEditorTest, F1TwiceReturnsEveryControl) {
   form_->show();
   auto geometry = [&] {
-    return std::vector<QRect>{form_->Button1->geometry(), form_->Button2->geometry(),
-                              form_->ScrollBox1->geometry(), form_->Memo1->geometry(),
-                              form_->Label1->geometry()};
+    return std::vector<QRect>{form_->acceptButton_->geometry(), form_->cancelButton_->geometry(),
+                              form_->gridBox_->geometry(), form_->helpMemo_->geometry(),
+                              form_->titleLabel_->geometry()};
   };
   const std::vector<QRect> before = geometry();
   ASSERT_TRUE(Shared().HelpShown);
-  QTest::keyClick(form_->StringGrid1, Qt::Key_F1);
+  QTest::keyClick(form_->stateGrid_, Qt::Key_F1);
   EXPECT_FALSE(Shared().HelpShown);
   const int h = form_->height();  // 691
-  EXPECT_EQ(form_->Button1->y(), h - h / 22);
-  EXPECT_EQ(form_->ScrollBox1->height(), 587);
-  EXPECT_EQ(form_->Memo1->y(), h);
-  QTest::keyClick(form_->StringGrid1, Qt::Key_F1);
+  EXPECT_EQ(form_->acceptButton_->y(), h - h / 22);
+  EXPECT_EQ(form_->gridBox_->height(), 587);
+  EXPECT_EQ(form_->helpMemo_->y(), h);
+  QTest::keyClick(form_->stateGrid_, Qt::Key_F1);
   EXPECT_TRUE(Shared().HelpShown);
   EXPECT_EQ(geometry(), before);
 }
@@ -97,13 +97,13 @@ TEST_F(TuringEditorTest, CtrlYAndCtrlOWorkOnTheCurrentRow) {
   machine_.Program.StateComments[3] = "third";
   form_->show();
   form_->SetCurrentCell(2, 1);
-  QTest::keyClick(form_->StringGrid1, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(form_->stateGrid_, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Cell(1, 2), "aRq2");
   EXPECT_EQ(Cell(2, 3), "");
   EXPECT_EQ(Cell(2, 4), "third");
 
   form_->SetCurrentCell(1, 2);
-  QTest::keyClick(form_->StringGrid1, Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(form_->stateGrid_, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(Cell(1, 2), "");
   EXPECT_EQ(Cell(2, 2), "aRq3");
   EXPECT_EQ(Cell(3, 4), "third");
@@ -127,10 +127,10 @@ TEST_F(TuringEditorTest, SpaceAtTheEndOfATableCellIsRemovedOnRelease) {
   SetCell(1, 2, "a ");
   SetCell(1, 3, "note ");
   form_->SetCurrentCell(1, 2);
-  form_->StringGrid1KeyUp(VK_SPACE);
+  form_->OnGridKeyUp(VK_SPACE);
   EXPECT_EQ(Cell(1, 2), "a");
   form_->SetCurrentCell(1, 3);
-  form_->StringGrid1KeyUp(VK_SPACE);
+  form_->OnGridKeyUp(VK_SPACE);
   EXPECT_EQ(Cell(1, 3), "note ");  // spaces in the comment column stay
 
   // Typed into the cell editor: the trailing space goes, one in the middle stays.
@@ -152,7 +152,7 @@ TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
   SetCell(2, 3, " bL ");
   SetCell(3, 3, "cR2");
   SetCell(5, 4, std::string(45, 'k'));
-  form_->Button1Click();
+  form_->OnAccept();
   ASSERT_EQ(dialogs_->Messages.size(), 1u);
   EXPECT_EQ(dialogs_->Messages[0].Text, "Ошибка в ячейке q3 и столбце 'b': символа 'c' нет в алфавите.");
   EXPECT_EQ(dialogs_->Messages[0].Kind, TMsgKind::Error);
@@ -171,7 +171,7 @@ TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
 
 TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
   form_->show();
-  form_->Button1Click();
+  form_->OnAccept();
   EXPECT_FALSE(form_->isVisible());
   EXPECT_TRUE(Shared().Status.Accepted);
   EXPECT_TRUE(machine_.Modified);
@@ -182,7 +182,7 @@ TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
   form_->show();
   SetCell(1, 2, "bL4");
   SetCell(1, 4, "  two   words  " + std::string(30, 'z'));  // 45 characters
-  form_->Button1Click();
+  form_->OnAccept();
   EXPECT_TRUE(dialogs_->Messages.empty());
   EXPECT_EQ(machine_.Program.Table[1][2], (TTuringCell{'b', 'L', 4}));
   EXPECT_EQ(machine_.Program.StateComments[1], "two words " + std::string(25, 'z'));
@@ -192,7 +192,7 @@ TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
 TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
   form_->show();
   SetCell(1, 2, "R");
-  form_->Button2Click();
+  form_->OnCancel();
   EXPECT_FALSE(form_->isVisible());
   EXPECT_FALSE(Shared().Status.Accepted);
   EXPECT_TRUE(dialogs_->Messages.empty());
@@ -220,12 +220,12 @@ TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
 }
 
 TEST_F(TuringEditorTest, HelpPaneHoldsTheEditorHelp) {
-  const QStringList lines = form_->Memo1->toPlainText().split('\n');
+  const QStringList lines = form_->helpMemo_->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 6);
   EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("     Управляющие клавиши: Ctrl+O")));
-  EXPECT_TRUE(form_->Memo1->isReadOnly());
+  EXPECT_TRUE(form_->helpMemo_->isReadOnly());
   EXPECT_EQ(form_->windowTitle(), QString::fromUtf8("Ввод и изменение программы"));
-  EXPECT_EQ(form_->Button2->text(), QString::fromUtf8("Oтказ"));
+  EXPECT_EQ(form_->cancelButton_->text(), QString::fromUtf8("Oтказ"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The help window (TForm6).
+// The help window (TForm6, its instance Form6): one of the fixed help texts.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -8,17 +8,16 @@
 namespace emu {
 
 // Shows the help text chosen by Shared().HelpMode, refilled at every showing.
-class TForm6 : public TFormBase {
+class HelpWindow : public TFormBase {
   Q_OBJECT
  public:
-  explicit TForm6(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
-  QPlainTextEdit* Memo1;
+  QPlainTextEdit* textMemo_;  // Memo1
 
   void FormCreate();
   void FormActivate();
-  void FormClick() {}
-  void Memo1KeyPress(int key);
+  void OnTextKeyPress(int key);  // Memo1KeyPress
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -26,6 +25,6 @@ class TForm6 : public TFormBase {
 };
 
 // The instance the program creates at start-up (null until then).
-extern TForm6* Form6;
+extern HelpWindow* TheHelpWindow;
 
 }  // namespace emu

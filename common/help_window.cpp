@@ -1,5 +1,5 @@
 // The help window: one of six fixed texts in a read-only memo.
-#include "common/tm06.h"
+#include "common/help_window.h"
 
 #include <QKeyEvent>
 
@@ -13,55 +13,55 @@
 
 namespace emu {
 
-TForm6* Form6 = nullptr;
+HelpWindow* TheHelpWindow = nullptr;
 
-TForm6::TForm6(QWidget* parent) : TFormBase(parent), Memo1(new QPlainTextEdit(this)) {
-  Memo1->setObjectName("Memo1");
-  Memo1->installEventFilter(this);
+HelpWindow::HelpWindow(QWidget* parent) : TFormBase(parent), textMemo_(new QPlainTextEdit(this)) {
+  textMemo_->setObjectName("textMemo");
+  textMemo_->installEventFilter(this);
   FormCreate();
 }
 
-void TForm6::FormCreate() {
+void HelpWindow::FormCreate() {
   const TScreenSize& screen = Shared().Screen;
   const QSize display = DisplaySize();
   const TWindowRect r = CentreWindow(display.width(), display.height(), Round(screen.ScreenW * 0.6),
                                      Div(screen.ScreenH, 3), screen);
   SetFixedClientSize(r.Width, r.Height);
   PinAt(r.Left, r.Top);
-  QFont f = Memo1->font();
+  QFont f = textMemo_->font();
   f.setBold(true);
-  Memo1->setFont(f);
+  textMemo_->setFont(f);
 }
 
-void TForm6::FormActivate() {
+void HelpWindow::FormActivate() {
   const int mode = Shared().HelpMode;
   setWindowTitle(ToQ(HelpWindowCaption(mode)));
-  Memo1->setReadOnly(true);
-  Memo1->setGeometry(0, 0, width(), height());
-  Memo1->clear();
-  QFont f = Memo1->font();
+  textMemo_->setReadOnly(true);
+  textMemo_->setGeometry(0, 0, width(), height());
+  textMemo_->clear();
+  QFont f = textMemo_->font();
   f.setFamily("Verdana");
   const int size = Round(Shared().Screen.BaseFontSize / 1.2);
   f.setPointSize(size > 0 ? size : 1);
-  Memo1->setFont(f);
-  for (const std::string& line : HelpWindowLines(HelpTexts(), mode)) Memo1->appendPlainText(ToQ(line));
-  Memo1->moveCursor(QTextCursor::Start);
+  textMemo_->setFont(f);
+  for (const std::string& line : HelpWindowLines(HelpTexts(), mode)) textMemo_->appendPlainText(ToQ(line));
+  textMemo_->moveCursor(QTextCursor::Start);
 }
 
-void TForm6::Memo1KeyPress(int key) {
+void HelpWindow::OnTextKeyPress(int key) {
   if (key == VK_ESCAPE) close();
 }
 
-void TForm6::showEvent(QShowEvent* event) {
+void HelpWindow::showEvent(QShowEvent* event) {
   FormActivate();
   TFormBase::showEvent(event);
 }
 
-bool TForm6::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == textMemo_ && event->type() == QEvent::KeyPress) {
     const int typed = TypedCharOf(*static_cast<QKeyEvent*>(event));
     if (typed == VK_ESCAPE) {
-      Memo1KeyPress(typed);
+      OnTextKeyPress(typed);
       return true;
     }
   }

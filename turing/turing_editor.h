@@ -1,5 +1,5 @@
-// The Turing program editor (TForm5): the state table as a grid of texts with
-// the help pane under it, "Ввод" and "Oтказ".
+// The Turing program editor (TForm5, its instance Form5): the state table as a
+// grid of texts with the help pane under it, "Ввод" and "Oтказ".
 #pragma once
 
 #include <QLabel>
@@ -16,34 +16,34 @@ namespace emu {
 
 class TEditorCellDelegate;
 
-class TForm5 : public TFormBase {
+class TuringEditor : public TFormBase {
   Q_OBJECT
  public:
-  explicit TForm5(QWidget* parent = nullptr);
+  explicit TuringEditor(QWidget* parent = nullptr);
 
   // The machine the editor works on; the Turing window sets it before showing.
   void SetMachine(TTuringMachine* machine) { machine_ = machine; }
   TTuringMachine& Machine() { return *machine_; }
 
-  QLabel* Label1;
-  QScrollArea* ScrollBox1;
+  QLabel* titleLabel_;   // Label1 "Программа"
+  QScrollArea* gridBox_;  // ScrollBox1
   // Row 0 and column 0 of the table are the grid's headers: grid row r
   // (state qr) is the widget's row r - 1, grid column c its column c - 1.
-  QTableWidget* StringGrid1;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QPushButton* Button2;
+  QTableWidget* stateGrid_;     // StringGrid1
+  QPlainTextEdit* helpMemo_;    // Memo1
+  QPushButton* acceptButton_;  // Button1 "Ввод"
+  QPushButton* cancelButton_;  // Button2 "Oтказ"
 
   bool MayClose = false;
 
   void FormCreate();
   void FormActivate();
   bool FormCloseQuery();
-  void StringGrid1KeyDown(int key);
-  void StringGrid1KeyPress(int key);
-  void StringGrid1KeyUp(int key);
-  void Button1Click();
-  void Button2Click();
+  void OnGridKeyDown(int key);   // StringGrid1KeyDown
+  void OnGridKeyPress(int key);  // StringGrid1KeyPress
+  void OnGridKeyUp(int key);     // StringGrid1KeyUp
+  void OnAccept();               // Button1Click
+  void OnCancel();               // Button2Click
 
   // The grid's texts and writing them back. While a cell's editor is open the
   // cell's text is the editor's (as the grid keeps them in step while typing).
@@ -71,6 +71,6 @@ class TForm5 : public TFormBase {
 };
 
 // The instance the program creates at start-up (null until then).
-extern TForm5* Form5;
+extern TuringEditor* TheTuringEditor;
 
 }  // namespace emu

@@ -1,5 +1,5 @@
 // The Markov program editor: its caption, size and pinned place.
-#include "markov/tm04.h"
+#include "markov/markov_editor.h"
 
 #include "app/screen_size.h"
 #include "common/ui_shared.h"
@@ -7,11 +7,11 @@
 
 namespace emu {
 
-TForm4* Form4 = nullptr;
+MarkovEditor* TheMarkovEditor = nullptr;
 
-TForm4::TForm4(QWidget* parent) : TFormBase(parent) { FormCreate(); }
+MarkovEditor::MarkovEditor(QWidget* parent) : TFormBase(parent) { FormCreate(); }
 
-void TForm4::FormCreate() {
+void MarkovEditor::FormCreate() {
   const TScreenSize& screen = Shared().Screen;
   const QSize display = DisplaySize();
   const TWindowRect r = CentreWindow(display.width(), display.height(), Round(screen.ScreenW * 0.9),

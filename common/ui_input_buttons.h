@@ -1,0 +1,21 @@
+// The "Ввод" and "Отказ" buttons of the emulator windows' in-place inputs:
+// made so that Enter never presses them, and placed side by side.
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+namespace emu {
+
+// A hidden push button that is never a default button: Enter typed in an
+// input must not press "Ввод" behind the user's back.
+QPushButton* MakeInputButton(const char* utf8Caption, QWidget* parent);
+
+// "Ввод" at (left, top), screenW div 12 wide and height high, with "Отказ" of
+// the same size screenW div 60 to its right.
+void PlaceInputButtons(QWidget& accept, QWidget& cancel, int left, int top, int height, int screenW);
+
+// The buttons placed screenW div 50 to the right of an input line, as high as it.
+void PlaceInputButtonsAfter(const QWidget& edit, QWidget& accept, QWidget& cancel, int screenW);
+
+}  // namespace emu

@@ -1,0 +1,18 @@
+// The emulator windows' common message boxes.
+#include "common/ui_messages.h"
+
+#include "platform/dialogs.h"
+
+namespace emu {
+
+void ShowError(const std::string& utf8Text) { CurrentDialogs().Message(utf8Text, TMsgKind::Error, TButtons::Ok); }
+
+void ShowInformation(const std::string& utf8Text) {
+  CurrentDialogs().Message(utf8Text, TMsgKind::Information, TButtons::Ok);
+}
+
+bool Confirm(const std::string& utf8Question) {
+  return CurrentDialogs().Message(utf8Question, TMsgKind::Confirmation, TButtons::YesNo) == TAnswer::Yes;
+}
+
+}  // namespace emu

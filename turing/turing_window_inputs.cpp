@@ -1,0 +1,150 @@
+// The Turing window's in-place inputs: the alphabet, the initial word and the
+// comment lines, with their checks and messages.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+
+#include "common/text_utils.h"
+#include "common/ui_input_buttons.h"
+#include "common/ui_memo.h"
+#include "common/ui_messages.h"
+#include "common/ui_shared.h"
+#include "platform/cp1251.h"
+#include "platform/geometry.h"
+#include "platform/picture_box.h"
+#include "platform/qt_text.h"
+#include "turing/inputs.h"
+#include "turing/turing_window.h"
+
+namespace emu {
+
+void TuringWindow::BeginInput(int kind) {
+  inputKind_ = kind;
+  const int W = metrics_.ScreenW, H = metrics_.ScreenH;
+  if (kind == 4) {
+    if (MemoLines(*notesMemo_).empty()) {
+      SetMemoLines(*notesMemo_, {" "});
+      RedrawAll();
+      SetMemoLines(*notesMemo_, {});
+    }
+    notesMemo_->setReadOnly(false);
+    PlaceInputButtons(*acceptButton_, *cancelButton_, Round(W / 1.45), notesLabel_->y() - Div(H, 200),
+                      Round(1.1 * notesLabel_->height()), W);
+  } else {
+    QLabel* caption = kind == 2 ? tapeLabel_ : alphabetLabel_;
+    (kind == 2 ? tapePicture_ : alphabetPicture_)->hide();
+    std::string text;
+    if (kind == 1) text = machine_.Program.Alphabet.substr(1);
+    if (kind == 2) text = machine_.Tape.InitialWord;
+    inputEdit_->setText(ToQ(text));
+    inputEdit_->setGeometry((kind == 2 ? tapeLabelRight_ : alphabetLabelRight_) + Div(W, 20), caption->y(), Div(W, 3),
+                            Round(1.25 * caption->height()));
+    inputEdit_->show();
+    PlaceInputButtonsAfter(*inputEdit_, *acceptButton_, *cancelButton_, W);
+  }
+  acceptButton_->show();
+  cancelButton_->show();
+  SetMode(WindowMode::Input);
+  if (kind == 4)
+    notesMemo_->setFocus();
+  else
+    inputEdit_->setFocus();
+}
+
+void TuringWindow::EndInput() {
+  const int kind = inputKind_;
+  acceptButton_->hide();
+  cancelButton_->hide();
+  inputEdit_->hide();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{alphabetPicture_, tapeLabel_, statusLabel_, tapePicture_, programPicture_})
+    w->show();
+  notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * (MemoLines(*notesMemo_).empty() ? 0.95 : 0.68)));
+  if (kind == 4) RedrawAll();
+  SetMode(WindowMode::Idle);
+}
+
+bool TuringWindow::CheckAlphabet() {
+  std::string text = FromQ(inputEdit_->text());
+  const std::optional<std::string> error = CheckAlphabetText(text);
+  inputEdit_->setText(ToQ(text));
+  if (error) {
+    ShowError(Cp1251ToUtf8(*error));
+    return false;
+  }
+  ApplyAlphabet(machine_, text);
+  return true;
+}
+
+bool TuringWindow::CheckWord() {
+  std::string word = FromQ(inputEdit_->text());
+  const std::optional<std::string> error = CheckWordText(machine_.Program, word);
+  inputEdit_->setText(ToQ(word));
+  if (error) {
+    ShowError(Cp1251ToUtf8(*error));
+    return false;
+  }
+  Shared().Status.Accepted = true;
+  ApplyWord(machine_, word);
+  return true;
+}
+
+void TuringWindow::OnAccept() {
+  TSharedState& shared = Shared();
+  switch (inputKind_) {
+    case 1:
+    case 3: {
+      if (!CheckAlphabet()) {
+        inputEdit_->setFocus();
+        return;
+      }
+      const int kind = inputKind_;
+      EndInput();
+      if (kind == 3) {
+        const std::string alphabet = machine_.Program.Alphabet;
+        ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
+        shared.Task.TestCount = 0;
+        SetMemoLines(*notesMemo_, RestoreComments(shared.CommentLines));
+        machine_.Program.Alphabet = alphabet;
+        machine_.Program.SymbolCount = static_cast<int>(alphabet.size());
+      }
+      machine_.Modified = true;
+      RedrawAll();
+      return;
+    }
+    case 2:
+      if (!CheckWord()) {
+        inputEdit_->setFocus();
+        return;
+      }
+      EndInput();
+      RedrawAll();
+      return;
+    case 4: {
+      std::vector<std::string> lines = MemoLines(*notesMemo_);
+      CommitComments(lines, shared.CommentLines);
+      SetMemoLines(*notesMemo_, lines);
+      EndInput();
+      notesMemo_->setReadOnly(true);
+      machine_.Modified = true;
+      RedrawAll();
+      return;
+    }
+    default: return;
+  }
+}
+
+void TuringWindow::OnCancel() {
+  if (inputKind_ == 4) {
+    SetMemoLines(*notesMemo_, RestoreComments(Shared().CommentLines));
+    notesMemo_->setReadOnly(true);
+  }
+  RedrawAll();
+  EndInput();
+}
+
+}  // namespace emu
