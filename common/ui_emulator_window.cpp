@@ -111,6 +111,58 @@ QToolButton* EmulatorWindow::ToolButton(int index) const {
   }
 }
 
+void EmulatorWindow::OnToolButton(int index) {
+  ToolButton(index)->setDown(false);
+  switch (index) {
+    case 1:
+      if (editMenu_->isEnabled()) OnEditWord();
+      break;
+    case 2:
+      if (editMenu_->isEnabled()) OnEditProgram();
+      break;
+    case 3:
+      if (runMenu_->isEnabled()) OnRun();
+      break;
+    case 4:
+      if (runMenu_->isEnabled()) OnStep();
+      break;
+    default:
+      if (!runMenu_->isEnabled()) break;
+      if (Shared().Status.Running)
+        OnStepBack();
+      else
+        OnRestoreWord();
+      break;
+  }
+}
+
+void EmulatorWindow::DispatchCommandKey(int key) {
+  TRunStatus& status = Shared().Status;
+  switch (key) {
+    case VK_ESCAPE:
+      if (status.Running) {
+        status.StopNoAsk = true;
+        OnStop();
+      }
+      break;
+    case CHAR_CTRL_S:
+      if (!status.Running) OnSave();
+      break;
+    case CHAR_CTRL_O:
+      if (!status.Running) OnOpen();
+      break;
+    case VK_F4:
+      if (!status.Running) OnEditWord();
+      break;
+    case VK_F5:
+      if (!status.Running) OnEditProgram();
+      break;
+    case VK_F8: OnStep(); break;
+    case VK_F9: OnRun(); break;
+    default: break;
+  }
+}
+
 void EmulatorWindow::SetMode(WindowMode mode) {
   mode_ = mode;
   modes_.Apply(mode);

@@ -44,13 +44,31 @@ class EmulatorWindow : public TFormBase {
   virtual void FormActivate() = 0;
   // Closing runs the exit command first unless it has confirmed already.
   bool FormCloseQuery();
+  // Tool buttons 1..5: each is put up again, then edits the word or the
+  // program, runs, steps, or steps back in execution and otherwise restores
+  // the word, when its menu is on.
+  void OnToolButton(int index);
+
+  // The commands both windows have, reached from their menus, keys and tool buttons.
+  virtual void OnOpen() = 0;
+  virtual void OnSave() = 0;
   virtual void OnExit() = 0;
-  virtual void OnToolButton(int index) = 0;
+  virtual void OnEditWord() = 0;
+  virtual void OnEditProgram() = 0;
+  virtual void OnRun() = 0;
+  virtual void OnStep() = 0;
+  virtual void OnStepBack() = 0;
+  virtual void OnStop() = 0;
+  virtual void OnRestoreWord() = 0;
   virtual void OnAccept() = 0;
   virtual void OnCancel() = 0;
   virtual void RedrawAll() = 0;
 
   QMenuBar* menuBar_ = nullptr;            // MainMenu1
+  QAction* fileMenu_ = nullptr;            // MenuItem1 "Файл"
+  QAction* editMenu_ = nullptr;            // MenuItem2 "Редактирование"
+  QAction* runMenu_ = nullptr;             // MenuItem3 "Выполнение"
+  QAction* helpAction_ = nullptr;          // MenuItem4 "Cправка"
   QWidget* clientArea_ = nullptr;          // everything below the menu bar
   QPlainTextEdit* notesMemo_ = nullptr;    // Memo1
   QPushButton* acceptButton_ = nullptr;    // Button1 "Ввод"
@@ -88,6 +106,12 @@ class EmulatorWindow : public TFormBase {
   // The tool buttons in a row at the top right, with the pictures numbered
   // in pictures ("<n>.bmp" when present, else the built-in glyph).
   void LayOutToolButtons(int screenW, const std::array<int, 5>& pictures);
+
+  // The command keys both windows share, once a window's own filters have let
+  // the key through: Esc stops a run without asking; outside a run Ctrl+O and
+  // Ctrl+S open and save, F4 and F5 edit the word and the program; F8 steps
+  // and F9 runs (both ignore themselves while a continuous run goes on).
+  void DispatchCommandKey(int key);
 
   // Enables the commands and tool buttons of a mode: the only place that does.
   void SetMode(WindowMode mode);

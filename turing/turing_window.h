@@ -46,26 +46,26 @@ class TuringWindow : public EmulatorWindow {
 
   // File commands (turing_window_files.cpp).
   void OnNew();
-  void OnOpen();
-  void OnSave();
+  void OnOpen() override;
+  void OnSave() override;
   void OnSaveAs();
   void OnSaveReport();
   void OnExit() override;
 
   // Editing commands (turing_window_menus.cpp, turing_window_inputs.cpp).
   void OnEditAlphabet();
-  void OnEditWord();
-  void OnEditProgram();
+  void OnEditWord() override;
+  void OnEditProgram() override;
   void OnEditNotes();
   void OnRemoveEmptyRows();
   void OnHelp();
 
   // Execution commands (turing_window_execution.cpp).
-  void OnRun();
-  void OnStep();
-  void OnStepBack();
-  void OnStop();
-  void OnRestoreWord();
+  void OnRun() override;
+  void OnStep() override;
+  void OnStepBack() override;
+  void OnStop() override;
+  void OnRestoreWord() override;
 
   // Task testing (turing_window_testing.cpp).
   void OnChooseTask();
@@ -89,25 +89,21 @@ class TuringWindow : public EmulatorWindow {
   // Typed characters are ignored while the task list or the results are up.
   void FormKeyPress(int ch) override;
   void FormActivate() override;
-  void OnToolButton(int index) override;
   void OnTapeClick(int x, int y);
   void OnProgramClick(int x, int y);
 
   // The window's controls.
-  QAction* fileMenu_ = nullptr;                  // MenuItem1 "Файл"
   QAction* newAction_ = nullptr;                 // MenuItem5 "Новая программа"
   QAction* openAction_ = nullptr;                // MenuItem6 "Прочитать - Ctrl+O"
   QAction* saveAction_ = nullptr;                // MenuItem7 "Записать - Ctrl+S"
   QAction* saveAsAction_ = nullptr;              // MenuItem8 "Записать как"
   QAction* reportAction_ = nullptr;              // MenuItem15 "Записать в текстовый файл"
   QAction* exitAction_ = nullptr;                // MenuItem20 "Конец"
-  QAction* editMenu_ = nullptr;                  // MenuItem2 "Редактирование"
   QAction* alphabetAction_ = nullptr;            // MenuItem9 "Алфавит"
   QAction* wordAction_ = nullptr;                // MenuItem10 "Исходное слово - F4"
   QAction* programAction_ = nullptr;             // MenuItem12 "Программа - F5"
   QAction* notesAction_ = nullptr;               // MenuItem18 "Примечания"
   QAction* removeEmptyRowsAction_ = nullptr;     // MenuItem19 "Удаление пустых cтрок"
-  QAction* runMenu_ = nullptr;                   // MenuItem3 "Выполнение"
   QAction* runAction_ = nullptr;                 // MenuItem13 "Выполнение - F9"
   QAction* stepAction_ = nullptr;                // MenuItem14 "По шагам - F8"
   QAction* stepBackAction_ = nullptr;            // MenuItem16 "Шаг назад - Backspace"
@@ -117,7 +113,6 @@ class TuringWindow : public EmulatorWindow {
   QAction* chooseTaskAction_ = nullptr;          // MenuItem22 "Выбор задачи"
   QAction* testAction_ = nullptr;                // MenuItem23 "Тестирование - F7"
   QAction* backToProgramAction_ = nullptr;       // MenuItem24 "Возвpaт к программe"
-  QAction* helpAction_ = nullptr;                // MenuItem4 "Cправка"
   QLabel* alphabetLabel_ = nullptr;              // Label1 "Алфавит символов:"
   QLabel* tapeLabel_ = nullptr;                  // Label2 "Лента:"
   QLabel* statusLabel_ = nullptr;                // Label3, the status line
