@@ -79,8 +79,8 @@ struct TMarkovResult {
 };
 
 // A whole run as the window's run command does it, from CurrentWord (or on from
-// a step-by-step run in progress), then ended; false when the word is refused
-// (88 characters or more).
+// a step-by-step run in progress; StepMode is cleared), then ended; false when
+// the word is refused (88 characters or more).
 bool RunToEnd(TMarkovAlgorithm& algorithm, TRunStatus& status, TMarkovResult& result);
 
 // One task test in test mode: CurrentWord := the word ("<>" is the empty word),
