@@ -77,6 +77,10 @@ file(RELATIVE_PATH TM_EXAMPLES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
 configure_file(${TM_PACKAGING_DIR}/turing-markov-launch.in ${CMAKE_BINARY_DIR}/turing-markov-launch @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Relocations resolved at start-up and then made read-only, as Debian builds programs.
+foreach(program IN ITEMS turing-markov turing-markov-check)
+  target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+endforeach()
 install(TARGETS turing-markov turing-markov-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/turing-markov-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
 file(GLOB TM_EXAMPLE_FILES LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
@@ -91,20 +95,19 @@ set(CPACK_PACKAGE_NAME ${TM_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Seed e9e9bd21 maintainers <maintainers@users.noreply.c-seed-e9e9bd21.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "emulator of Turing machines and normal Markov algorithms")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "emulator of Turing machines and normal Markov algorithms
- A desktop emulator for a first-year computing practicum. Students type a
- Turing machine's state table or an ordered list of Markov substitution rules,
- give an input word and run the program at once or step by step, watching the
- tape or the word change and stepping back when they like. A program is
- checked against a task file of up to ten input words with their expected
- results. The windows are in Russian.
- .
- Teachers also get turing-markov-check, a command-line checker that runs,
- tests and grades the same program and task files without a display.")
+set(CPACK_PACKAGE_DESCRIPTION "A desktop emulator for a first-year computing practicum. Students type a
+Turing machine's state table or an ordered list of Markov substitution rules,
+give an input word and run the program at once or step by step, watching the
+tape or the word change and stepping back when they like. A program is checked
+against a task file of up to ten input words with their expected results. The
+windows are in Russian.
+
+Teachers also get turing-markov-check, a command-line checker that runs, tests
+and grades the same program and task files without a display.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/turingmarkov/turing-markov)
+set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/turingmarkov/turing-markov)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -14,7 +14,7 @@ deb=$(ls "$out"/*.deb)
 dpkg-deb -f "$deb" Package Version Architecture Section Depends
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the section is not education"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the dependencies lack Qt 6 Widgets"
-dpkg-deb -c "$deb" | grep -q "\./usr/share/applications/$id\.desktop$" || fail "the menu entry is not in the package"
+dpkg-deb -c "$deb" | grep "\./usr/share/applications/$id\.desktop$" >/dev/null || fail "the menu entry is not in the package"
 lintian --fail-on error --display-level '>=info' "$deb" 2>&1 ||
   fail "lintian found errors in $(basename "$deb")"
 echo "built and checked: $(basename "$deb")"

@@ -5,7 +5,9 @@ set -eu
 . "$(dirname "$0")/common.sh"
 need appstreamcli appstream
 metainfo=$1 source=$2 version=$3
-appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli refused $metainfo"
+# Infos count too: a missing content rating is only one.
+report=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || fail "appstreamcli refused $metainfo: $report"
+if echo "$report" | grep -q '^I:'; then fail "appstreamcli remarks on $metainfo: $report"; fi
 
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] || fail "the newest release is '$newest', the project's version is $version"
