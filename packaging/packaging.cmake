@@ -133,6 +133,10 @@ function(tm_packaging_test name)
 endfunction()
 tm_packaging_test(desktop_entry ${TM_PACKAGING_DIR}/${TM_APP_ID}.desktop)
 tm_packaging_test(metainfo ${TM_PACKAGING_DIR}/${TM_APP_ID}.metainfo.xml ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
+# The sanitizer build checks the code, not the package: its binaries are not what
+# a package ships, so the install, package and screenshot checks run in the plain build.
+if(NOT TM_SANITIZE)
 tm_packaging_test(install_tree ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/data ${TM_APP_ID})
 tm_packaging_test(deb_package ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${TM_APP_ID})
 tm_packaging_test(screenshot_tool $<TARGET_FILE:turing-markov-screenshot> ${CMAKE_SOURCE_DIR}/data/006_reverse.trn)
+endif()
