@@ -20,6 +20,7 @@
 #include <map>
 
 #include "common/help_window.h"
+#include "markov/markov_editor.h"
 #include "platform/cp1251.h"
 #include "platform/picture_box.h"
 #include "platform/recording_canvas.h"
@@ -96,6 +97,62 @@ TEST_F(MarkovWindowTest, MenusCarryTheirCaptionsInOrder) {
     for (qsizetype k = 0; k < items.size(); ++k) EXPECT_EQ(items[k]->text(), Q(menus[i].second[k]));
   }
   EXPECT_EQ(Form().helpAction_->menu(), nullptr) << "help is a top-level item";
+}
+
+// The rule list leaves room for the notes and for comments in two lines.
+TEST_F(MarkovWindowTest, TheRuleListRowsFollowCommentsAndNotes) {
+  struct Row {
+    std::string comment;
+    bool notes;
+    int rows;
+  };
+  const Row rows[] = {{"short", false, 16}, {std::string(22, 'c'), false, 15}, {"short", true, 11},
+                      {std::string(22, 'c'), true, 10}};
+  for (const Row& r : rows) {
+    OpenWindow();
+    SetRule(1, "a", "b", false, r.comment);
+    if (r.notes) Form().notesMemo_->setPlainText(Q("note"));
+    Form().RedrawAll();
+    EXPECT_EQ(Form().VisibleRows(), r.rows) << r.comment.size() << " " << r.notes;
+  }
+}
+
+TEST_F(MarkovWindowTest, AWordOfMoreThan44LettersTakesTwoRows) {
+  SetWord(std::string(44, 'a'));
+  const int oneRow = Form().wordPicture_->height();
+  EXPECT_EQ(oneRow, 768 / 24);
+  SetWord(std::string(45, 'a'));
+  EXPECT_EQ(Form().wordPicture_->height(), 768 / 14);
+  EXPECT_LT(Form().wordPicture_->y(), Form().wordLabel_->y());
+}
+
+// Letters typed while the window has the focus do nothing: "x" shares its
+// code with F9 and "w" with F8.
+TEST_F(MarkovWindowTest, TypedLettersDoNotActLikeFunctionKeys) {
+  LoadRewriter();
+  for (Qt::Key key : {Qt::Key_X, Qt::Key_W, Qt::Key_S, Qt::Key_P}) Key(key);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_FALSE(InputOpen());
+  EXPECT_EQ(modal_.ShownCount(), 0);
+  EXPECT_EQ(Run().CurrentWord, "ab");
+}
+
+TEST_F(MarkovWindowTest, F5OpensTheProgramEditorAndAnAcceptedEditIsShown) {
+  MarkovEditor editor;
+  TheMarkovEditor = &editor;
+  for (bool accepted : {false, true}) {
+    modal_.SetHook([this, accepted](QDialog&) {
+      SetRule(1, "x", "y");
+      Status().Accepted = accepted;
+    });
+    RecordingCanvas recorder;
+    Form().rulesPicture_->SetRecorder(&recorder);
+    Key(Qt::Key_F5);
+    Form().rulesPicture_->SetRecorder(nullptr);
+    EXPECT_EQ(recorder.TextsEqual("x").size(), accepted ? 1u : 0u) << accepted;
+  }
+  EXPECT_EQ(modal_.ShownCount(), 2);
+  TheMarkovEditor = nullptr;
 }
 
 TEST_F(MarkovWindowTest, TypedWordLosesItsSpaces) {
