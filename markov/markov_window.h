@@ -12,15 +12,10 @@
 #include "markov/drawing.h"
 #include "markov/model.h"
 
-class QAction;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 namespace emu {
-
-class PictureBox;
 
 class MarkovWindow : public EmulatorWindow {
   Q_OBJECT
@@ -28,7 +23,6 @@ class MarkovWindow : public EmulatorWindow {
   explicit MarkovWindow(QWidget* parent = nullptr);
 
   TMarkovAlgorithm& Algorithm() { return algorithm_; }
-  const TMarkovMetrics& Metrics() const { return metrics_; }
   int VisibleRows() const { return ruleList_.Rows; }  // VisibleRuleRows
   int InputKind() const { return inputKind_; }        // InputMode: 1 word, 2 notes
   bool ShowsSequence() const { return showSequence_; }  // ShowSequence

@@ -86,10 +86,8 @@ bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(kNoE
 
 void MarkovWindow::OnEditProgram() {
   if (RefuseEditingReference()) return;
-  TRunStatus& status = Shared().Status;
-  status.Accepted = false;
-  if (TheMarkovEditor != nullptr) ShowModal(*TheMarkovEditor);
-  if (status.Accepted) RedrawAll();
+  if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&algorithm_);
+  if (EditModally(TheMarkovEditor)) RedrawAll();
 }
 
 void MarkovWindow::OnToggleSequence() {

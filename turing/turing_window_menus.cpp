@@ -68,13 +68,8 @@ void TuringWindow::OnEditWord() { BeginInput(2); }
 
 void TuringWindow::OnEditProgram() {
   if (RefuseReferenceExample(kNoEditingReference)) return;
-  TRunStatus& status = Shared().Status;
-  status.Accepted = false;
-  if (TheTuringEditor != nullptr) {
-    TheTuringEditor->SetMachine(&machine_);
-    ShowModal(*TheTuringEditor);
-  }
-  if (status.Accepted) RedrawAll();
+  if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&machine_);
+  if (EditModally(TheTuringEditor)) RedrawAll();
 }
 
 void TuringWindow::OnEditNotes() {
