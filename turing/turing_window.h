@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui_mode_table.h"
+#include "common/ui_program_files.h"
 #include "platform/qt_form.h"
 #include "turing/drawing.h"
 #include "turing/model.h"
@@ -190,26 +191,14 @@ class TuringWindow : public TFormBase {
   bool IsInputOpen() const;
   bool IsScrollAllowed() const;
   bool RefuseReferenceExample(const std::string& utf8Message);
-  // The save question guarding unsaved changes; true lets the command go on.
-  bool AskToSave(const std::string& utf8Question);
-  // Reopens the program last used (the state file) on the first activation.
-  void ReadStateFile();
 
-  // Program files and the text report (turing_window_files.cpp). Each returns
-  // whether it succeeded; every failure the user caused has been reported.
-  bool LoadTuringProgram(bool fromCurrentName);
-  bool SaveTuringProgram();
-  bool ChooseTuringOpenName();
-  bool ChooseTuringSaveName();
-  // The Yes of a save question: naming first when the program has none.
-  bool SaveForQuestion();
-  // Refuses to write over a reference example, with the message shown.
-  bool RefuseSavingReference(const std::string& name);
-  // The dialogs start in the directory that was current when the window was made.
-  const std::string initialDir_ = CurrentDirectoryPath();
-  static std::string CurrentDirectoryPath();
+  // The file commands, the save question and the state file
+  // (turing_window_files.cpp sets them up).
+  static TProgramFileSpec FileSpec();
+  TProgramFileHooks FileHooks();
 
   TTuringMachine machine_;
+  ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
   TTuringMetrics metrics_;
   ModeTable modes_;
   WindowMode mode_ = WindowMode::Idle;
