@@ -65,15 +65,7 @@ void TuringWindow::RedrawCells() {
 }
 
 void TuringWindow::RedrawComments() {
-  std::vector<std::string> lines = MemoLines(*notesMemo_);
-  if (lines.size() > static_cast<size_t>(MaxCommentLines)) {
-    lines.resize(MaxCommentLines);
-    SetMemoLines(*notesMemo_, lines);
-  }
-  const bool any = !lines.empty();
-  notesLabel_->setVisible(any);
-  notesMemo_->setVisible(any);
-  notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * (any ? 0.68 : 0.95)));
+  LayOutNotes(*notesLabel_, Round(metrics_.ScreenH * 0.68), Round(metrics_.ScreenH * 0.95));
 }
 
 void TuringWindow::HideMachine() {
@@ -89,12 +81,7 @@ void TuringWindow::LayoutForTests(const std::string& taskText, int testCount) {
                                        tapePicture_, notesMemo_, taskList_, taskListLabel_, acceptButton_})
     w->hide();
   const int W = metrics_.ScreenW, H = metrics_.ScreenH;
-  taskTextLabel_->setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));
-  TFontSpec font;
-  font.Size = Round(1.4 * metrics_.FontSize);
-  font.Bold = true;
-  taskTextLabel_->setFont(MakeQFont(font));
-  taskTextLabel_->adjustSize();
+  ShowTaskText(*taskTextLabel_, taskText, Round(1.4 * metrics_.FontSize));
   taskTextLabel_->move(Div(W, 15), tapeLabel_->y() + Div(H, 60) + Div(H, 30));
   taskTextLabel_->show();
 
