@@ -2,7 +2,6 @@
 // start-up, open, save and save as with their name rules and messages, the
 // save question, exit, and the text report with the overwrite/append window.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +18,7 @@
 #include "common/ui_shared.h"
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
@@ -389,31 +388,10 @@ TEST_F(TuringFilesWindowTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(fs::is_directory(dir_.Path() / "d.trn"));
 }
 
-// Files may grow to a few bytes only while this lives (root ignores file
-// permissions, not this limit).
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~ScopedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(TuringFilesWindowTest, AFailedSaveLeavesTheOldFileAsItWas) {
   OpenChangedSample();
   {
-    ScopedFileSizeLimit limit(16);
+    test::ScopedFileSizeLimit limit(16);
     Form().saveAction_->trigger();
   }
   ASSERT_EQ(Messages().size(), 1u);
