@@ -19,6 +19,7 @@
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
 #include "support/file_size_limit.h"
+#include "support/report_command_checks.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
@@ -502,6 +503,9 @@ class TuringReportWindowTest : public TuringFilesWindowTest {
     TheOverwriteDialog = overwrite_.get();
   }
   std::string Report() { return BuildTuringReport(Machine().Program, Name(), Shared().CommentLines, 1); }
+  test::TReportCommand ReportCommand() {
+    return {dir_, modal_, *dialogs_, [this] { Form().reportAction_->trigger(); }};
+  }
 };
 
 TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
@@ -522,50 +526,10 @@ TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
 }
 
 TEST_F(TuringReportWindowTest, AnExistingReportIsReplacedOrAppendedToAsChosen) {
-  struct Row {
-    const char* what;
-    QPushButton* OverwriteDialog::*button;  // none: the window's close box
-    bool replaced;
-    bool appended;
-  };
-  const Row rows[] = {
-      {"replace", &OverwriteDialog::replaceButton_, true, false},
-      {"append", &OverwriteDialog::appendButton_, false, true},
-      {"cancel", &OverwriteDialog::cancelButton_, false, false},
-      {"close box", nullptr, false, false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    dir_.Write("r.txt", "old\r\n");
-    QString label;
-    modal_.SetHook([&](QDialog& form) {
-      auto& confirm = static_cast<OverwriteDialog&>(form);
-      label = confirm.messageLabel_->text();
-      if (row.button != nullptr) (confirm.*row.button)->click();
-    });
-    Choose(Path("r.txt"));
-    Form().reportAction_->trigger();
-    EXPECT_EQ(QToUtf8(label), "Файл " + Path("r.txt") + " уже существует.");
-    const std::string expected = row.replaced ? Report() : row.appended ? "old\r\n" + Report() : "old\r\n";
-    EXPECT_EQ(dir_.Read("r.txt"), expected);
-  }
-  EXPECT_EQ(modal_.ShownCount(), 4);
-  EXPECT_TRUE(Messages().empty());
+  test::ExpectOverwriteChoicesHonoured(ReportCommand(), Report());
 }
 
-TEST_F(TuringReportWindowTest, RefusesNamesThatDoNotEndInTxt) {
-  for (const char* name : {"r.doc", "r.txt.txt", "r"}) {
-    SCOPED_TRACE(name);
-    dialogs_->Reset();
-    Choose(Path(name));
-    Form().reportAction_->trigger();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(LastText(), kBadName);
-    EXPECT_EQ(Messages()[0].Kind, TMsgKind::Error);
-    EXPECT_FALSE(dir_.Exists(name));
-  }
-  EXPECT_EQ(modal_.ShownCount(), 0);
-}
+TEST_F(TuringReportWindowTest, RefusesNamesThatDoNotEndInTxt) { test::ExpectNamesWithoutTxtRefused(ReportCommand()); }
 
 }  // namespace
 }  // namespace emu
