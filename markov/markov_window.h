@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/ui_emulator_window.h"
+#include "common/ui_program_files.h"
 #include "markov/drawing.h"
 #include "markov/model.h"
 
@@ -65,14 +66,13 @@ class MarkovWindow : public EmulatorWindow {
   void OnToggleSequence();
   void OnHelp() override;
   void OnBackToProgram() override;
-  // Ends the application; it asks nothing about unsaved changes yet.
-  void OnExit() override;
-  // The other file commands and the testing commands do nothing until they are built.
-  void OnNew() override;
+  void OnNew() override;  // markov_window_files.cpp
   void OnOpen() override;
   void OnSave() override;
   void OnSaveAs() override;
   void OnSaveReport() override;
+  void OnExit() override;
+  // The testing commands do nothing until they are built.
   void OnChooseTask() override;
   void OnTest() override;
   void FormKeyDown(int key) override;
@@ -125,7 +125,13 @@ class MarkovWindow : public EmulatorWindow {
   void FollowAndRedraw();
   void ReportEnd();
 
+  // The file commands, the save question and the state file
+  // (markov_window_files.cpp sets them up).
+  static TProgramFileSpec FileSpec();
+  TProgramFileHooks FileHooks();
+
   TMarkovAlgorithm algorithm_;
+  ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
   TMarkovMetrics metrics_;
   TMarkovControls controls_;
   TRuleListLayout ruleList_;

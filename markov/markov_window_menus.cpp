@@ -106,21 +106,8 @@ void MarkovWindow::OnBackToProgram() {
   LeaveTesting({wordLabel_, taskTextLabel_, resultsPicture_, taskList_});
 }
 
-// Until the program files are written, leaving asks nothing: a run in
-// progress is asked to stop, and the application ends.
-void MarkovWindow::OnExit() {
-  if (Shared().Status.Running) algorithm_.Run.StopRequested = true;
-  CloseConfirmed = true;
-  EndApplication(0);
-}
-
-// The other file commands and the testing commands are not built yet: their
-// menu items and keys lead here and do nothing.
-void MarkovWindow::OnNew() {}
-void MarkovWindow::OnOpen() {}
-void MarkovWindow::OnSave() {}
-void MarkovWindow::OnSaveAs() {}
-void MarkovWindow::OnSaveReport() {}
+// The testing commands are not built yet: their menu items and keys lead
+// here and do nothing.
 void MarkovWindow::OnChooseTask() {}
 void MarkovWindow::OnTest() {}
 

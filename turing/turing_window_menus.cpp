@@ -58,8 +58,8 @@ void TuringWindow::OnHelp() { OpenHelp(1); }
 
 void TuringWindow::OnEditAlphabet() {
   if (RefuseReferenceExample(kNoEditingAlphabetReference)) return;
-  if (!AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для машины "
-                 "Тьюринга. Записать текущую программу на диск?"))
+  if (!files_.AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для "
+                        "машины Тьюринга. Записать текущую программу на диск?"))
     return;
   BeginInput(1);
 }
