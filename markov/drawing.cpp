@@ -57,22 +57,29 @@ void PaintRowBackground(Canvas& canvas, const TRuleListLayout& layout, int row, 
   DrawColumnPieces(canvas, layout, row);
 }
 
+// Text on the white brush: its box is filled first, so a comment drawn again
+// over itself (a row repainted during a run) stays as crisp as the first time.
+void OpaqueTextOut(Canvas& canvas, int x, int y, const std::string& text) {
+  canvas.FillRect(x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(text));
+  canvas.TextOut(x, y, text);
+}
+
 void DrawComment(Canvas& canvas, const TRuleListLayout& layout, int row, const std::string& comment) {
   if (comment.empty()) return;
   const int w = layout.Bounds.Width, h = layout.Bounds.Height, r = layout.Rows;
   const int x = Round(w * 0.66);
   canvas.SetBrushColor(kWhite);
   if (static_cast<int>(comment.size()) <= kOneLineComment) {
-    canvas.TextOut(x, RowY(row + 0.17, h, r), comment);
+    OpaqueTextOut(canvas, x, RowY(row + 0.17, h, r), comment);
     return;
   }
   const TFontSpec normal = canvas.Font();
   TFontSpec small = normal;
   small.Size = Round(0.67 * normal.Size);
   canvas.SetFont(small);
-  canvas.TextOut(x, RowY(row + 0.08, h, r), comment.substr(0, kCommentFirstLine));
+  OpaqueTextOut(canvas, x, RowY(row + 0.08, h, r), comment.substr(0, kCommentFirstLine));
   if (comment.size() > static_cast<size_t>(kCommentFirstLine))
-    canvas.TextOut(x, RowY(row + 0.47, h, r), comment.substr(kCommentFirstLine));
+    OpaqueTextOut(canvas, x, RowY(row + 0.47, h, r), comment.substr(kCommentFirstLine));
   canvas.SetFont(normal);
 }
 

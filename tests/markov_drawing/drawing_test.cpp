@@ -314,6 +314,34 @@ TEST(MarkovDrawing, LongCommentsTakeTwoSmallerLines) {
   }
 }
 
+// A row repainted during a run draws its comment again: each comment line
+// stands on a white box of its own size, so the text never thickens.
+TEST(MarkovDrawing, CommentLinesStandOnTheirOwnWhiteBox) {
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  for (size_t length : {size_t{12}, size_t{40}}) {
+    TMarkovProgram program;
+    SetRule(program, 1, "a", kOrdinaryMarker, "b", text.substr(0, length));
+    const TRuleListLayout layout = RuleListLayout(kMetrics, true, program.ShortComments, false);
+    RecordingCanvas canvas;
+    DrawRuleRows(canvas, layout, program, TMarkovRun{}, TRunStatus{}, kMetrics);
+    const auto& ops = canvas.Ops;
+    int lines = 0;
+    for (size_t i = 0; i < ops.size(); ++i) {
+      if (ops[i].Kind != TDrawKind::Text || ops[i].X1 != 562) continue;
+      ++lines;
+      ASSERT_GT(i, 0u);
+      const TDrawOp& box = ops[i - 1];
+      EXPECT_EQ(box.Kind, TDrawKind::FillRect) << length;
+      EXPECT_EQ(box.Brush, kWhite);
+      EXPECT_EQ(box.X1, ops[i].X1);
+      EXPECT_EQ(box.Y1, ops[i].Y1);
+      EXPECT_GT(box.X2, box.X1);
+      EXPECT_GT(box.Y2, box.Y1);
+    }
+    EXPECT_EQ(lines, length > 21 ? 2 : 1);
+  }
+}
+
 TEST(MarkovDrawing, TitleNamesTheNextStepWhileRunning) {
   TRunStatus status;
   const TRuleListTitle idle = RuleListTitle(status, kMetrics);
