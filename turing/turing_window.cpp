@@ -56,6 +56,7 @@ TuringWindow::TuringWindow(QWidget* parent) : TFormBase(parent) {
   CreateMenus();
   CreateControls();
   CreateModeTable();
+  CreateTaskTesting();
   SetMode(WindowMode::Idle);
   LayOut();
 }
@@ -99,7 +100,6 @@ void TuringWindow::CreateControls() {
 
   taskList_ = new QListWidget(clientArea_);
   taskList_->hide();
-  connect(taskList_, &QListWidget::itemClicked, this, [this] { OnTaskChosen(); });
 
   const char* hints[] = {"Редактирование исходного слова", "Редактирование программы", "Выполнение программы",
                          "Выполнение программы по шагам", "Восстановление исходного слова"};

@@ -26,6 +26,7 @@ class QWidget;
 namespace emu {
 
 class PictureBox;
+class TaskTesting;
 
 class TuringWindow : public TFormBase {
   Q_OBJECT
@@ -73,9 +74,8 @@ class TuringWindow : public TFormBase {
   void OnStop();
   void OnRestoreWord();
 
-  // Task testing (turing_window_testing.cpp).
+  // Task testing (turing_window_testing.cpp; the flow is TaskTesting's).
   void OnChooseTask();
-  void OnTaskChosen();
   void OnTest();
   void OnBackToProgram();
   // Tests draw a task's alternatives and order from their own generator; the
@@ -179,13 +179,11 @@ class TuringWindow : public TFormBase {
   void AfterStep();
   void FollowAndRedraw();
   void ReportStop();
-  void RunTests();
 
-  // Testing refused (no program, a reference example), with the message shown.
-  bool RefuseTesting(const char* utf8ReferenceMessage);
+  // The testing flow with the window's texts and calls; the list clicks go to it.
+  void CreateTaskTesting();
   // Ends step-by-step execution and cancels an open input before testing.
   void LeaveForTesting();
-  bool LoadChosenTask();
 
   bool IsInputOpen() const;
   bool IsScrollAllowed() const;
@@ -213,7 +211,8 @@ class TuringWindow : public TFormBase {
   TTuringMetrics metrics_;
   ModeTable modes_;
   WindowMode mode_ = WindowMode::Idle;
-  std::mt19937* taskRandom_ = nullptr;
+  TaskTesting* testing_ = nullptr;  // a child of the window
+  TTuringTape keptTape_;            // the user's tape while the tests run
   int windowW_ = 0;
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;

@@ -7,6 +7,7 @@
 
 #include "common/ui_memo.h"
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
 #include "platform/qt_canvas.h"
@@ -89,12 +90,7 @@ void TuringWindow::LayoutForTests(const std::string& taskText, int testCount) {
                                        tapePicture_, notesMemo_, taskList_, taskListLabel_, acceptButton_})
     w->hide();
   const int W = metrics_.ScreenW, H = metrics_.ScreenH;
-  taskTextLabel_->setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));
-  TFontSpec font;
-  font.Size = Round(1.4 * metrics_.FontSize);
-  font.Bold = true;
-  taskTextLabel_->setFont(MakeQFont(font));
-  taskTextLabel_->adjustSize();
+  ShowTaskText(*taskTextLabel_, taskText, Round(1.4 * metrics_.FontSize));
   taskTextLabel_->move(Div(W, 15), tapeLabel_->y() + Div(H, 60) + Div(H, 30));
   taskTextLabel_->show();
 

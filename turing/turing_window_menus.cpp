@@ -1,8 +1,6 @@
 // The Turing window's commands: the menu with its captions, the keys, the tool
 // buttons and the enabled state of each command.
 #include <QAction>
-#include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,8 +11,8 @@
 #include "common/text_utils.h"
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "platform/keys.h"
-#include "platform/picture_box.h"
 #include "turing/turing_editor.h"
 #include "turing/turing_window.h"
 
@@ -151,29 +149,15 @@ void TuringWindow::OnRemoveEmptyRows() {
   RedrawAll();
 }
 
-void TuringWindow::OnBackToProgram() {
-  Shared().Status.Testing = false;
-  alphabetLabel_->hide();
-  SetMode(WindowMode::Idle);
-  taskTextLabel_->hide();
-  taskListLabel_->hide();
-  programPicture_->hide();
-  taskList_->hide();
-  RedrawAll();
-  Shared().Task.TestCount = 0;
-}
-
 void TuringWindow::FormKeyDown(int key) {
   TRunStatus& status = Shared().Status;
-  if (key == VK_ESCAPE && (!taskList_->isHidden() || !taskListLabel_->isHidden() || !taskTextLabel_->isHidden())) {
-    OnBackToProgram();
-    return;
-  }
+  if (testing_->TakeKey(key)) return;
+  // F7 acts in every other mode too, an open input included.
   if (key == VK_F7) {
     if (!status.Running) OnTest();
     return;
   }
-  if (!taskList_->isHidden() || status.Testing || key == VK_CONTROL) return;
+  if (key == VK_CONTROL) return;
   if (key == VK_F1) {
     Shared().HelpMode = 3 + 2 * (status.Running ? 1 : 0);
     if (TheHelpWindow != nullptr) ShowModal(*TheHelpWindow);
@@ -215,7 +199,7 @@ void TuringWindow::FormKeyDown(int key) {
 // window has the focus must not act like the function key sharing its code
 // ("x" is 120, the code of F9).
 void TuringWindow::FormKeyPress(int ch) {
-  if (Shared().Status.Testing || !taskList_->isHidden()) return;
+  if (testing_->IsShown()) return;
   if (ch == VK_BACK) return;
   if (ch == CHAR_CTRL_O || ch == CHAR_CTRL_S || ch == VK_ESCAPE) FormKeyDown(ch);
 }
