@@ -14,8 +14,9 @@ namespace emu {
 
 inline constexpr const char* kFileLineEnd = "\r\n";  // every text file written
 
-// The lines of a file's bytes. A line ends with CR LF, LF or a lone CR; a line
-// end at the very end of the bytes does not start one more, empty line.
+// The lines of a file's bytes. A line ends with CR LF or LF; a lone CR is an
+// ordinary character (a comment may hold one and must read back as written).
+// A line end at the very end of the bytes does not start one more, empty line.
 std::vector<std::string> SplitFileLines(const std::string& bytes);
 
 // The whole file at path (UTF-8); nothing when it cannot be opened or read.

@@ -170,13 +170,4 @@ bool TaskTesting::TakeKey(int key) {
   return true;
 }
 
-void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
-  label.setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));
-  TFontSpec font;
-  font.Size = fontSize;
-  font.Bold = true;
-  label.setFont(MakeQFont(font));
-  label.adjustSize();
-}
-
 }  // namespace emu

@@ -111,8 +111,4 @@ class TaskTesting : public QObject {
   std::mt19937* random_ = nullptr;
 };
 
-// The task text above the results: without its last character (the full stop
-// a task text ends with), bold, at the given size.
-void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize);
-
 }  // namespace emu

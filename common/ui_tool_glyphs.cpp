@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 
 namespace emu {
 
@@ -30,6 +31,29 @@ void PaintTable(QPainter& p, double s) {
   p.drawRect(QRectF(s * 0.08, s * 0.1, s * 0.7, s * 0.78));
   for (double y : {0.3, 0.5, 0.7}) p.drawLine(QPointF(s * 0.08, s * y), QPointF(s * 0.78, s * y));
   p.drawLine(QPointF(s * 0.3, s * 0.1), QPointF(s * 0.3, s * 0.88));
+}
+
+// A word of three letters in its cells, as the word display shows it.
+void PaintWord(QPainter& p, double s) {
+  PaintTape(p, s);
+  QFont font = p.font();
+  font.setPixelSize(std::max(1, static_cast<int>(s * 0.24)));
+  font.setBold(true);
+  p.setFont(font);
+  const char* letters[] = {"a", "b", "c"};
+  for (int i = 0; i < 3; ++i)
+    p.drawText(QRectF(s * (0.08 + 0.28 * i), s * 0.55, s * 0.28, s * 0.3), Qt::AlignCenter, letters[i]);
+}
+
+// A short list of rules, each with its arrow.
+void PaintRules(QPainter& p, double s) {
+  PaintTable(p, s);
+  p.setPen(QPen(kInk, s / 20));
+  for (double y : {0.2, 0.4, 0.6, 0.79}) {
+    p.drawLine(QPointF(s * 0.38, s * y), QPointF(s * 0.6, s * y));
+    p.drawLine(QPointF(s * 0.53, s * (y - 0.04)), QPointF(s * 0.6, s * y));
+    p.drawLine(QPointF(s * 0.53, s * (y + 0.04)), QPointF(s * 0.6, s * y));
+  }
 }
 
 // A pencil lying from the upper right down to the left.
@@ -91,6 +115,8 @@ QPixmap BuiltInToolGlyph(int index, int size) {
     case 3: PaintRun(p, s); break;
     case 4: PaintStep(p, s); break;
     case 5: PaintBack(p, s); break;
+    case 6: PaintWord(p, s); PaintPencil(p, s); break;
+    case 7: PaintRules(p, s); PaintPencil(p, s); break;
     default: break;
   }
   return pixmap;

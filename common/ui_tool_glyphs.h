@@ -7,8 +7,9 @@
 
 namespace emu {
 
-// The built-in glyph of picture 1..5 (edit word, edit program, run, step,
-// restore / step back), size pixels square; empty for another index.
+// The built-in glyph of picture 1..7 (edit tape word, edit state table, run,
+// step, restore / step back, edit Markov word, edit rules), size pixels
+// square; empty for another index.
 QPixmap BuiltInToolGlyph(int index, int size);
 
 // The picture file "<index>.bmp" when it can be read, else the built-in glyph.

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_mode_table.h"
-#include "platform/qt_form.h"
+#include "common/ui_emulator_window.h"
 #include "turing/drawing.h"
 #include "turing/model.h"
 
@@ -17,10 +16,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
 class QWidget;
 
 namespace emu {
@@ -28,7 +23,7 @@ namespace emu {
 class PictureBox;
 class TaskTesting;
 
-class TuringWindow : public TFormBase {
+class TuringWindow : public EmulatorWindow {
   Q_OBJECT
  public:
   explicit TuringWindow(QWidget* parent = nullptr);
@@ -37,10 +32,9 @@ class TuringWindow : public TFormBase {
   const TTuringMetrics& Metrics() const { return metrics_; }
   int VisibleRows() const { return visibleRows_; }
   int InputKind() const { return inputKind_; }
-  WindowMode Mode() const { return mode_; }
 
   // Drawing (turing_window_drawing.cpp).
-  void RedrawAll();
+  void RedrawAll() override;
   void RedrawTape();
   // The whole program view, drawn without highlight; RedrawCells adds it.
   void RedrawProgramView();
@@ -53,26 +47,26 @@ class TuringWindow : public TFormBase {
 
   // File commands (turing_window_files.cpp).
   void OnNew();
-  void OnOpen();
-  void OnSave();
+  void OnOpen() override;
+  void OnSave() override;
   void OnSaveAs();
   void OnSaveReport();
-  void OnExit();
+  void OnExit() override;
 
   // Editing commands (turing_window_menus.cpp, turing_window_inputs.cpp).
   void OnEditAlphabet();
-  void OnEditWord();
-  void OnEditProgram();
+  void OnEditWord() override;
+  void OnEditProgram() override;
   void OnEditNotes();
   void OnRemoveEmptyRows();
   void OnHelp();
 
   // Execution commands (turing_window_execution.cpp).
-  void OnRun();
-  void OnStep();
-  void OnStepBack();
-  void OnStop();
-  void OnRestoreWord();
+  void OnRun() override;
+  void OnStep() override;
+  void OnStepBack() override;
+  void OnStop() override;
+  void OnRestoreWord() override;
 
   // Task testing (turing_window_testing.cpp; the flow is TaskTesting's).
   void OnChooseTask();
@@ -88,38 +82,28 @@ class TuringWindow : public TFormBase {
   void EndInput();
   bool CheckAlphabet();
   bool CheckWord();
-  void OnAccept();
-  void OnCancel();
+  void OnAccept() override;
+  void OnCancel() override;
 
-  // Keys: virtual-key codes and typed characters.
-  void FormKeyDown(int key);
-  void FormKeyPress(int ch);
-
-  void FormActivate();
-  bool FormCloseQuery();
-
-  // Tool buttons 1..5 (word, program, run, step, restore or step back).
-  void OnToolButton(int index);
-  QToolButton* ToolButton(int index) const;
+  void FormKeyDown(int key) override;
+  // Typed characters are ignored while the task list or the results are up.
+  void FormKeyPress(int ch) override;
+  void FormActivate() override;
   void OnTapeClick(int x, int y);
   void OnProgramClick(int x, int y);
 
   // The window's controls.
-  QMenuBar* menuBar_ = nullptr;                  // MainMenu1
-  QAction* fileMenu_ = nullptr;                  // MenuItem1 "Файл"
   QAction* newAction_ = nullptr;                 // MenuItem5 "Новая программа"
   QAction* openAction_ = nullptr;                // MenuItem6 "Прочитать - Ctrl+O"
   QAction* saveAction_ = nullptr;                // MenuItem7 "Записать - Ctrl+S"
   QAction* saveAsAction_ = nullptr;              // MenuItem8 "Записать как"
   QAction* reportAction_ = nullptr;              // MenuItem15 "Записать в текстовый файл"
   QAction* exitAction_ = nullptr;                // MenuItem20 "Конец"
-  QAction* editMenu_ = nullptr;                  // MenuItem2 "Редактирование"
   QAction* alphabetAction_ = nullptr;            // MenuItem9 "Алфавит"
   QAction* wordAction_ = nullptr;                // MenuItem10 "Исходное слово - F4"
   QAction* programAction_ = nullptr;             // MenuItem12 "Программа - F5"
   QAction* notesAction_ = nullptr;               // MenuItem18 "Примечания"
   QAction* removeEmptyRowsAction_ = nullptr;     // MenuItem19 "Удаление пустых cтрок"
-  QAction* runMenu_ = nullptr;                   // MenuItem3 "Выполнение"
   QAction* runAction_ = nullptr;                 // MenuItem13 "Выполнение - F9"
   QAction* stepAction_ = nullptr;                // MenuItem14 "По шагам - F8"
   QAction* stepBackAction_ = nullptr;            // MenuItem16 "Шаг назад - Backspace"
@@ -129,8 +113,6 @@ class TuringWindow : public TFormBase {
   QAction* chooseTaskAction_ = nullptr;          // MenuItem22 "Выбор задачи"
   QAction* testAction_ = nullptr;                // MenuItem23 "Тестирование - F7"
   QAction* backToProgramAction_ = nullptr;       // MenuItem24 "Возвpaт к программe"
-  QAction* helpAction_ = nullptr;                // MenuItem4 "Cправка"
-  QWidget* clientArea_ = nullptr;                // everything below the menu bar
   QLabel* alphabetLabel_ = nullptr;              // Label1 "Алфавит символов:"
   QLabel* tapeLabel_ = nullptr;                  // Label2 "Лента:"
   QLabel* statusLabel_ = nullptr;                // Label3, the status line
@@ -140,38 +122,14 @@ class TuringWindow : public TFormBase {
   PictureBox* alphabetPicture_ = nullptr;        // Image1
   PictureBox* tapePicture_ = nullptr;            // Image2
   PictureBox* programPicture_ = nullptr;         // Image3, also the results table
-  QPlainTextEdit* notesMemo_ = nullptr;          // Memo1
   QLineEdit* inputEdit_ = nullptr;               // Edit1
-  QPushButton* acceptButton_ = nullptr;          // Button1 "Ввод"
-  QPushButton* cancelButton_ = nullptr;          // Button2 "Отказ"
   QListWidget* taskList_ = nullptr;              // ListBox1
-  QToolButton* wordButton_ = nullptr;            // SpeedButton1
-  QToolButton* programButton_ = nullptr;         // SpeedButton2
-  QToolButton* runButton_ = nullptr;             // SpeedButton3
-  QToolButton* stepButton_ = nullptr;            // SpeedButton4
-  QToolButton* restoreButton_ = nullptr;         // SpeedButton5, step back in execution
-
-  bool Initialized = false;
-  bool CloseConfirmed = false;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- public slots:
-  void reject() override;
-
  private:
   void CreateMenus();
   void CreateControls();
   void CreateModeTable();
   void LayOut();
   void SetFonts();
-  void DispatchKey(const QKeyEvent& event);
-  // Enables the commands and tool buttons of a mode: the only place that does.
-  void SetMode(WindowMode mode);
 
   // Execution mode entered and left with the window's side of it.
   bool EnterExecution();
@@ -185,9 +143,7 @@ class TuringWindow : public TFormBase {
   // Ends step-by-step execution and cancels an open input before testing.
   void LeaveForTesting();
 
-  bool IsInputOpen() const;
   bool IsScrollAllowed() const;
-  bool RefuseReferenceExample(const std::string& utf8Message);
   // The save question guarding unsaved changes; true lets the command go on.
   bool AskToSave(const std::string& utf8Question);
   // Reopens the program last used (the state file) on the first activation.
@@ -209,14 +165,10 @@ class TuringWindow : public TFormBase {
 
   TTuringMachine machine_;
   TTuringMetrics metrics_;
-  ModeTable modes_;
-  WindowMode mode_ = WindowMode::Idle;
   TaskTesting* testing_ = nullptr;  // a child of the window
   TTuringTape keptTape_;            // the user's tape while the tests run
-  int windowW_ = 0;
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;
-  int windowH_ = 0;
   int visibleRows_ = 20;
   int inputKind_ = 0;
   TProgramGrid grid_;

@@ -7,7 +7,6 @@
 
 #include "common/ui_memo.h"
 #include "common/ui_shared.h"
-#include "common/ui_task_testing.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
 #include "platform/qt_canvas.h"
@@ -66,15 +65,7 @@ void TuringWindow::RedrawCells() {
 }
 
 void TuringWindow::RedrawComments() {
-  std::vector<std::string> lines = MemoLines(*notesMemo_);
-  if (lines.size() > static_cast<size_t>(MaxCommentLines)) {
-    lines.resize(MaxCommentLines);
-    SetMemoLines(*notesMemo_, lines);
-  }
-  const bool any = !lines.empty();
-  notesLabel_->setVisible(any);
-  notesMemo_->setVisible(any);
-  notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * (any ? 0.68 : 0.95)));
+  LayOutNotes(*notesLabel_, Round(metrics_.ScreenH * 0.68), Round(metrics_.ScreenH * 0.95));
 }
 
 void TuringWindow::HideMachine() {

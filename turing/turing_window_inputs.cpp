@@ -26,11 +26,7 @@ void TuringWindow::BeginInput(int kind) {
   inputKind_ = kind;
   const int W = metrics_.ScreenW, H = metrics_.ScreenH;
   if (kind == 4) {
-    if (MemoLines(*notesMemo_).empty()) {
-      SetMemoLines(*notesMemo_, {" "});
-      RedrawAll();
-      SetMemoLines(*notesMemo_, {});
-    }
+    if (MemoLines(*notesMemo_).empty()) RedrawAsWithNotes();
     notesMemo_->setReadOnly(false);
     PlaceInputButtons(*acceptButton_, *cancelButton_, Round(W / 1.45), notesLabel_->y() - Div(H, 200),
                       Round(1.1 * notesLabel_->height()), W);
@@ -124,25 +120,18 @@ void TuringWindow::OnAccept() {
       EndInput();
       RedrawAll();
       return;
-    case 4: {
-      std::vector<std::string> lines = MemoLines(*notesMemo_);
-      CommitComments(lines, shared.CommentLines);
-      SetMemoLines(*notesMemo_, lines);
+    case 4:
+      StoreNotes();
       EndInput();
-      notesMemo_->setReadOnly(true);
       machine_.Modified = true;
       RedrawAll();
       return;
-    }
     default: return;
   }
 }
 
 void TuringWindow::OnCancel() {
-  if (inputKind_ == 4) {
-    SetMemoLines(*notesMemo_, RestoreComments(Shared().CommentLines));
-    notesMemo_->setReadOnly(true);
-  }
+  if (inputKind_ == 4) RestoreNotes();
   RedrawAll();
   EndInput();
 }

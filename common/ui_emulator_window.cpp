@@ -1,0 +1,305 @@
+// The emulator windows' shared frame: placement, shared controls, keys, closing.
+#include "common/ui_emulator_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/screen_size.h"
+#include "common/help_window.h"
+#include "common/text_utils.h"
+#include "common/ui_input_buttons.h"
+#include "common/ui_memo.h"
+#include "common/ui_messages.h"
+#include "common/ui_shared.h"
+#include "common/ui_tool_glyphs.h"
+#include "platform/geometry.h"
+#include "platform/keys.h"
+#include "platform/qt_canvas.h"
+#include "platform/qt_keys.h"
+#include "platform/qt_text.h"
+
+namespace emu {
+
+EmulatorWindow::EmulatorWindow(QWidget* parent) : TFormBase(parent) {
+  const QSize display = DisplaySize();
+  const TWindowRect r = PlaceMainWindow(display.width(), display.height(), Shared().Screen);
+  windowW_ = r.Width;
+  windowH_ = r.Height;
+  SetFixedClientSize(windowW_, windowH_);
+  PinAt(r.Left, r.Top);
+  menuBar_ = new QMenuBar(this);
+}
+
+QMenu* EmulatorWindow::AddMenu(const char* utf8Caption, const char* name, QAction*& menuAction) {
+  QMenu* menu = menuBar_->addMenu(QString::fromUtf8(utf8Caption));
+  menuAction = menu->menuAction();
+  menuAction->setObjectName(name);
+  return menu;
+}
+
+void EmulatorWindow::AddItem(QMenu* menu, const char* utf8Caption, const char* name, QAction*& action,
+                             std::function<void()> handler) {
+  action = menu->addAction(QString::fromUtf8(utf8Caption));
+  action->setObjectName(name);
+  connect(action, &QAction::triggered, this, std::move(handler));
+}
+
+void EmulatorWindow::AddTopItem(const char* utf8Caption, const char* name, QAction*& action,
+                                std::function<void()> handler) {
+  action = menuBar_->addAction(QString::fromUtf8(utf8Caption));
+  action->setObjectName(name);
+  connect(action, &QAction::triggered, this, std::move(handler));
+}
+
+void EmulatorWindow::CreateClientArea() {
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, windowW_, menuHeight);
+  clientArea_ = new QWidget(this);
+  clientArea_->setGeometry(0, menuHeight, windowW_, windowH_ - menuHeight);
+}
+
+void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8Hints) {
+  notesMemo_ = new QPlainTextEdit(clientArea_);
+  notesMemo_->setReadOnly(true);
+  notesMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  notesMemo_->installEventFilter(this);
+  notesMemo_->hide();
+
+  acceptButton_ = MakeInputButton("Ввод", clientArea_);
+  cancelButton_ = MakeInputButton("Отказ", clientArea_);
+  connect(acceptButton_, &QPushButton::clicked, this, [this] { OnAccept(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+  const char* names[] = {"wordButton", "programButton", "runButton", "stepButton", "restoreButton"};
+  QToolButton** buttons[] = {&wordButton_, &programButton_, &runButton_, &stepButton_, &restoreButton_};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new QToolButton(clientArea_);
+    b->setObjectName(names[i]);
+    b->setToolTip(QString::fromUtf8(utf8Hints[i]));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(false);
+    b->installEventFilter(this);
+    connect(b, &QToolButton::clicked, this, [this, i] { OnToolButton(i + 1); });
+    *buttons[i] = b;
+  }
+}
+
+void EmulatorWindow::LayOutToolButtons(int screenW, const std::array<int, 5>& pictures) {
+  const int side = Div(screenW, 40);
+  for (int i = 1; i <= 5; ++i) {
+    QToolButton* b = ToolButton(i);
+    b->setGeometry(Round(screenW * 0.76) + (i - 1) * (side + Div(screenW, 500)), 0, side, side);
+    b->setIconSize(QSize(side - 4, side - 4));
+    b->setIcon(ToolButtonIcon(pictures[i - 1], side - 4));
+  }
+}
+
+QToolButton* EmulatorWindow::ToolButton(int index) const {
+  switch (index) {
+    case 1: return wordButton_;
+    case 2: return programButton_;
+    case 3: return runButton_;
+    case 4: return stepButton_;
+    default: return restoreButton_;
+  }
+}
+
+void EmulatorWindow::OnToolButton(int index) {
+  ToolButton(index)->setDown(false);
+  switch (index) {
+    case 1:
+      if (editMenu_->isEnabled()) OnEditWord();
+      break;
+    case 2:
+      if (editMenu_->isEnabled()) OnEditProgram();
+      break;
+    case 3:
+      if (runMenu_->isEnabled()) OnRun();
+      break;
+    case 4:
+      if (runMenu_->isEnabled()) OnStep();
+      break;
+    default:
+      if (!runMenu_->isEnabled()) break;
+      if (Shared().Status.Running)
+        OnStepBack();
+      else
+        OnRestoreWord();
+      break;
+  }
+}
+
+void EmulatorWindow::DispatchCommandKey(int key) {
+  TRunStatus& status = Shared().Status;
+  switch (key) {
+    case VK_ESCAPE:
+      if (status.Running) {
+        status.StopNoAsk = true;
+        OnStop();
+      }
+      break;
+    case CHAR_CTRL_S:
+      if (!status.Running) OnSave();
+      break;
+    case CHAR_CTRL_O:
+      if (!status.Running) OnOpen();
+      break;
+    case VK_F4:
+      if (!status.Running) OnEditWord();
+      break;
+    case VK_F5:
+      if (!status.Running) OnEditProgram();
+      break;
+    case VK_F8: OnStep(); break;
+    case VK_F9: OnRun(); break;
+    default: break;
+  }
+}
+
+void EmulatorWindow::SetMode(WindowMode mode) {
+  mode_ = mode;
+  modes_.Apply(mode);
+}
+
+bool EmulatorWindow::IsInputOpen() const { return !acceptButton_->isHidden(); }
+
+bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {
+  if (!IsReferenceExample(Shared().ProgramFileName)) return false;
+  ShowError(utf8Message);
+  return true;
+}
+
+void EmulatorWindow::OpenHelp(int helpMode) {
+  Shared().HelpMode = helpMode;
+  if (TheHelpWindow != nullptr) ShowModal(*TheHelpWindow);
+}
+
+bool EmulatorWindow::LayOutNotes(QLabel& caption, int topWithNotes, int topWithout) {
+  std::vector<std::string> lines = MemoLines(*notesMemo_);
+  if (lines.size() > static_cast<size_t>(MaxCommentLines)) {
+    lines.resize(MaxCommentLines);
+    SetMemoLines(*notesMemo_, lines);
+  }
+  const bool any = !lines.empty();
+  caption.setVisible(any);
+  notesMemo_->setVisible(any);
+  notesMemo_->move(notesMemo_->x(), any ? topWithNotes : topWithout);
+  return any;
+}
+
+void EmulatorWindow::RedrawAsWithNotes() {
+  if (!MemoLines(*notesMemo_).empty()) {
+    RedrawAll();
+    return;
+  }
+  SetMemoLines(*notesMemo_, {" "});
+  RedrawAll();
+  SetMemoLines(*notesMemo_, {});
+}
+
+void EmulatorWindow::StoreNotes() {
+  std::vector<std::string> lines = MemoLines(*notesMemo_);
+  CommitComments(lines, Shared().CommentLines);
+  SetMemoLines(*notesMemo_, lines);
+  notesMemo_->setReadOnly(true);
+}
+
+void EmulatorWindow::RestoreNotes() {
+  SetMemoLines(*notesMemo_, RestoreComments(Shared().CommentLines));
+  notesMemo_->setReadOnly(true);
+}
+
+void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
+  label.setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));
+  label.setFont(LabelFont(fontSize));
+  label.adjustSize();
+}
+
+QFont EmulatorWindow::LabelFont(int size, bool bold) {
+  TFontSpec font;
+  font.Size = size;
+  font.Bold = bold;
+  return MakeQFont(font);
+}
+
+void EmulatorWindow::FormKeyPress(int ch) {
+  if (ch == CHAR_CTRL_O || ch == CHAR_CTRL_S || ch == VK_ESCAPE) FormKeyDown(ch);
+}
+
+bool EmulatorWindow::FormCloseQuery() {
+  if (!CloseConfirmed) OnExit();
+  return CloseConfirmed;
+}
+
+void EmulatorWindow::showEvent(QShowEvent* event) {
+  TFormBase::showEvent(event);
+  FormActivate();
+}
+
+void EmulatorWindow::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  TFormBase::closeEvent(event);
+}
+
+// Every way of closing the dialog (its close box, a platform reject) runs the
+// exit command first; Esc never gets here because the window keeps its keys.
+void EmulatorWindow::reject() {
+  if (FormCloseQuery()) TFormBase::reject();
+}
+
+void EmulatorWindow::keyPressEvent(QKeyEvent* event) {
+  DispatchKey(*event);
+  event->accept();
+}
+
+// Double clicks on the tool buttons and the keys of the read-only notes memo
+// are the window's.
+bool EmulatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A double click on a tool button only puts it up again: the first click has
+  // acted already, and a second run or step would surprise the user.
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (int i = 1; i <= 5; ++i)
+      if (watched == ToolButton(i)) {
+        ToolButton(i)->setDown(false);
+        return true;
+      }
+  }
+  // The memo passes its keys on, except the ones that scroll it.
+  if (watched == notesMemo_ && event->type() == QEvent::KeyPress && notesMemo_->isReadOnly()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_Left:
+      case Qt::Key_Right: return false;
+      default: DispatchKey(*key); return true;
+    }
+  }
+  return TFormBase::eventFilter(watched, event);
+}
+
+// One key event is a key and, when it types something, a character. Esc and
+// Backspace type themselves: they were handled as keys already and are not
+// passed on a second time.
+void EmulatorWindow::DispatchKey(const QKeyEvent& event) {
+  const int key = VirtualKeyOf(event);
+  if (key != 0) FormKeyDown(key);
+  const int ch = TypedCharOf(event);
+  if (ch >= 0 && ch != key) FormKeyPress(ch);
+}
+
+}  // namespace emu

@@ -1,0 +1,160 @@
+// What the Turing and the Markov window have in common: their size and pinned
+// place, the menu bar and the area under it, the notes memo with the in-place
+// "Ввод" and "Отказ", the five tool buttons, the mode table, the way keys reach
+// the window and the ways of closing it.
+#pragma once
+
+#include <QFont>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/ui_mode_table.h"
+#include "platform/qt_form.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace emu {
+
+class EmulatorWindow : public TFormBase {
+  Q_OBJECT
+ public:
+  // Sized from the working screen, less a tenth, and pinned centred on the
+  // display; the menu bar exists, empty.
+  explicit EmulatorWindow(QWidget* parent = nullptr);
+
+  WindowMode Mode() const { return mode_; }
+  // Tool buttons 1..5 (word, program, run, step, restore or step back).
+  QToolButton* ToolButton(int index) const;
+
+  // Keys: virtual-key codes, and typed characters (by default only Ctrl+O,
+  // Ctrl+S and Esc are passed on as keys: a letter typed while the window has
+  // the focus must not act like the function key sharing its code, "x" is 120
+  // like F9).
+  virtual void FormKeyDown(int key) = 0;
+  virtual void FormKeyPress(int ch);
+  virtual void FormActivate() = 0;
+  // Closing runs the exit command first unless it has confirmed already.
+  bool FormCloseQuery();
+  // Tool buttons 1..5: each is put up again, then edits the word or the
+  // program, runs, steps, or steps back in execution and otherwise restores
+  // the word, when its menu is on.
+  void OnToolButton(int index);
+
+  // The commands both windows have, reached from their menus, keys and tool buttons.
+  virtual void OnOpen() = 0;
+  virtual void OnSave() = 0;
+  virtual void OnExit() = 0;
+  virtual void OnEditWord() = 0;
+  virtual void OnEditProgram() = 0;
+  virtual void OnRun() = 0;
+  virtual void OnStep() = 0;
+  virtual void OnStepBack() = 0;
+  virtual void OnStop() = 0;
+  virtual void OnRestoreWord() = 0;
+  virtual void OnAccept() = 0;
+  virtual void OnCancel() = 0;
+  virtual void RedrawAll() = 0;
+
+  QMenuBar* menuBar_ = nullptr;            // MainMenu1
+  QAction* fileMenu_ = nullptr;            // MenuItem1 "Файл"
+  QAction* editMenu_ = nullptr;            // MenuItem2 "Редактирование"
+  QAction* runMenu_ = nullptr;             // MenuItem3 "Выполнение"
+  QAction* helpAction_ = nullptr;          // MenuItem4 "Cправка"
+  QWidget* clientArea_ = nullptr;          // everything below the menu bar
+  QPlainTextEdit* notesMemo_ = nullptr;    // Memo1
+  QPushButton* acceptButton_ = nullptr;    // Button1 "Ввод"
+  QPushButton* cancelButton_ = nullptr;    // Button2 "Отказ"
+  QToolButton* wordButton_ = nullptr;      // SpeedButton1
+  QToolButton* programButton_ = nullptr;   // SpeedButton2
+  QToolButton* runButton_ = nullptr;       // SpeedButton3
+  QToolButton* stepButton_ = nullptr;      // SpeedButton4
+  QToolButton* restoreButton_ = nullptr;   // SpeedButton5, step back in execution
+
+  bool Initialized = false;
+  bool CloseConfirmed = false;
+
+ protected:
+  // Menu building: a submenu of the bar, an item of a submenu, a top-level item.
+  QMenu* AddMenu(const char* utf8Caption, const char* name, QAction*& menuAction);
+  void AddItem(QMenu* menu, const char* utf8Caption, const char* name, QAction*& action,
+               std::function<void()> handler);
+  void AddTopItem(const char* utf8Caption, const char* name, QAction*& action, std::function<void()> handler);
+  // The same with a handler of the window itself.
+  template <class Window>
+  void AddItem(QMenu* menu, const char* utf8Caption, const char* name, QAction*& action, void (Window::*handler)()) {
+    AddItem(menu, utf8Caption, name, action, [window = static_cast<Window*>(this), handler] { (window->*handler)(); });
+  }
+  template <class Window>
+  void AddTopItem(const char* utf8Caption, const char* name, QAction*& action, void (Window::*handler)()) {
+    AddTopItem(utf8Caption, name, action, [window = static_cast<Window*>(this), handler] { (window->*handler)(); });
+  }
+
+  // Once the menus are in place: the client area under the bar.
+  void CreateClientArea();
+  // In it, over the window's own controls: the notes memo (read-only), the
+  // input buttons, all hidden, and the tool buttons with their hints.
+  void CreateSharedControls(const std::array<const char*, 5>& utf8Hints);
+  // The tool buttons in a row at the top right, with the pictures numbered
+  // in pictures ("<n>.bmp" when present, else the built-in glyph).
+  void LayOutToolButtons(int screenW, const std::array<int, 5>& pictures);
+
+  // The command keys both windows share, once a window's own filters have let
+  // the key through: Esc stops a run without asking; outside a run Ctrl+O and
+  // Ctrl+S open and save, F4 and F5 edit the word and the program; F8 steps
+  // and F9 runs (both ignore themselves while a continuous run goes on).
+  void DispatchCommandKey(int key);
+
+  // Enables the commands and tool buttons of a mode: the only place that does.
+  void SetMode(WindowMode mode);
+  ModeTable modes_;
+
+  bool IsInputOpen() const;
+  // The reference-example refusal of an editing command, shown; true when refused.
+  bool RefuseReferenceExample(const std::string& utf8Message);
+  // Shows the help window with the text of the given help mode.
+  void OpenHelp(int helpMode);
+
+  // The notes memo: lines beyond nine are dropped, the caption and the memo
+  // are shown exactly when there are lines, and the memo moves to its top for
+  // either case. Returns whether there are lines.
+  bool LayOutNotes(QLabel& caption, int topWithNotes, int topWithout);
+  // Lays the window out as it looks with notes, even when the memo is empty.
+  void RedrawAsWithNotes();
+  // "Ввод" on the notes: the memo's lines become the program's comment lines
+  // (blank ones dropped, at most nine) and the memo shows them, read-only.
+  void StoreNotes();
+  // "Отказ" on the notes: the memo shows the comment lines again, read-only.
+  void RestoreNotes();
+
+  // The task's text above the results (its closing full stop dropped), bold.
+  static void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize);
+
+  static QFont LabelFont(int size, bool bold = true);
+
+  int windowW_ = 0;
+  int windowH_ = 0;
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public slots:
+  void reject() override;
+
+ private:
+  void DispatchKey(const QKeyEvent& event);
+
+  WindowMode mode_ = WindowMode::Idle;
+};
+
+}  // namespace emu
