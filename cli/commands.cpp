@@ -10,6 +10,9 @@
 
 #include "common/text_utils.h"
 #include "exercises/task_file.h"
+#include "markov/execution.h"
+#include "markov/program_file.h"
+#include "markov/report.h"
 #include "platform/cp1251.h"
 #include "turing/execution.h"
 #include "turing/inputs.h"
@@ -32,8 +35,30 @@ TFileKind ProgramKind(const std::string& path) {
   return TFileKind::Unknown;
 }
 
+const char* const kNoMarkovTesting = "Markov testing is not available yet";
+
+void RefuseDamaged(const std::string& path, std::ostream& err) {
+  err << Cp1251ToUtf8(Win("Файл ")) << path << Cp1251ToUtf8(Win(" поврежден.")) << "\n";
+}
+
+// The checks that come before reading: the file exists, and the open dialog
+// would take its name (it ends with its first extension).
+bool CheckProgramName(const std::string& path, const std::string& extension, std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    err << path << ": no such file\n";
+    return false;
+  }
+  if (!EndsWithFirst(path, extension)) {
+    err << Cp1251ToUtf8(Win("Неверное имя файла.")) << "\n";
+    return false;
+  }
+  return true;
+}
+
 // A Turing program read as the window's open command reads it, with the
-// window's texts for a refused file.
+// window's texts for a refused file. A Markov program reaches this only from
+// the commands that test.
 struct TLoadedMachine {
   TTuringMachine Machine;
   TRunStatus Status;
@@ -41,10 +66,10 @@ struct TLoadedMachine {
   std::string FileName;
 };
 
-std::optional<TLoadedMachine> LoadProgram(const std::string& path, std::ostream& err) {
+std::optional<TLoadedMachine> LoadTuringProgram(const std::string& path, std::ostream& err) {
   switch (ProgramKind(path)) {
     case TFileKind::Markov:
-      err << path << ": Markov programs are not supported yet\n";
+      err << path << ": " << kNoMarkovTesting << "\n";
       return std::nullopt;
     case TFileKind::Unknown:
       err << path << ": not a program file (expected a .trn or .mar file)\n";
@@ -52,24 +77,104 @@ std::optional<TLoadedMachine> LoadProgram(const std::string& path, std::ostream&
     case TFileKind::Turing:
       break;
   }
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    err << path << ": no such file\n";
-    return std::nullopt;
-  }
-  // The window's open dialog refuses such a name before reading anything.
-  if (!EndsWithFirstTrn(path)) {
-    err << Cp1251ToUtf8(Win("Неверное имя файла.")) << "\n";
-    return std::nullopt;
-  }
+  if (!CheckProgramName(path, ".trn", err)) return std::nullopt;
   const auto loaded = ReadTuringFile(path);
   if (!loaded) {
-    err << Cp1251ToUtf8(Win("Файл ")) << path << Cp1251ToUtf8(Win(" поврежден.")) << "\n";
+    RefuseDamaged(path, err);
     return std::nullopt;
   }
   TLoadedMachine result;
   ApplyTuringProgram(result.Machine, result.Status, result.Comments, result.FileName, *loaded, path);
   return result;
+}
+
+// A Markov program read as the window's open command reads it.
+struct TLoadedAlgorithm {
+  TMarkovAlgorithm Algorithm;
+  TRunStatus Status;
+  TCommentLines Comments;
+  std::string FileName;
+};
+
+std::optional<TLoadedAlgorithm> LoadMarkovProgram(const std::string& path, std::ostream& err) {
+  if (!CheckProgramName(path, ".mar", err)) return std::nullopt;
+  TMarkovReadError error{};
+  const auto loaded = ReadMarkovFile(path, &error);
+  if (!loaded) {
+    if (error == TMarkovReadError::CannotOpen)
+      err << path << ": the file cannot be read\n";
+    else
+      RefuseDamaged(path, err);
+    return std::nullopt;
+  }
+  TLoadedAlgorithm result;
+  ApplyMarkovProgram(result.Algorithm, result.Status, result.Comments, result.FileName, *loaded, path);
+  return result;
+}
+
+// The typed word as Windows-1251 bytes. A character that the files cannot
+// hold is refused by name rather than turned into "?".
+std::optional<std::string> WordBytes(const std::string& utf8, std::ostream& err) {
+  if (!IsValidUtf8(utf8)) {
+    err << "--word: the word is not valid UTF-8\n";
+    return std::nullopt;
+  }
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string character = utf8.substr(i, length);
+    const std::string converted = Utf8ToCp1251(character);
+    if (converted == "?" && character != "?") {
+      err << "--word: the character '" << character << "' cannot be written in a program file\n";
+      return std::nullopt;
+    }
+    bytes += converted;
+    i += length;
+  }
+  return bytes;
+}
+
+const char* MarkovEndName(TMarkovEnd end) {
+  switch (end) {
+    case TMarkovEnd::Halted:
+      return "terminal";
+    case TMarkovEnd::NoRuleApplicable:
+      return "no-rule";
+    case TMarkovEnd::StepLimit:
+      return "step-limit";
+    case TMarkovEnd::Overflow:
+      return "too-long";
+    case TMarkovEnd::None:
+      break;
+  }
+  return "stopped";
+}
+
+int RunMarkovProgram(const TRunOptions& options, std::ostream& out, std::ostream& err) {
+  auto loaded = LoadMarkovProgram(options.Program, err);
+  if (!loaded) return kExitError;
+  TMarkovAlgorithm& algorithm = loaded->Algorithm;
+  if (options.Word) {
+    const auto word = WordBytes(*options.Word, err);
+    if (!word) return kExitError;
+    if (!AcceptInitialWord(algorithm, *word)) {
+      err << Cp1251ToUtf8(Win("Ошибка: длина словa не может превышать ") + std::to_string(MaxInitialWordLength) +
+                          Win(" символов."))
+          << "\n";
+      return kExitError;
+    }
+  }
+  TMarkovResult result;
+  if (!RunToEnd(algorithm, loaded->Status, result)) {
+    err << Cp1251ToUtf8(Win("Длина слова больше максимально допустимого. Восстановите исходное слово.")) << "\n";
+    return kExitError;
+  }
+  out << "word: " << Cp1251ToUtf8(result.Word) << "\n";
+  out << "steps: " << result.Total << "\n";
+  out << "end: " << MarkovEndName(result.End) << "\n";
+  if (options.Log) out << "log: " << Cp1251ToUtf8(result.Log) << "\n";
+  return result.End == TMarkovEnd::Halted || result.End == TMarkovEnd::NoRuleApplicable ? kExitOk : kExitFailed;
 }
 
 const char* EndName(TTuringEnd end) {
@@ -95,7 +200,7 @@ bool CheckTaskKind(const std::string& path, std::ostream& err) {
     case TFileKind::Turing:
       return true;
     case TFileKind::Markov:
-      err << path << ": Markov tasks are not supported yet\n";
+      err << path << ": " << kNoMarkovTesting << "\n";
       return false;
     case TFileKind::Unknown:
       break;
@@ -173,7 +278,8 @@ std::string WithoutLineEnd(std::string text) {
 }  // namespace
 
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err) {
-  auto loaded = LoadProgram(options.Program, err);
+  if (ProgramKind(options.Program) == TFileKind::Markov) return RunMarkovProgram(options, out, err);
+  auto loaded = LoadTuringProgram(options.Program, err);
   if (!loaded) return kExitError;
   TTuringMachine& machine = loaded->Machine;
   if (options.Log) {
@@ -181,7 +287,9 @@ int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostrea
     return kExitError;
   }
   if (options.Word) {
-    std::string word = Utf8ToCp1251(*options.Word);
+    const auto typed = WordBytes(*options.Word, err);
+    if (!typed) return kExitError;
+    std::string word = *typed;
     if (const auto message = CheckWordText(machine.Program, word)) {
       err << Cp1251ToUtf8(*message) << "\n";
       return kExitError;
@@ -200,13 +308,20 @@ int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostrea
 }
 
 int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err) {
-  auto loaded = LoadProgram(options.Program, err);
-  if (!loaded) return kExitError;
+  std::string report;
   std::error_code error;
   const auto absolute = std::filesystem::absolute(options.Program, error);
   const std::string path = error ? options.Program : absolute.lexically_normal().string();
-  const std::string report = BuildTuringReport(loaded->Machine.Program, path, loaded->Comments,
-                                               static_cast<int>(LoadedNoteLines(loaded->Comments).size()));
+  if (ProgramKind(options.Program) == TFileKind::Markov) {
+    const auto loaded = LoadMarkovProgram(options.Program, err);
+    if (!loaded) return kExitError;
+    report = BuildMarkovReport(loaded->Algorithm.Program, path, loaded->Comments);
+  } else {
+    const auto loaded = LoadTuringProgram(options.Program, err);
+    if (!loaded) return kExitError;
+    report = BuildTuringReport(loaded->Machine.Program, path, loaded->Comments,
+                               static_cast<int>(LoadedNoteLines(loaded->Comments).size()));
+  }
   if (!options.Output) {
     out.write(report.data(), static_cast<std::streamsize>(report.size()));
     return out ? kExitOk : kExitError;
@@ -219,7 +334,7 @@ int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream
 }
 
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err) {
-  auto loaded = LoadProgram(options.Program, err);
+  auto loaded = LoadTuringProgram(options.Program, err);
   if (!loaded) return kExitError;
   const TTuringProgram& program = loaded->Machine.Program;
   // An empty program is refused before the task is read, as the window does.
@@ -267,7 +382,7 @@ int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& 
   std::vector<bool> abnormal;
   for (const std::string& path : options.Programs) {
     std::ostringstream refusal;
-    auto loaded = LoadProgram(path, refusal);
+    auto loaded = LoadTuringProgram(path, refusal);
     if (!loaded) {
       row(path, "", "", WithoutLineEnd(refusal.str()));
       continue;

@@ -1,24 +1,87 @@
-// The Markov program editor: its caption, size and pinned place.
+// The Markov program editor: its grid's columns and colours, the keys that keep
+// each row's rule type in step and move rows, and "Ввод". The grid's operations
+// and the check live in editor_rules, the window it shares with the Turing
+// editor in program_editor.
 #include "markov/markov_editor.h"
 
-#include "app/screen_size.h"
-#include "common/ui_shared.h"
+#include <QHeaderView>
+#include <algorithm>
+
+#include "common/help_texts.h"
 #include "platform/geometry.h"
+#include "platform/keys.h"
+#include "platform/qt_text.h"
 
 namespace emu {
 
 MarkovEditor* TheMarkovEditor = nullptr;
 
-MarkovEditor::MarkovEditor(QWidget* parent) : TFormBase(parent) { FormCreate(); }
+MarkovEditor::MarkovEditor(QWidget* parent)
+    : ProgramEditor(new QTableWidget, parent), rulesGrid_(Grid()) {
+  rulesGrid_->setObjectName("rulesGrid");
+  FormCreate();
+}
 
 void MarkovEditor::FormCreate() {
-  const TScreenSize& screen = Shared().Screen;
-  const QSize display = DisplaySize();
-  const TWindowRect r = CentreWindow(display.width(), display.height(), Round(screen.ScreenW * 0.9),
-                                     Round(screen.ScreenH * 0.9), screen);
-  setWindowTitle(QString::fromUtf8("Ввод и изменение программы"));
-  SetFixedClientSize(r.Width, r.Height);
-  PinAt(r.Left, r.Top);
+  QStringList numbers;
+  for (int row = 1; row <= MaxRules; ++row) numbers << ToQ(RuleNumberText(row));
+  CreateFrame(numbers, MarkovEditorHelpLines());
+
+  const int w = width();
+  const int boxWidth = Round(w * 0.6);
+  gridBox_->setGeometry(Div(w, 5), gridBox_->y(), boxWidth, gridBox_->height());
+
+  // No fixed row: the columns have no headings.
+  rulesGrid_->horizontalHeader()->hide();
+  rulesGrid_->setColumnCount(RuleCommentColumn);
+  const int gridWidth = Round(boxWidth * 0.99);
+  const int numberWidth = Round(gridWidth * 0.07);
+  const int partWidth = Round(gridWidth * 0.25);
+  rulesGrid_->verticalHeader()->setFixedWidth(std::max(numberWidth, 1));
+  rulesGrid_->horizontalHeader()->setMinimumSectionSize(1);
+  rulesGrid_->setColumnWidth(LeftPartColumn - 1, partWidth);
+  rulesGrid_->setColumnWidth(RuleTypeColumn - 1, numberWidth);
+  rulesGrid_->setColumnWidth(RightPartColumn - 1, partWidth);
+  rulesGrid_->setColumnWidth(RuleCommentColumn - 1, Round(gridWidth * 0.35));
+
+  QPalette palette = rulesGrid_->palette();
+  palette.setColor(QPalette::Base, QColor(240, 255, 255));
+  rulesGrid_->setPalette(palette);
+  // Flat: a native section would shade the colour.
+  rulesGrid_->verticalHeader()->setStyleSheet(
+      "QHeaderView::section { background-color: rgb(204, 204, 204); border: none;"
+      " border-bottom: 1px solid rgb(160, 160, 160); }");
 }
+
+void MarkovEditor::FormActivate() {
+  WriteGrid(GridFromProgram(algorithm_->Program));
+  FinishActivate();
+}
+
+bool MarkovEditor::OnGridKeyPress(int key) {
+  const int column = CurrentColumn();
+  TRuleGrid grid = ReadGrid();
+  RuleGridKeyPress(grid, key, CurrentRow(), column);
+  WriteGrid(grid);
+  return key == CHAR_CTRL_O || key == CHAR_CTRL_Y || column == RuleTypeColumn;
+}
+
+void MarkovEditor::OnGridKeyUp(int) {
+  TRuleGrid grid = ReadGrid();
+  RuleGridKeyUp(grid, CurrentRow(), CurrentColumn());
+  WriteGrid(grid);
+}
+
+void MarkovEditor::OnAccept() {
+  if (FinishAccept(AcceptGrid(ReadGrid(), algorithm_->Program), RuleCommentColumn)) algorithm_->Modified = true;
+}
+
+TRuleGrid MarkovEditor::ReadGrid() {
+  TRuleGrid grid;
+  ReadCells(grid, RuleCommentColumn);
+  return grid;
+}
+
+void MarkovEditor::WriteGrid(const TRuleGrid& grid) { WriteCells(grid, RuleCommentColumn); }
 
 }  // namespace emu

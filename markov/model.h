@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "common/shared_state.h"
@@ -32,9 +33,12 @@ struct TMarkovRule {
 
 // Slot predicates: a slot takes part in execution when its marker holds ">", is
 // terminal when it holds "|", and is free when it is five spaces.
-bool IsOccupied(const TMarkovRule& rule);
-bool IsTerminal(const TMarkovRule& rule);
-bool IsEmptySlot(const TMarkovRule& rule);
+// (Inline: the rule search asks every slot on every step.)
+inline bool IsOccupied(const TMarkovRule& rule) { return rule.RuleType.find('>') != std::string::npos; }
+inline bool IsTerminal(const TMarkovRule& rule) { return rule.RuleType.find('|') != std::string::npos; }
+inline bool IsEmptySlot(const TMarkovRule& rule) {
+  return rule.RuleType.size() == 5 && std::memcmp(rule.RuleType.data(), "     ", 5) == 0;  // EmptySlotMarker
+}
 
 struct TMarkovProgram {
   std::array<TMarkovRule, MaxRules + 1> Rules{};  // slots 1..50; index 0 unused
@@ -69,20 +73,23 @@ struct TMarkovAlgorithm {
 };
 
 // New-program defaults: every slot free, initial and current word empty, no
-// comments (CommentLines back to the terminator alone), no file name, no run,
-// not modified; TopRow 1.
-void ResetMarkovProgram(TMarkovAlgorithm& algorithm, TRunStatus& status, TCommentLines& comments,
-                        std::string& programFileName);
+// comments (CommentLines back to the terminator alone), no file name, no run
+// (the whole run state cleared, Running false), not modified, HasComments
+// false, ShortComments true; TopRow 1.
+void ResetProgram(TMarkovAlgorithm& algorithm, TRunStatus& status, TCommentLines& comments,
+                  std::string& programFileName);
 
-// True when no slot takes part in execution (notes and the word do not count).
+// True when every slot holds the free-slot marker (notes and the word do not count).
 bool IsProgramEmpty(const TMarkovProgram& program);
 
 // Moves the occupied slots, in order, to slots 1..n and frees the rest.
 void CompactRules(TMarkovProgram& program);
 
 // Stores a rule's fields as the model keeps them: spaces removed from the parts,
-// the comment collapsed and trimmed, each cut to 40 characters; keeps
-// HasComments and ShortComments up to date for a non-empty comment.
+// the comment collapsed and trimmed, the marker as given, each cut to 40
+// characters. A non-empty comment sets HasComments, one longer than 21 clears
+// ShortComments; neither is touched otherwise (whoever stores a whole program
+// sets ShortComments and clears HasComments first).
 void StoreRule(TMarkovProgram& program, int slot, const std::string& leftPart, const std::string& ruleType,
                const std::string& rightPart, const std::string& comment);
 

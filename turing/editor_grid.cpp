@@ -48,14 +48,6 @@ void Renumber(TEditorGrid& grid, Change change) {
     }
 }
 
-void CopyRow(TEditorGrid& grid, int to, int from) {
-  for (int column = 1; column <= grid.CommentColumn(); ++column) grid.At(to, column) = grid.At(from, column);
-}
-
-void ClearRow(TEditorGrid& grid, int row) {
-  for (int column = 1; column <= grid.CommentColumn(); ++column) grid.At(row, column).clear();
-}
-
 }  // namespace
 
 TEditorGrid GridFromProgram(const TTuringProgram& program) {
@@ -71,14 +63,12 @@ TEditorGrid GridFromProgram(const TTuringProgram& program) {
 
 void DeleteState(TEditorGrid& grid, int row) {
   Renumber(grid, [row](int n) { return n > row ? n - 1 : n == row ? 0 : n; });
-  for (int k = row; k < StateCount; ++k) CopyRow(grid, k, k + 1);
-  ClearRow(grid, StateCount);
+  grid.DeleteRow(row);
 }
 
 void InsertState(TEditorGrid& grid, int row) {
   Renumber(grid, [row](int n) { return n < row ? n : n + 1 > StateCount ? 0 : n + 1; });
-  for (int k = StateCount; k > row; --k) CopyRow(grid, k, k - 1);
-  ClearRow(grid, row);
+  grid.InsertRow(row);
 }
 
 bool DropTypedSpace(std::string& text) {
@@ -87,11 +77,7 @@ bool DropTypedSpace(std::string& text) {
   return true;
 }
 
-void CutCells(TEditorGrid& grid) {
-  for (int row = 1; row <= StateCount; ++row)
-    for (int column = 1; column <= grid.CommentColumn(); ++column)
-      if (grid.At(row, column).size() > CommentLength) grid.At(row, column).resize(CommentLength);
-}
+void CutCells(TEditorGrid& grid) { grid.CutCells(CommentLength); }
 
 TAcceptResult AcceptGrid(const TEditorGrid& grid, TTuringProgram& program) {
   TAcceptResult result;

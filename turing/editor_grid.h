@@ -3,22 +3,18 @@
 // with renumbering, and the check that writes it back into the machine.
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "common/text_grid.h"
 #include "turing/model.h"
 
 namespace emu {
 
 // Rows 1..50 are the states; columns 1..s hold the cells in the notation of the
-// table, column s + 1 the state's comment. Row 0 and column 0 are the headers
-// and are not kept here.
-struct TEditorGrid {
+// table, column s + 1 the state's comment.
+struct TEditorGrid : TTextGrid<StateCount, MaxSymbols + 2> {
   int SymbolCount = 2;
-  std::array<std::array<std::string, MaxSymbols + 3>, StateCount + 1> Cells{};
 
-  std::string& At(int row, int column) { return Cells[row][column]; }
-  const std::string& At(int row, int column) const { return Cells[row][column]; }
   int CommentColumn() const { return SymbolCount + 1; }
 };
 

@@ -23,7 +23,6 @@ class CheckerTest : public test::CheckerFixture {
     dir_.Write("right.trn", Lines({"^a", "a", "aR1 aR1 ", "cm0"}));
     dir_.Write("loop.trn", Lines({"^a", "a", "    aN2 ", "    aN1 ", "cm0"}));
     dir_.Write("broken.trn", Lines({"^a", "a", "    ar1 ", "cm0"}));
-    dir_.Write("prog.mar", "a\r\n");
     dir_.Write("twice.trn.trn", kIncrement);
   }
 };
@@ -66,9 +65,6 @@ TEST_F(CheckerTest, RefusesFilesItCannotUse) {
 
     EXPECT_EQ(Check({command, "absent.trn"}), 2) << command;
     EXPECT_NE(err_.find("absent.trn"), std::string::npos) << err_;
-
-    EXPECT_EQ(Check({command, "prog.mar"}), 2) << command;
-    EXPECT_NE(err_.find("Markov"), std::string::npos) << err_;
 
     // A sound file under a name the open dialog refuses is not called damaged.
     EXPECT_EQ(Check({command, "twice.trn.trn"}), 2) << command;

@@ -6,44 +6,23 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "common/ui_shared.h"
-#include "platform/cp1251.h"
 #include "platform/keys.h"
-#include "support/test_support.h"
+#include "support/program_editor_fixture.h"
 #include "turing/turing_editor.h"
 
 namespace emu {
 namespace {
 
-using test::W;
-
-class TuringEditorTest : public ::testing::Test {
+class TuringEditorTest : public test::ProgramEditorFixture<TuringEditor> {
  protected:
-  TuringEditorTest() : screen_(1024, 768) {
-    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
-    Shared().Status.Accepted = false;
-    form_ = std::make_unique<TuringEditor>();
-    form_->SetMachine(&machine_);
-  }
-  ~TuringEditorTest() override {
-    form_->MayClose = true;
-    form_->close();
-  }
+  TuringEditorTest() { form_->SetMachine(&machine_); }
 
   void UseAlphabet(const std::string& alphabet) {
     machine_.Program.Alphabet = alphabet;
     machine_.Program.SymbolCount = static_cast<int>(alphabet.size());
   }
 
-  std::string Cell(int row, int column) { return FromQ(form_->CellText(row, column)); }
-  void SetCell(int row, int column, const std::string& text) { form_->SetCellText(row, column, ToQ(text)); }
-  static QString ToQ(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
-  static std::string FromQ(const QString& text) { return Utf8ToCp1251(text.toStdString()); }
-
-  test::ScopedScreen screen_;
-  test::ScopedDialogs dialogs_;
   TTuringMachine machine_;
-  std::unique_ptr<TuringEditor> form_;
 };
 
 TEST_F(TuringEditorTest, GridColumnsAndBoxFollowTheAlphabet) {
@@ -72,12 +51,7 @@ TEST_F(TuringEditorTest, GridColumnsAndBoxFollowTheAlphabet) {
 
 TEST_F(TuringEditorTest, F1TwiceReturnsEveryControl) {
   form_->show();
-  auto geometry = [&] {
-    return std::vector<QRect>{form_->acceptButton_->geometry(), form_->cancelButton_->geometry(),
-                              form_->gridBox_->geometry(), form_->helpMemo_->geometry(),
-                              form_->titleLabel_->geometry()};
-  };
-  const std::vector<QRect> before = geometry();
+  const std::vector<QRect> before = PaneGeometry();
   ASSERT_TRUE(Shared().HelpShown);
   QTest::keyClick(form_->stateGrid_, Qt::Key_F1);
   EXPECT_FALSE(Shared().HelpShown);
@@ -87,7 +61,7 @@ TEST_F(TuringEditorTest, F1TwiceReturnsEveryControl) {
   EXPECT_EQ(form_->helpMemo_->y(), h);
   QTest::keyClick(form_->stateGrid_, Qt::Key_F1);
   EXPECT_TRUE(Shared().HelpShown);
-  EXPECT_EQ(geometry(), before);
+  EXPECT_EQ(PaneGeometry(), before);
 }
 
 TEST_F(TuringEditorTest, CtrlYAndCtrlOWorkOnTheCurrentRow) {
@@ -154,9 +128,7 @@ TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
   SetCell(5, 4, std::string(45, 'k'));
   form_->OnAccept();
   ASSERT_EQ(dialogs_->Messages.size(), 1u);
-  EXPECT_EQ(dialogs_->Messages[0].Text, "Ошибка в ячейке q3 и столбце 'b': символа 'c' нет в алфавите.");
-  EXPECT_EQ(dialogs_->Messages[0].Kind, TMsgKind::Error);
-  EXPECT_EQ(dialogs_->Messages[0].Buttons, TButtons::Ok);
+  ExpectError("Ошибка в ячейке q3 и столбце 'b': символа 'c' нет в алфавите.");
   EXPECT_EQ(form_->CurrentRow(), 3);
   EXPECT_EQ(form_->CurrentColumn(), 3);
   EXPECT_EQ(Cell(1, 2), "aRq1");
@@ -201,13 +173,7 @@ TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
 
   SetCell(1, 2, "R");
   SetCell(1, 3, std::string(45, 'n'));
-  dialogs_->Answers = {TAnswer::No};
-  form_->close();
-  ASSERT_EQ(dialogs_->Messages.size(), 1u);
-  EXPECT_EQ(dialogs_->Messages[0].Text, "Прервать редактирование программы?");
-  EXPECT_EQ(dialogs_->Messages[0].Kind, TMsgKind::Confirmation);
-  EXPECT_EQ(dialogs_->Messages[0].Buttons, TButtons::YesNo);
-  EXPECT_TRUE(form_->isVisible());
+  CloseAnsweringNo();
   EXPECT_EQ(Cell(1, 2), "R");
   EXPECT_EQ(Cell(1, 3), std::string(40, 'n'));
 

@@ -1,0 +1,241 @@
+// The program editors' shared window: layout, F1, "Oтказ", the close question,
+// the grid's keys and its texts with the open cell editor's.
+#include "common/program_editor.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "app/screen_size.h"
+#include "common/ui_editor_panes.h"
+#include "common/ui_memo.h"
+#include "common/ui_messages.h"
+#include "common/ui_shared.h"
+#include "platform/cp1251.h"
+#include "platform/geometry.h"
+#include "platform/keys.h"
+#include "platform/qt_keys.h"
+
+namespace emu {
+
+// Keeps track of the open cell editor: while it is open, the text of its cell
+// is the editor's text, and the form sees its keys.
+class TEditorCellDelegate : public QStyledItemDelegate {
+ public:
+  TEditorCellDelegate(QObject* keyFilter, QObject* parent) : QStyledItemDelegate(parent), keyFilter_(keyFilter) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->installEventFilter(keyFilter_);
+    editor_ = editor;
+    index_ = index;
+    return editor;
+  }
+
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+    if (editor == editor_.data()) editor_.clear();
+    QStyledItemDelegate::destroyEditor(editor, index);
+  }
+
+  QLineEdit* OpenEditor() const { return qobject_cast<QLineEdit*>(editor_.data()); }
+  QLineEdit* EditorAt(int row, int column) const {
+    QLineEdit* editor = OpenEditor();
+    return editor != nullptr && index_.row() == row && index_.column() == column ? editor : nullptr;
+  }
+
+ private:
+  QObject* keyFilter_;
+  mutable QPointer<QWidget> editor_;
+  mutable QPersistentModelIndex index_;
+};
+
+namespace {
+
+void SetPointSize(QWidget& widget, int size, bool bold = false) {
+  QFont f = widget.font();
+  f.setPointSize(std::max(size, 1));
+  f.setBold(bold);
+  widget.setFont(f);
+}
+
+}  // namespace
+
+ProgramEditor::ProgramEditor(QTableWidget* grid, QWidget* parent)
+    : TFormBase(parent),
+      titleLabel_(new QLabel(this)),
+      gridBox_(new QScrollArea(this)),
+      helpMemo_(new QPlainTextEdit(this)),
+      acceptButton_(new QPushButton(this)),
+      cancelButton_(new QPushButton(this)),
+      grid_(grid) {
+  titleLabel_->setObjectName("titleLabel");
+  gridBox_->setObjectName("gridBox");
+  helpMemo_->setObjectName("helpMemo");
+  acceptButton_->setObjectName("acceptButton");
+  cancelButton_->setObjectName("cancelButton");
+  gridBox_->setWidget(grid_);
+  gridBox_->setWidgetResizable(true);
+  delegate_ = new TEditorCellDelegate(this, grid_);
+  grid_->setItemDelegate(delegate_);
+  grid_->installEventFilter(this);
+  // Enter in the grid belongs to the cell editor, never to a button.
+  acceptButton_->setAutoDefault(false);
+  cancelButton_->setAutoDefault(false);
+  connect(acceptButton_, &QPushButton::clicked, this, [this] { OnAccept(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { OnCancel(); });
+}
+
+void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<std::string>& helpLines) {
+  const TScreenSize& screen = Shared().Screen;
+  const int sw = screen.ScreenW;
+  const int sh = screen.ScreenH;
+  const int base = screen.BaseFontSize;
+
+  Shared().HelpShown = true;
+  setWindowTitle(QString::fromUtf8("Ввод и изменение программы"));
+  const QSize display = DisplaySize();
+  const TWindowRect r = CentreWindow(display.width(), display.height(), Round(sw * 0.9), Round(sh * 0.9), screen);
+  SetFixedClientSize(r.Width, r.Height);
+  PinAt(r.Left, r.Top);
+  const int w = r.Width;
+  const int h = r.Height;
+
+  acceptButton_->setGeometry(Div(sw, 10), acceptButton_->y(), Div(sw, 10), Div(sh, 27));
+  cancelButton_->setGeometry(acceptButton_->x() + acceptButton_->width() + Div(sw, 10), cancelButton_->y(), Div(sw, 10),
+                             Div(sh, 27));
+  for (QPushButton* button : {acceptButton_, cancelButton_}) SetPointSize(*button, base, true);
+  acceptButton_->setText(QString::fromUtf8("Ввод"));
+  cancelButton_->setText(QString::fromUtf8("Oтказ"));
+
+  titleLabel_->setText(QString::fromUtf8("Программа"));
+  SetPointSize(*titleLabel_, Div(w, 35));
+  titleLabel_->setGeometry(Div(sw, 3), Div(h, 150), titleLabel_->sizeHint().width(),
+                           std::max(Div(sh, 30), titleLabel_->sizeHint().height()));
+
+  gridBox_->move(gridBox_->x(), Div(w, 15));
+  helpMemo_->setGeometry(Div(w, 40), helpMemo_->y(), Round(w * 0.95), helpMemo_->height());
+  LayoutEditorPanes(*acceptButton_, *cancelButton_, *gridBox_, h, *helpMemo_);
+  MayClose = false;
+
+  QFont gridFont("Verdana");
+  gridFont.setPointSize(std::max(Round(base * 0.7), 1));
+  grid_->setFont(gridFont);
+  grid_->setRowCount(static_cast<int>(rowNames.size()));
+  grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);  // the cell editor is always open
+  grid_->setTabKeyNavigation(true);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setDefaultSectionSize(std::max(Div(sh, 35), 1));
+  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid_->setVerticalHeaderLabels(rowNames);
+
+  SetPointSize(*helpMemo_, Round(base * 0.7));
+  SetMemoLines(*helpMemo_, helpLines);
+  helpMemo_->moveCursor(QTextCursor::Start);
+  helpMemo_->setReadOnly(true);
+}
+
+void ProgramEditor::FinishActivate() {
+  if (CurrentRow() < 1 || CurrentColumn() < 1) SetCurrentCell(1, 1);
+  grid_->setFocus();
+  MayClose = false;
+}
+
+bool ProgramEditor::FormCloseQuery() {
+  if (MayClose) return true;
+  // The texts as the cells can hold them, for a No.
+  const int columns = grid_->columnCount();
+  std::vector<std::string> snapshot;
+  for (int row = 1; row <= RowCount(); ++row)
+    for (int column = 1; column <= columns; ++column) {
+      snapshot.push_back(FromQ(CellText(row, column)));
+      if (snapshot.back().size() > CommentLength) snapshot.back().resize(CommentLength);
+    }
+  MayClose = Confirm("Прервать редактирование программы?");
+  if (!MayClose) {
+    auto text = snapshot.begin();
+    for (int row = 1; row <= RowCount(); ++row)
+      for (int column = 1; column <= columns; ++column) SetCellText(row, column, ToQ(*text++));
+  }
+  return MayClose;
+}
+
+void ProgramEditor::OnGridKeyDown(int key) {
+  if (key != VK_F1) return;
+  Shared().HelpShown = !Shared().HelpShown;
+  LayoutEditorPanes(*acceptButton_, *cancelButton_, *gridBox_, height(), *helpMemo_);
+}
+
+void ProgramEditor::OnCancel() {
+  MayClose = true;
+  close();
+  Shared().Status.Accepted = false;
+}
+
+void ProgramEditor::CloseAccepted() {
+  MayClose = true;
+  close();
+  Shared().Status.Accepted = true;
+}
+
+void ProgramEditor::ShowRefusal(const std::string& message, int row, int column) {
+  ShowError(Cp1251ToUtf8(message));
+  grid_->setFocus();
+  SetCurrentCell(row, column);
+}
+
+QLineEdit* ProgramEditor::CellEditor() const { return delegate_->OpenEditor(); }
+
+QString ProgramEditor::CellText(int row, int column) const {
+  if (const QLineEdit* editor = delegate_->EditorAt(row - 1, column - 1)) return editor->text();
+  const QTableWidgetItem* item = grid_->item(row - 1, column - 1);
+  return item != nullptr ? item->text() : QString();
+}
+
+void ProgramEditor::SetCellText(int row, int column, const QString& text) {
+  // A cell that already shows the text is left alone, so an open editor keeps
+  // its cursor while the form rewrites the grid at every key.
+  if (CellText(row, column) == text) return;
+  if (QLineEdit* editor = delegate_->EditorAt(row - 1, column - 1)) editor->setText(text);
+  QTableWidgetItem* item = grid_->item(row - 1, column - 1);
+  if (item == nullptr) {
+    grid_->setItem(row - 1, column - 1, new QTableWidgetItem(text));
+    return;
+  }
+  item->setText(text);
+}
+
+int ProgramEditor::CurrentRow() const { return grid_->currentRow() + 1; }
+int ProgramEditor::CurrentColumn() const { return grid_->currentColumn() + 1; }
+void ProgramEditor::SetCurrentCell(int row, int column) { grid_->setCurrentCell(row - 1, column - 1); }
+int ProgramEditor::RowCount() const { return grid_->rowCount(); }
+
+void ProgramEditor::reject() {
+  if (FormCloseQuery()) TFormBase::reject();
+}
+
+void ProgramEditor::showEvent(QShowEvent* event) {
+  FormActivate();
+  TFormBase::showEvent(event);
+}
+
+bool ProgramEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool fromGrid = watched == grid_ || watched == delegate_->OpenEditor();
+  if (fromGrid && event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (VirtualKeyOf(key) == VK_F1) {
+      OnGridKeyDown(VK_F1);
+      return true;
+    }
+    // Tab moves between the cells and Esc closes the window: neither is typed.
+    const int typed = TypedCharOf(key);
+    if (typed >= 0 && typed != VK_TAB && typed != VK_ESCAPE && OnGridKeyPress(typed)) return true;
+  }
+  if (fromGrid && event->type() == QEvent::KeyRelease) OnGridKeyUp(VirtualKeyOf(*static_cast<QKeyEvent*>(event)));
+  return TFormBase::eventFilter(watched, event);
+}
+
+}  // namespace emu
