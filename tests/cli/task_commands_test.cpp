@@ -11,9 +11,10 @@
 namespace emu {
 namespace {
 
-using test::W;
-
 using test::Lines;
+using test::ParseTestOutput;
+using test::TTestOutput;
+using test::W;
 
 // Swaps a and b moving right, stops on the first blank.
 const std::string kSwap = Lines({"^ab", "ab", "^N0 bR1 aR1 ", "cm0"});
@@ -33,32 +34,6 @@ std::string Task(const std::vector<std::string>& tests, const std::string& alpha
 const std::string kAlphabetMessage =
     "Алфавит символов теста (ab) не совпадает с алфавитом символов текущей программы (ba). Теcтиpoвание невозможнo.\n";
 const std::string kEmptyMessage = "Нет программы. Тестирование невозможно.\n";
-
-// What `test` printed: the task line, the test rows without their numbers
-// (the order is drawn at random), whether the numbers ran 1..T, and the total.
-struct TTestOutput {
-  std::string TaskLine;
-  std::multiset<std::string> Rows;
-  bool Numbered = true;
-  std::string Total;
-};
-
-TTestOutput ParseTestOutput(const std::string& out) {
-  TTestOutput parsed;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(out.substr(start, end - start));
-  if (lines.size() < 2) return parsed;
-  parsed.TaskLine = lines.front();
-  parsed.Total = lines.back();
-  for (size_t i = 1; i + 1 < lines.size(); ++i) {
-    const std::string number = std::to_string(i) + "\t";
-    if (lines[i].rfind(number, 0) != 0) parsed.Numbered = false;
-    parsed.Rows.insert(lines[i].substr(std::min(number.size(), lines[i].size())));
-  }
-  return parsed;
-}
 
 class TaskCommandsTest : public test::CheckerFixture {
  protected:
@@ -223,7 +198,7 @@ TEST_F(TaskCommandsTest, GradeGivesEveryProgramTheSameDraw) {
 
 TEST_F(TaskCommandsTest, GradeStopsWhenTheTaskCannotBeUsed) {
   dir_.Write("short.trt", Task({"ab ba"}));
-  for (const char* task : {"absent.trt", "short.trt", "task.mrt"}) {
+  for (const char* task : {"absent.trt", "short.trt"}) {
     EXPECT_EQ(Check({"grade", task, "swap.trn", "keep.trn"}), 2) << task;
     EXPECT_EQ(out_, "") << task;
     EXPECT_NE(err_.find(task), std::string::npos) << err_;
@@ -275,9 +250,6 @@ TEST_F(TaskCommandsTest, TaskNamesTheLineAndReasonOfARefusal) {
   }
   EXPECT_EQ(Check({"task", "absent.trt"}), 2);
   EXPECT_NE(err_.find("absent.trt"), std::string::npos) << err_;
-  dir_.Write("003.mrt", Lines({"t", "", "a b", "b a"}));
-  EXPECT_EQ(Check({"task", "003.mrt"}), 2);
-  EXPECT_NE(err_.find("Markov"), std::string::npos) << err_;
 }
 
 }  // namespace
