@@ -4,6 +4,7 @@
 // Markov class.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,16 @@ class GradeFolder {
   std::string command_;
 };
 
-void GradeClass(benchmark::State& state, const GradeFolder& folder) {
+// A class of a bundled example: a quarter copied as it is, a quarter with
+// another note, a quarter answering wrongly and a quarter that never stops
+// (every test runs to the step limit), each made by one replacement.
+void GradeClass(benchmark::State& state, const std::string& example, const std::string& task,
+                const std::array<std::string, 2>& wrong, const std::array<std::string, 2>& looping) {
+  const std::string original = ReadBytes(kData / example);
+  const GradeFolder folder(task,
+                           {original, original + "Student's own note.\r\n", Replaced(original, wrong[0], wrong[1]),
+                            Replaced(original, looping[0], looping[1])},
+                           fs::path(example).extension().string());
   for (auto _ : state) {
     if (std::system(folder.Command().c_str()) != 0) {
       state.SkipWithError("grade failed");
@@ -70,28 +80,15 @@ void GradeClass(benchmark::State& state, const GradeFolder& folder) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-// The unary copy: a quarter copied as they are, a quarter with other notes, a
-// quarter with a wrong stop (wrong answers) and a quarter that never stops
-// (every test runs to the step limit).
+// The unary copy: a wrong stop, or a stop that goes on for ever.
 void BM_GradeThousandPrograms(benchmark::State& state) {
-  const std::string original = ReadBytes(kData / "004_copy_unary.trn");
-  GradeClass(state, GradeFolder("004.trt",
-                                {original, original + "Student's own note.\r\n",
-                                 Replaced(original, "^N0     1L6", "1N0     1L6"),
-                                 Replaced(original, "^N0     1L6", "^N6     1L6")},
-                                ".trn"));
+  GradeClass(state, "004_copy_unary.trn", "004.trt", {"^N0     1L6", "1N0     1L6"}, {"^N0     1L6", "^N6     1L6"});
 }
 BENCHMARK(BM_GradeThousandPrograms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The unary doubling: the same four kinds, the wrong one never doubling and
-// the looping one rewriting its marker for ever instead of stopping.
+// The unary doubling: never doubling, or rewriting its marker for ever.
 void BM_GradeThousandMarkovPrograms(benchmark::State& state) {
-  const std::string original = ReadBytes(kData / "002_double_unary.mar");
-  GradeClass(state, GradeFolder("002.mrt",
-                                {original, original + "Student's own note.\r\n",
-                                 Replaced(original, "*1 --> 11*", "*1 --> 1*"),
-                                 Replaced(original, "* |->  ", "* --> * ")},
-                                ".mar"));
+  GradeClass(state, "002_double_unary.mar", "002.mrt", {"*1 --> 11*", "*1 --> 1*"}, {"* |->  ", "* --> * "});
 }
 BENCHMARK(BM_GradeThousandMarkovPrograms)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,8 +1,6 @@
 // The checker's test, grade and task commands on Markov programs and tasks.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tests/cli/checker_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -10,8 +8,6 @@ namespace emu {
 namespace {
 
 using test::Lines;
-using test::ParseTestOutput;
-using test::TTestOutput;
 using test::W;
 
 // Swaps a and b with a marker that walks from the front to the end.
@@ -54,48 +50,29 @@ class MarkovTaskCommandsTest : public test::CheckerFixture {
 
 TEST_F(MarkovTaskCommandsTest, TestRunsEveryTestAndJudgesIt) {
   const std::string a87(87, 'a'), a88(88, 'a'), b88(88, 'b');
-  struct Row {
-    std::string program, task;
-    int exit;
-    std::multiset<std::string> rows;
-    std::string total;
-  };
-  const std::vector<Row> rows = {
-      {"swap.mar", "good.mrt", 0,
-       {"ab\tba\tba\tpass", "aab\tbba\tbba\tpass", "<>\t<>\t<>\tpass", "b\t<!>\ta\tpass", "ba\t<@>\tab\tpass"},
-       "passed: 5 of 5"},
-      {"swap.mar", "bad.mrt", 1, {"ab\tba\tba\tpass", "bb\tbb\taa\tfail", "a\t<l>\tb\tfail"}, "passed: 1 of 3"},
-      // The step limit: a word with an a loops; no rule applies to the others.
-      {"loop.mar", "good.mrt", 1,
-       {"ab\tba\t<l>\tfail", "aab\tbba\t<l>\tfail", "<>\t<>\t<>\tpass", "b\t<!>\tb\tpass", "ba\t<@>\t<l>\tfail"},
-       "passed: 2 of 5"},
-      // The word length: every run grows too long, from the empty word too.
-      {"grow.mar", "bad.mrt", 1, {"ab\tba\t<l>\tfail", "bb\tbb\t<l>\tfail", "a\t<l>\t<l>\tpass"}, "passed: 1 of 3"},
-      {"keep.mar", "long.mrt", 1,
-       {a87 + "\t" + a87 + "\t" + a87 + "\tpass", a88 + "\t<l>\t<l>\tpass", b88 + "\t" + b88 + "\t<l>\tfail"},
-       "passed: 2 of 3"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.program + " " + row.task);
-    EXPECT_EQ(Check({"test", row.program, row.task, "--seed", "3"}), row.exit);
-    EXPECT_EQ(err_, "");
-    const TTestOutput parsed = ParseTestOutput(out_);
-    EXPECT_EQ(parsed.TaskLine, "task: " + kTaskText);
-    EXPECT_TRUE(parsed.Numbered) << out_;
-    EXPECT_EQ(parsed.Rows, row.rows);
-    EXPECT_EQ(parsed.Total, row.total);
-  }
+  ExpectTestRuns(
+      {
+          {"swap.mar", "good.mrt", 0,
+           {"ab\tba\tba\tpass", "aab\tbba\tbba\tpass", "<>\t<>\t<>\tpass", "b\t<!>\ta\tpass", "ba\t<@>\tab\tpass"},
+           "passed: 5 of 5"},
+          {"swap.mar", "bad.mrt", 1, {"ab\tba\tba\tpass", "bb\tbb\taa\tfail", "a\t<l>\tb\tfail"}, "passed: 1 of 3"},
+          // The step limit: a word with an a loops; no rule applies to the others.
+          {"loop.mar", "good.mrt", 1,
+           {"ab\tba\t<l>\tfail", "aab\tbba\t<l>\tfail", "<>\t<>\t<>\tpass", "b\t<!>\tb\tpass", "ba\t<@>\t<l>\tfail"},
+           "passed: 2 of 5"},
+          // The word length: every run grows too long, from the empty word too.
+          {"grow.mar", "bad.mrt", 1, {"ab\tba\t<l>\tfail", "bb\tbb\t<l>\tfail", "a\t<l>\t<l>\tpass"}, "passed: 1 of 3"},
+          {"keep.mar", "long.mrt", 1,
+           {a87 + "\t" + a87 + "\t" + a87 + "\tpass", a88 + "\t<l>\t<l>\tpass", b88 + "\t" + b88 + "\t<l>\tfail"},
+           "passed: 2 of 3"},
+      },
+      kTaskText);
 }
 
 TEST_F(MarkovTaskCommandsTest, TestRefusesWhatTheWindowRefuses) {
   dir_.Write("short.mrt", Task({"ab ba"}));
   dir_.Write("nospace.mrt", Task({"ab ba", "abba"}));
-  struct Row {
-    std::vector<std::string> args;
-    std::string err;  // the whole message, or a part of it when partial
-    bool partial = false;
-  };
-  const std::vector<Row> rows = {
+  ExpectRefusals({
       {{"test", "empty.mar", "good.mrt"}, kEmptyMessage},
       // Emptiness is checked before the task is read.
       {{"test", "empty.mar", "absent.mrt"}, kEmptyMessage},
@@ -105,17 +82,7 @@ TEST_F(MarkovTaskCommandsTest, TestRefusesWhatTheWindowRefuses) {
       {{"test", "swap.mar", "absent.mrt"}, "absent.mrt", true},
       {{"test", "swap.mar", "good.trt"}, "a Markov program cannot be tested against the Turing task good.trt", true},
       {{"test", "swap.trn", "good.mrt"}, "a Turing program cannot be tested against the Markov task good.mrt", true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.args[1] + " " + row.args[2]);
-    EXPECT_EQ(Check(row.args), 2);
-    EXPECT_EQ(out_, "");
-    if (row.partial)
-      EXPECT_NE(err_.find(row.err), std::string::npos) << err_;
-    else
-      EXPECT_EQ(err_, row.err);
-    EXPECT_EQ(err_.find('\n'), err_.size() - 1) << "one line: " << err_;
-  }
+  });
 }
 
 TEST_F(MarkovTaskCommandsTest, TestAcceptsAReferenceExample) {
@@ -125,23 +92,7 @@ TEST_F(MarkovTaskCommandsTest, TestAcceptsAReferenceExample) {
 
 TEST_F(MarkovTaskCommandsTest, SeedFixesTheDrawAndPicksEitherPairOfAnAlternative) {
   dir_.Write("alt.mrt", Task({"ab ba bbb aaa", "a b", "b a", "aa bb", "bb aa"}));
-  std::set<std::string> chosen;
-  std::set<std::string> outputs;
-  for (int seed = 0; seed < 40 && (chosen.size() < 2 || outputs.size() < 3); ++seed) {
-    const std::string n = std::to_string(seed);
-    ASSERT_EQ(Check({"test", "swap.mar", "alt.mrt", "--seed", n}), 0) << out_ << err_;
-    const std::string first = out_;
-    Check({"test", "swap.mar", "alt.mrt", "--seed", n});
-    EXPECT_EQ(out_, first) << "seed " << n;
-    outputs.insert(first);
-    const TTestOutput parsed = ParseTestOutput(first);
-    const bool firstPair = parsed.Rows.count("ab\tba\tba\tpass") == 1;
-    const bool secondPair = parsed.Rows.count("bbb\taaa\taaa\tpass") == 1;
-    EXPECT_NE(firstPair, secondPair) << first;
-    chosen.insert(firstPair ? "first" : "second");
-  }
-  EXPECT_EQ(chosen.size(), 2u) << "some seed picks each pair";
-  EXPECT_GE(outputs.size(), 3u) << "seeds vary the order as well";
+  ExpectSeedFixesTheDraw("swap.mar", "alt.mrt", "ab\tba\tba\tpass", "bbb\taaa\taaa\tpass", "passed: 5 of 5");
 }
 
 TEST_F(MarkovTaskCommandsTest, GradeGivesOneLinePerProgramAndGoesOnAfterErrors) {
@@ -179,17 +130,9 @@ TEST_F(MarkovTaskCommandsTest, GradeGivesOneLinePerProgramAndGoesOnAfterErrors) 
 }
 
 TEST_F(MarkovTaskCommandsTest, GradeGivesEveryProgramTheSameDrawAndStopsOnABadTask) {
-  // swap.mar passes only the first pair and keep.mar only the second.
+  // swap.mar passes only the first pair of the alternative and keep.mar only the second.
   dir_.Write("alt.mrt", Task({"ab ba ab ab", "<> <>"}));
-  std::set<std::string> swapScores;
-  for (int seed = 0; seed < 12; ++seed) {
-    ASSERT_EQ(Check({"grade", "alt.mrt", "swap.mar", "keep.mar", "--seed", std::to_string(seed)}), 0);
-    const bool firstPair = out_ == "swap.mar\t2\t2\nkeep.mar\t1\t2\n";
-    const bool secondPair = out_ == "swap.mar\t1\t2\nkeep.mar\t2\t2\n";
-    EXPECT_TRUE(firstPair || secondPair) << "seed " << seed << ":\n" << out_;
-    swapScores.insert(out_.substr(0, out_.find('\n')));
-  }
-  EXPECT_EQ(swapScores.size(), 2u) << "both pairs were drawn";
+  ExpectOneDrawForAll("alt.mrt", "swap.mar", "keep.mar");
 
   dir_.Write("short.mrt", Task({"ab ba"}));
   for (const char* task : {"absent.mrt", "short.mrt"}) {
