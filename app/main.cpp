@@ -1,6 +1,8 @@
 // The window program's entry: shared state and help texts first, then the
 // seven windows in their fixed order, with only the start screen shown.
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
   emu::HelpTexts();
 
   QApplication app(argc, argv);
+  // The program's icon in every size it is built in with.
+  QIcon icon;
+  for (QDirIterator it(":/window-icon", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) icon.addFile(it.next());
+  app.setWindowIcon(icon);
   emu::QtDialogs dialogs;
   emu::SetCurrentDialogs(&dialogs);
 

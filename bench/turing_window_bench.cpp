@@ -1,12 +1,9 @@
 // The Turing window's run command with every redraw of its steps, on an
 // offscreen window: a full run of 500 steps should feel instant (well under
 // 100 ms).
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <string>
 
-#include "common/ui_shared.h"
-#include "platform/scripted_dialogs.h"
+#include "bench/window_bench.h"
 #include "turing/turing_window.h"
 
 namespace {
@@ -24,34 +21,10 @@ void LoadBouncer(emu::TTuringMachine& machine) {
 }
 
 void BM_TuringWindowRun500Steps(benchmark::State& state) {
-  emu::ScriptedDialogs dialogs;
-  emu::SetCurrentDialogs(&dialogs);
-  emu::Shared() = emu::TSharedState{};
-  emu::Shared().Screen = emu::TScreenSize{1024, 768, 768 / 53};
-  {
-    emu::TuringWindow form;
-    form.show();
-    LoadBouncer(form.Machine());
-    form.RedrawAll();
-    for (auto _ : state) {
-      form.OnRestoreWord();
-      form.OnRun();
-    }
-    if (static_cast<benchmark::IterationCount>(dialogs.Messages.size()) != state.iterations() ||
-        dialogs.LastText().find("Количество шагов") == std::string::npos)
-      state.SkipWithError("the run did not end at the step limit");
-  }
-  emu::SetCurrentDialogs(nullptr);
+  bench::RunToTheStepLimit<emu::TuringWindow>(state, [](emu::TuringWindow& window) { LoadBouncer(window.Machine()); });
 }
 BENCHMARK(BM_TuringWindowRun500Steps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunOffscreen(argc, argv); }

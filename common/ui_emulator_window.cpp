@@ -18,16 +18,18 @@
 #include "common/ui_memo.h"
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "common/ui_tool_glyphs.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
+#include "platform/picture_box.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_text.h"
 
 namespace emu {
 
-EmulatorWindow::EmulatorWindow(QWidget* parent) : TFormBase(parent) {
+EmulatorWindow::EmulatorWindow(TEmulator emulator, QWidget* parent) : TFormBase(parent) {
   const QSize display = DisplaySize();
   const TWindowRect r = PlaceMainWindow(display.width(), display.height(), Shared().Screen);
   windowW_ = r.Width;
@@ -35,27 +37,107 @@ EmulatorWindow::EmulatorWindow(QWidget* parent) : TFormBase(parent) {
   SetFixedClientSize(windowW_, windowH_);
   PinAt(r.Left, r.Top);
   menuBar_ = new QMenuBar(this);
+  CreateMenuBar(emulator);
 }
 
-QMenu* EmulatorWindow::AddMenu(const char* utf8Caption, const char* name, QAction*& menuAction) {
-  QMenu* menu = menuBar_->addMenu(QString::fromUtf8(utf8Caption));
-  menuAction = menu->menuAction();
-  menuAction->setObjectName(name);
-  return menu;
+namespace {
+
+enum TMenuKind { kSubmenu, kItem, kTopItem };
+
+struct TMenuRow {
+  TMenuKind Kind;
+  QAction* EmulatorWindow::*Action;
+  const char* Name;
+  void (EmulatorWindow::*Handler)();  // none for a submenu
+  const char* TuringCaption;
+  const char* MarkovCaption;  // a few captions differ in look-alike letters
+};
+
+// Each submenu is followed by its items; help stands alone on the bar.
+const TMenuRow kMenuRows[] = {
+    {kSubmenu, &EmulatorWindow::fileMenu_, "fileMenu", nullptr,
+     "Файл", "Файл"},
+    {kItem, &EmulatorWindow::newAction_, "newAction", &EmulatorWindow::OnNew,
+     "Новая программа", "Новая программа"},
+    {kItem, &EmulatorWindow::openAction_, "openAction", &EmulatorWindow::OnOpen,
+     "Прочитать - Ctrl+O", "Прочитать - Сtrl+O"},
+    {kItem, &EmulatorWindow::saveAction_, "saveAction", &EmulatorWindow::OnSave,
+     "Записать - Ctrl+S", "Записать - Ctrl+S"},
+    {kItem, &EmulatorWindow::saveAsAction_, "saveAsAction", &EmulatorWindow::OnSaveAs,
+     "Записать как", "Записать как"},
+    {kItem, &EmulatorWindow::reportAction_, "reportAction", &EmulatorWindow::OnSaveReport,
+     "Записать в текстовый файл", "Записать в текстовый файл"},
+    {kItem, &EmulatorWindow::exitAction_, "exitAction", &EmulatorWindow::OnExit,
+     "Конец", "Koнец"},
+    {kSubmenu, &EmulatorWindow::editMenu_, "editMenu", nullptr,
+     "Редактирование", "Редактирование"},
+    {kItem, &EmulatorWindow::wordAction_, "wordAction", &EmulatorWindow::OnEditWord,
+     "Исходное слово - F4", "Исходное слово - F4"},
+    {kItem, &EmulatorWindow::programAction_, "programAction", &EmulatorWindow::OnEditProgram,
+     "Программа - F5", "Программа - F5"},
+    {kItem, &EmulatorWindow::notesAction_, "notesAction", &EmulatorWindow::OnEditNotes,
+     "Примечания", "Примечания"},
+    {kSubmenu, &EmulatorWindow::runMenu_, "runMenu", nullptr,
+     "Выполнение", "Выполнение"},
+    {kItem, &EmulatorWindow::runAction_, "runAction", &EmulatorWindow::OnRun,
+     "Выполнение - F9", "Выполнение - F9"},
+    {kItem, &EmulatorWindow::stepAction_, "stepAction", &EmulatorWindow::OnStep,
+     "По шагам - F8", "По шагам - F8"},
+    {kItem, &EmulatorWindow::stepBackAction_, "stepBackAction", &EmulatorWindow::OnStepBack,
+     "Шаг назад - Backspace", "Шаг назад - Backspace"},
+    {kItem, &EmulatorWindow::stopAction_, "stopAction", &EmulatorWindow::OnStop,
+     "Остановка - Esc", "Ocтановка - esc"},
+    {kItem, &EmulatorWindow::restoreWordAction_, "restoreWordAction", &EmulatorWindow::OnRestoreWord,
+     "Восстановление исходного слова - Backspace", "Восстановление исходного слова - Backspace"},
+    {kSubmenu, &EmulatorWindow::testingMenu_, "testingMenu", nullptr,
+     "Тестирование", "Тестирование"},
+    {kItem, &EmulatorWindow::chooseTaskAction_, "chooseTaskAction", &EmulatorWindow::OnChooseTask,
+     "Выбор задачи", "Выбоp задачи"},
+    {kItem, &EmulatorWindow::testAction_, "testAction", &EmulatorWindow::OnTest,
+     "Тестирование - F7", "Тестирование - F7"},
+    {kItem, &EmulatorWindow::backToProgramAction_, "backToProgramAction", &EmulatorWindow::OnBackToProgram,
+     "Возвpaт к программe", "Вoзврат к программе"},
+    {kTopItem, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp,
+     "Cправка", "Cправка"},
+};
+
+}  // namespace
+
+void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
+  QMenu* submenu = nullptr;
+  for (const TMenuRow& row : kMenuRows) {
+    const QString caption =
+        QString::fromUtf8(emulator == TEmulator::Turing ? row.TuringCaption : row.MarkovCaption);
+    QAction* action = nullptr;
+    switch (row.Kind) {
+      case kSubmenu:
+        submenu = menuBar_->addMenu(caption);
+        action = submenu->menuAction();
+        break;
+      case kItem: action = submenu->addAction(caption); break;
+      case kTopItem: action = menuBar_->addAction(caption); break;
+    }
+    action->setObjectName(row.Name);
+    this->*row.Action = action;
+    if (row.Handler != nullptr)
+      connect(action, &QAction::triggered, this, [this, handler = row.Handler] { (this->*handler)(); });
+  }
 }
 
-void EmulatorWindow::AddItem(QMenu* menu, const char* utf8Caption, const char* name, QAction*& action,
-                             std::function<void()> handler) {
-  action = menu->addAction(QString::fromUtf8(utf8Caption));
+void EmulatorWindow::Build() {
+  CreateMenus();
+  CreateControls();
+  CreateModeTable();
+  testing_ = CreateTaskTesting();
+  SetMode(WindowMode::Idle);
+  LayOut();
+}
+
+QAction* EmulatorWindow::InsertAction(QAction* submenu, QAction* before, const char* utf8Caption, const char* name) {
+  auto* action = new QAction(QString::fromUtf8(utf8Caption), submenu->menu());
   action->setObjectName(name);
-  connect(action, &QAction::triggered, this, std::move(handler));
-}
-
-void EmulatorWindow::AddTopItem(const char* utf8Caption, const char* name, QAction*& action,
-                                std::function<void()> handler) {
-  action = menuBar_->addAction(QString::fromUtf8(utf8Caption));
-  action->setObjectName(name);
-  connect(action, &QAction::triggered, this, std::move(handler));
+  submenu->menu()->insertAction(before, action);
+  return action;
 }
 
 void EmulatorWindow::CreateClientArea() {
@@ -63,6 +145,18 @@ void EmulatorWindow::CreateClientArea() {
   menuBar_->setGeometry(0, 0, windowW_, menuHeight);
   clientArea_ = new QWidget(this);
   clientArea_->setGeometry(0, menuHeight, windowW_, windowH_ - menuHeight);
+}
+
+QLabel* EmulatorWindow::AddLabel(const char* utf8Text) {
+  auto* label = new QLabel(QString::fromUtf8(utf8Text), clientArea_);
+  label->hide();
+  return label;
+}
+
+PictureBox* EmulatorWindow::AddPicture() {
+  auto* picture = new PictureBox(clientArea_);
+  picture->hide();
+  return picture;
 }
 
 void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8Hints) {
@@ -170,6 +264,19 @@ void EmulatorWindow::SetMode(WindowMode mode) {
 
 bool EmulatorWindow::IsInputOpen() const { return !acceptButton_->isHidden(); }
 
+void EmulatorWindow::OpenInput(QWidget& input) {
+  acceptButton_->show();
+  cancelButton_->show();
+  SetMode(WindowMode::Input);
+  input.setFocus();
+}
+
+void EmulatorWindow::CloseInput() {
+  acceptButton_->hide();
+  cancelButton_->hide();
+  SetMode(WindowMode::Idle);
+}
+
 bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {
   if (!IsReferenceExample(Shared().ProgramFileName)) return false;
   ShowError(utf8Message);
@@ -222,6 +329,11 @@ void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, in
   label.adjustSize();
 }
 
+void EmulatorWindow::OnChooseTask() { testing_->OnChooseTask(); }
+void EmulatorWindow::OnTest() { testing_->OnTest(); }
+void EmulatorWindow::OnBackToProgram() { testing_->OnBackToProgram(); }
+void EmulatorWindow::SetTaskRandom(std::mt19937* random) { testing_->SetRandom(random); }
+
 QFont EmulatorWindow::LabelFont(int size, bool bold) {
   TFontSpec font;
   font.Size = size;
@@ -229,7 +341,9 @@ QFont EmulatorWindow::LabelFont(int size, bool bold) {
   return MakeQFont(font);
 }
 
+// Typed characters are ignored while the task list or the results are up.
 void EmulatorWindow::FormKeyPress(int ch) {
+  if (testing_->IsShown()) return;
   if (ch == CHAR_CTRL_O || ch == CHAR_CTRL_S || ch == VK_ESCAPE) FormKeyDown(ch);
 }
 

@@ -6,7 +6,7 @@
 
 #include <QFont>
 #include <array>
-#include <functional>
+#include <random>
 #include <string>
 
 #include "common/ui_mode_table.h"
@@ -15,7 +15,6 @@
 class QAction;
 class QKeyEvent;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,12 +23,18 @@ class QWidget;
 
 namespace emu {
 
+class PictureBox;
+class TaskTesting;
+
+// Which of the two emulators a window is: their menus differ in a few letters.
+enum class TEmulator { Turing, Markov };
+
 class EmulatorWindow : public TFormBase {
   Q_OBJECT
  public:
   // Sized from the working screen, less a tenth, and pinned centred on the
-  // display; the menu bar exists, empty.
-  explicit EmulatorWindow(QWidget* parent = nullptr);
+  // display, with its menu bar.
+  EmulatorWindow(TEmulator emulator, QWidget* parent = nullptr);
 
   WindowMode Mode() const { return mode_; }
   // Tool buttons 1..5 (word, program, run, step, restore or step back).
@@ -38,7 +43,7 @@ class EmulatorWindow : public TFormBase {
   // Keys: virtual-key codes, and typed characters (by default only Ctrl+O,
   // Ctrl+S and Esc are passed on as keys: a letter typed while the window has
   // the focus must not act like the function key sharing its code, "x" is 120
-  // like F9).
+  // like F9; none while the task list or the results are up).
   virtual void FormKeyDown(int key) = 0;
   virtual void FormKeyPress(int ch);
   virtual void FormActivate() = 0;
@@ -50,56 +55,100 @@ class EmulatorWindow : public TFormBase {
   void OnToolButton(int index);
 
   // The commands both windows have, reached from their menus, keys and tool buttons.
+  virtual void OnNew() = 0;
   virtual void OnOpen() = 0;
   virtual void OnSave() = 0;
+  virtual void OnSaveAs() = 0;
+  virtual void OnSaveReport() = 0;
   virtual void OnExit() = 0;
   virtual void OnEditWord() = 0;
   virtual void OnEditProgram() = 0;
+  virtual void OnEditNotes() = 0;
   virtual void OnRun() = 0;
   virtual void OnStep() = 0;
   virtual void OnStepBack() = 0;
   virtual void OnStop() = 0;
   virtual void OnRestoreWord() = 0;
+  virtual void OnHelp() = 0;
   virtual void OnAccept() = 0;
   virtual void OnCancel() = 0;
   virtual void RedrawAll() = 0;
 
-  QMenuBar* menuBar_ = nullptr;            // MainMenu1
-  QAction* fileMenu_ = nullptr;            // MenuItem1 "Файл"
-  QAction* editMenu_ = nullptr;            // MenuItem2 "Редактирование"
-  QAction* runMenu_ = nullptr;             // MenuItem3 "Выполнение"
-  QAction* helpAction_ = nullptr;          // MenuItem4 "Cправка"
-  QWidget* clientArea_ = nullptr;          // everything below the menu bar
-  QPlainTextEdit* notesMemo_ = nullptr;    // Memo1
-  QPushButton* acceptButton_ = nullptr;    // Button1 "Ввод"
-  QPushButton* cancelButton_ = nullptr;    // Button2 "Отказ"
-  QToolButton* wordButton_ = nullptr;      // SpeedButton1
-  QToolButton* programButton_ = nullptr;   // SpeedButton2
-  QToolButton* runButton_ = nullptr;       // SpeedButton3
-  QToolButton* stepButton_ = nullptr;      // SpeedButton4
-  QToolButton* restoreButton_ = nullptr;   // SpeedButton5, step back in execution
+  // Task testing, the same flow in both windows (TaskTesting): choosing a task,
+  // testing, and the way back to the program.
+  void OnChooseTask();
+  void OnTest();
+  void OnBackToProgram();
+  // The tests draw a task's alternatives and order from this generator when
+  // set, from the clock otherwise.
+  void SetTaskRandom(std::mt19937* random);
+
+  // The menus both windows have, in menu order, with the designer names of
+  // the Turing window and then of the Markov window where they differ.
+  QMenuBar* menuBar_ = nullptr;           // MainMenu1
+  QAction* fileMenu_ = nullptr;           // MenuItem1 "Файл"
+  QAction* newAction_ = nullptr;          // MenuItem5 / MenuItem6 "Новая программа"
+  QAction* openAction_ = nullptr;         // MenuItem6 / MenuItem7 "Прочитать - Ctrl+O" / "Прочитать - Сtrl+O"
+  QAction* saveAction_ = nullptr;         // MenuItem7 / MenuItem8 "Записать - Ctrl+S"
+  QAction* saveAsAction_ = nullptr;       // MenuItem8 / MenuItem9 "Записать как"
+  QAction* reportAction_ = nullptr;       // MenuItem15 / MenuItem18 "Записать в текстовый файл"
+  QAction* exitAction_ = nullptr;         // MenuItem20 / MenuItem5 "Конец" / "Koнец"
+  QAction* editMenu_ = nullptr;           // MenuItem2 "Редактирование"
+  QAction* wordAction_ = nullptr;         // MenuItem10 "Исходное слово - F4"
+  QAction* programAction_ = nullptr;      // MenuItem12 / MenuItem11 "Программа - F5"
+  QAction* notesAction_ = nullptr;        // MenuItem18 / MenuItem15 "Примечания"
+  QAction* runMenu_ = nullptr;            // MenuItem3 "Выполнение"
+  QAction* runAction_ = nullptr;          // MenuItem13 / MenuItem12 "Выполнение - F9"
+  QAction* stepAction_ = nullptr;         // MenuItem14 / MenuItem16 "По шагам - F8"
+  QAction* stepBackAction_ = nullptr;     // MenuItem16 / MenuItem17 "Шаг назад - Backspace"
+  QAction* stopAction_ = nullptr;         // MenuItem17 / MenuItem13 "Остановка - Esc" / "Ocтановка - esc"
+  QAction* restoreWordAction_ = nullptr;  // MenuItem11 / MenuItem14 "Восстановление исходного слова - Backspace"
+  QAction* testingMenu_ = nullptr;        // MenuItem21 / MenuItem20 "Тестирование"
+  QAction* chooseTaskAction_ = nullptr;   // MenuItem22 / MenuItem21 "Выбор задачи" / "Выбоp задачи"
+  QAction* testAction_ = nullptr;         // MenuItem23 / MenuItem22 "Тестирование - F7"
+  QAction* backToProgramAction_ = nullptr;  // MenuItem24 / MenuItem23 "Возвpaт к программe" / "Вoзврат к программе"
+  QAction* helpAction_ = nullptr;         // MenuItem4 "Cправка"
+  QWidget* clientArea_ = nullptr;         // everything below the menu bar
+  QPlainTextEdit* notesMemo_ = nullptr;   // Memo1
+  QPushButton* acceptButton_ = nullptr;   // Button1 "Ввод"
+  QPushButton* cancelButton_ = nullptr;   // Button2 "Отказ"
+  QToolButton* wordButton_ = nullptr;     // SpeedButton1
+  QToolButton* programButton_ = nullptr;  // SpeedButton2
+  QToolButton* runButton_ = nullptr;      // SpeedButton3
+  QToolButton* stepButton_ = nullptr;     // SpeedButton4
+  QToolButton* restoreButton_ = nullptr;  // SpeedButton5, step back in execution
 
   bool Initialized = false;
   bool CloseConfirmed = false;
 
  protected:
-  // Menu building: a submenu of the bar, an item of a submenu, a top-level item.
-  QMenu* AddMenu(const char* utf8Caption, const char* name, QAction*& menuAction);
-  void AddItem(QMenu* menu, const char* utf8Caption, const char* name, QAction*& action,
-               std::function<void()> handler);
-  void AddTopItem(const char* utf8Caption, const char* name, QAction*& action, std::function<void()> handler);
-  // The same with a handler of the window itself.
+  // Called by the window's constructor once its sizes are known: its own
+  // menu items, its controls, its mode table, its testing and their layout,
+  // in this order, then the idle mode.
+  void Build();
+  virtual void CreateMenus() = 0;
+  virtual void CreateControls() = 0;
+  virtual void CreateModeTable() = 0;
+  // The testing flow with the window's texts, controls and calls, a child of the window.
+  virtual TaskTesting* CreateTaskTesting() = 0;
+  virtual void LayOut() = 0;
+  TaskTesting* testing_ = nullptr;
+
+  // An item of the window's own in a submenu, before another item (at the
+  // end when before is null).
   template <class Window>
-  void AddItem(QMenu* menu, const char* utf8Caption, const char* name, QAction*& action, void (Window::*handler)()) {
-    AddItem(menu, utf8Caption, name, action, [window = static_cast<Window*>(this), handler] { (window->*handler)(); });
-  }
-  template <class Window>
-  void AddTopItem(const char* utf8Caption, const char* name, QAction*& action, void (Window::*handler)()) {
-    AddTopItem(utf8Caption, name, action, [window = static_cast<Window*>(this), handler] { (window->*handler)(); });
+  void InsertItem(QAction* submenu, QAction* before, const char* utf8Caption, const char* name, QAction*& action,
+                  void (Window::*handler)()) {
+    action = InsertAction(submenu, before, utf8Caption, name);
+    connect(action, &QAction::triggered, this,
+            [window = static_cast<Window*>(this), handler] { (window->*handler)(); });
   }
 
-  // Once the menus are in place: the client area under the bar.
+  // The client area under the menu bar.
   void CreateClientArea();
+  // A caption and a picture in the client area, hidden.
+  QLabel* AddLabel(const char* utf8Text);
+  PictureBox* AddPicture();
   // In it, over the window's own controls: the notes memo (read-only), the
   // input buttons, all hidden, and the tool buttons with their hints.
   void CreateSharedControls(const std::array<const char*, 5>& utf8Hints);
@@ -118,6 +167,11 @@ class EmulatorWindow : public TFormBase {
   ModeTable modes_;
 
   bool IsInputOpen() const;
+  // An in-place input opens: "Ввод" and "Отказ" shown, the input mode's
+  // commands, the keyboard focus on the input.
+  void OpenInput(QWidget& input);
+  // It closes: the buttons hidden, the idle commands back.
+  void CloseInput();
   // The reference-example refusal of an editing command, shown; true when refused.
   bool RefuseReferenceExample(const std::string& utf8Message);
   // Shows the help window with the text of the given help mode.
@@ -152,6 +206,8 @@ class EmulatorWindow : public TFormBase {
   void reject() override;
 
  private:
+  void CreateMenuBar(TEmulator emulator);
+  QAction* InsertAction(QAction* submenu, QAction* before, const char* utf8Caption, const char* name);
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;

@@ -70,7 +70,7 @@ void TaskTesting::PlaceList() {
 
 void TaskTesting::OnChooseTask() {
   if (Refuse(setup_.ChooseReferenceRefusal)) return;
-  hooks_.LeaveForTesting();
+  if (!hooks_.LeaveForTesting()) return;
   TSharedState& shared = Shared();
   if (setup_.ChoiceForgetsTask) shared.Task.TestCount = 0;
   // Chosen from the results view, the old task's text and table would stay
@@ -106,7 +106,7 @@ void TaskTesting::OnTaskChosen() {
 
 void TaskTesting::OnTest() {
   if (Refuse(setup_.TestReferenceRefusal)) return;
-  hooks_.LeaveForTesting();
+  if (!hooks_.LeaveForTesting()) return;
   TSharedState& shared = Shared();
   if (shared.Task.TestCount == 0) {
     OnChooseTask();

@@ -52,8 +52,9 @@ struct TTaskTestingControls {
 // Calls back into the window.
 struct TTaskTestingHooks {
   std::function<bool()> ProgramEmpty;
-  // Ends a step-by-step run and cancels an open input before the list or the tests.
-  std::function<void()> LeaveForTesting;
+  // Ends a step-by-step run and cancels an open input before the list or the
+  // tests; false when testing cannot begin now (the command then does nothing).
+  std::function<bool()> LeaveForTesting;
   std::function<void(WindowMode)> SetMode;
   // Clears the program view from under the task list.
   std::function<void()> HideProgram;

@@ -2,15 +2,18 @@
 #include "platform/picture_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt_canvas.h"
 
 namespace emu {
 
+// The picture covers the whole widget: nothing under it needs painting first.
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), pixmap_(1, 1) {
   pixmap_.fill(Qt::white);
   setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::SetPictureSize(int width, int height) {
@@ -27,19 +30,22 @@ void PictureBox::SetPictureSize(int width, int height) {
   resize(width, height);
 }
 
+// Only what was drawn on is shown again.
 void PictureBox::Draw(const std::function<void(Canvas&)>& painter) {
+  QRect touched;
   {
     QtCanvas canvas(pixmap_, state_);
     painter(canvas);
     state_ = canvas.State();
+    touched = canvas.Touched();
   }
   if (recorder_ != nullptr) painter(*recorder_);
-  update();
+  if (!touched.isEmpty()) update(touched);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.drawPixmap(0, 0, pixmap_);
+  p.drawPixmap(event->rect(), pixmap_, event->rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -52,6 +52,7 @@ void QtCanvas::SetFont(const TFontSpec& font) {
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Touch(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
   painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), ToQColor(brush_));
   painter_.setBrush(Qt::NoBrush);
   int inset = penWidth_ / 2;
@@ -60,12 +61,15 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+  Touch(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
   painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), ToQColor(brush_));
 }
 
 void QtCanvas::MoveTo(int x, int y) { at_ = QPoint(x, y); }
 
 void QtCanvas::LineTo(int x, int y) {
+  const int w = penWidth_;
+  Touch(QRect(at_, QPoint(x, y)).normalized().adjusted(-w, -w, w, w));
   painter_.drawLine(at_, QPoint(x, y));
   at_ = QPoint(x, y);
 }
@@ -74,6 +78,8 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   painter_.save();
   painter_.setPen(ToQColor(font_.Color));
   QFontMetrics m(painter_.font());
+  // Measuring the text would lay it out a second time: the rest of the row is marked instead.
+  Touch(QRect(x - 2, y - 2, pixmap_.width() - x + 4, m.height() + 4));
   painter_.drawText(QPoint(x, y + m.ascent()), ToQ(text));
   painter_.restore();
 }
@@ -81,6 +87,7 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
 void QtCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std::string& text) {
   painter_.save();
   painter_.setClipRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+  Touch(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
   painter_.setPen(ToQColor(font_.Color));
   QFontMetrics m(painter_.font());
   painter_.drawText(QPoint(x, y + m.ascent()), ToQ(text));

@@ -12,6 +12,8 @@ class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(QPixmap& pixmap, const TCanvasState& state = {});
   TCanvasState State() const { return {pen_, penWidth_, brush_, font_}; }
+  // The part of the pixmap drawn on so far (texts count to the right edge).
+  QRect Touched() const { return touched_; }
 
   int Width() const override { return pixmap_.width(); }
   int Height() const override { return pixmap_.height(); }
@@ -31,6 +33,7 @@ class QtCanvas : public Canvas {
 
  private:
   void ApplyPen();
+  void Touch(const QRect& area) { touched_ |= area; }
   QPixmap& pixmap_;
   QPainter painter_;
   TColor pen_ = kBlack;
@@ -38,6 +41,7 @@ class QtCanvas : public Canvas {
   TColor brush_ = kWhite;
   TFontSpec font_;
   QPoint at_;
+  QRect touched_;
 };
 
 QFont MakeQFont(const TFontSpec& font);

@@ -28,37 +28,25 @@ int RightEdge(const QWidget* w) { return w->x() + w->width(); }
 
 }  // namespace
 
-TuringWindow::TuringWindow(QWidget* parent) : EmulatorWindow(parent) {
+TuringWindow::TuringWindow(QWidget* parent) : EmulatorWindow(TEmulator::Turing, parent) {
   TScreenSize& screen = Shared().Screen;
   metrics_ = TuringMetrics(screen.ScreenW, screen.ScreenH);
   screen.BaseFontSize = metrics_.FontSize;
   setWindowTitle(QString::fromUtf8("Машины Тьюринга"));
-
-  CreateMenus();
-  CreateControls();
-  CreateModeTable();
-  CreateTaskTesting();
-  SetMode(WindowMode::Idle);
-  LayOut();
+  Build();
 }
 
 void TuringWindow::CreateControls() {
   CreateClientArea();
-  auto label = [this](const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), clientArea_);
-    l->hide();
-    return l;
-  };
-  alphabetLabel_ = label("Алфавит символов:");
-  tapeLabel_ = label("Лента:");
-  statusLabel_ = label("");
-  notesLabel_ = label("Примечания:");
-  taskListLabel_ = label("");
-  taskTextLabel_ = label("");
-  alphabetPicture_ = new PictureBox(clientArea_);
-  tapePicture_ = new PictureBox(clientArea_);
-  programPicture_ = new PictureBox(clientArea_);
-  for (PictureBox* image : {alphabetPicture_, tapePicture_, programPicture_}) image->hide();
+  alphabetLabel_ = AddLabel("Алфавит символов:");
+  tapeLabel_ = AddLabel("Лента:");
+  statusLabel_ = AddLabel("");
+  notesLabel_ = AddLabel("Примечания:");
+  taskListLabel_ = AddLabel("");
+  taskTextLabel_ = AddLabel("");
+  alphabetPicture_ = AddPicture();
+  tapePicture_ = AddPicture();
+  programPicture_ = AddPicture();
   tapePicture_->OnClick = [this](int x, int y) { OnTapeClick(x, y); };
   programPicture_->OnClick = [this](int x, int y) { OnProgramClick(x, y); };
 

@@ -4,7 +4,6 @@
 // turing_window*.cpp by concern.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ class QWidget;
 namespace emu {
 
 class PictureBox;
-class TaskTesting;
 
 class TuringWindow : public EmulatorWindow {
   Q_OBJECT
@@ -46,20 +44,20 @@ class TuringWindow : public EmulatorWindow {
   void HideMachine();
 
   // File commands (turing_window_files.cpp).
-  void OnNew();
+  void OnNew() override;
   void OnOpen() override;
   void OnSave() override;
-  void OnSaveAs();
-  void OnSaveReport();
+  void OnSaveAs() override;
+  void OnSaveReport() override;
   void OnExit() override;
 
   // Editing commands (turing_window_menus.cpp, turing_window_inputs.cpp).
   void OnEditAlphabet();
   void OnEditWord() override;
   void OnEditProgram() override;
-  void OnEditNotes();
+  void OnEditNotes() override;
   void OnRemoveEmptyRows();
-  void OnHelp();
+  void OnHelp() override;
 
   // Execution commands (turing_window_execution.cpp).
   void OnRun() override;
@@ -67,14 +65,6 @@ class TuringWindow : public EmulatorWindow {
   void OnStepBack() override;
   void OnStop() override;
   void OnRestoreWord() override;
-
-  // Task testing (turing_window_testing.cpp; the flow is TaskTesting's).
-  void OnChooseTask();
-  void OnTest();
-  void OnBackToProgram();
-  // Tests draw a task's alternatives and order from their own generator; the
-  // window seeds from the clock when none is given.
-  void SetTaskRandom(std::mt19937* random);
 
   // Inputs: 1 alphabet of the present program, 2 initial word, 3 alphabet of a
   // new program, 4 comment lines.
@@ -86,33 +76,13 @@ class TuringWindow : public EmulatorWindow {
   void OnCancel() override;
 
   void FormKeyDown(int key) override;
-  // Typed characters are ignored while the task list or the results are up.
-  void FormKeyPress(int ch) override;
   void FormActivate() override;
   void OnTapeClick(int x, int y);
   void OnProgramClick(int x, int y);
 
   // The window's controls.
-  QAction* newAction_ = nullptr;                 // MenuItem5 "Новая программа"
-  QAction* openAction_ = nullptr;                // MenuItem6 "Прочитать - Ctrl+O"
-  QAction* saveAction_ = nullptr;                // MenuItem7 "Записать - Ctrl+S"
-  QAction* saveAsAction_ = nullptr;              // MenuItem8 "Записать как"
-  QAction* reportAction_ = nullptr;              // MenuItem15 "Записать в текстовый файл"
-  QAction* exitAction_ = nullptr;                // MenuItem20 "Конец"
   QAction* alphabetAction_ = nullptr;            // MenuItem9 "Алфавит"
-  QAction* wordAction_ = nullptr;                // MenuItem10 "Исходное слово - F4"
-  QAction* programAction_ = nullptr;             // MenuItem12 "Программа - F5"
-  QAction* notesAction_ = nullptr;               // MenuItem18 "Примечания"
   QAction* removeEmptyRowsAction_ = nullptr;     // MenuItem19 "Удаление пустых cтрок"
-  QAction* runAction_ = nullptr;                 // MenuItem13 "Выполнение - F9"
-  QAction* stepAction_ = nullptr;                // MenuItem14 "По шагам - F8"
-  QAction* stepBackAction_ = nullptr;            // MenuItem16 "Шаг назад - Backspace"
-  QAction* stopAction_ = nullptr;                // MenuItem17 "Остановка - Esc"
-  QAction* restoreWordAction_ = nullptr;         // MenuItem11 "Восстановление исходного слова - Backspace"
-  QAction* testingMenu_ = nullptr;               // MenuItem21 "Тестирование"
-  QAction* chooseTaskAction_ = nullptr;          // MenuItem22 "Выбор задачи"
-  QAction* testAction_ = nullptr;                // MenuItem23 "Тестирование - F7"
-  QAction* backToProgramAction_ = nullptr;       // MenuItem24 "Возвpaт к программe"
   QLabel* alphabetLabel_ = nullptr;              // Label1 "Алфавит символов:"
   QLabel* tapeLabel_ = nullptr;                  // Label2 "Лента:"
   QLabel* statusLabel_ = nullptr;                // Label3, the status line
@@ -124,11 +94,12 @@ class TuringWindow : public EmulatorWindow {
   PictureBox* programPicture_ = nullptr;         // Image3, also the results table
   QLineEdit* inputEdit_ = nullptr;               // Edit1
   QListWidget* taskList_ = nullptr;              // ListBox1
+
  private:
-  void CreateMenus();
-  void CreateControls();
-  void CreateModeTable();
-  void LayOut();
+  void CreateMenus() override;
+  void CreateControls() override;
+  void CreateModeTable() override;
+  void LayOut() override;
   void SetFonts();
 
   // Execution mode entered and left with the window's side of it.
@@ -138,10 +109,10 @@ class TuringWindow : public EmulatorWindow {
   void FollowAndRedraw();
   void ReportStop();
 
-  // The testing flow with the window's texts and calls; the list clicks go to it.
-  void CreateTaskTesting();
+  // The testing flow with the window's texts and calls (turing_window_testing.cpp).
+  TaskTesting* CreateTaskTesting() override;
   // Ends step-by-step execution and cancels an open input before testing.
-  void LeaveForTesting();
+  bool LeaveForTesting();
 
   bool IsScrollAllowed() const;
   // The save question guarding unsaved changes; true lets the command go on.
@@ -165,8 +136,7 @@ class TuringWindow : public EmulatorWindow {
 
   TTuringMachine machine_;
   TTuringMetrics metrics_;
-  TaskTesting* testing_ = nullptr;  // a child of the window
-  TTuringTape keptTape_;            // the user's tape while the tests run
+  TTuringTape keptTape_;  // the user's tape while the tests run
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;
   int visibleRows_ = 20;

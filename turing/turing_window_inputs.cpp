@@ -42,26 +42,21 @@ void TuringWindow::BeginInput(int kind) {
     inputEdit_->show();
     PlaceInputButtonsAfter(*inputEdit_, *acceptButton_, *cancelButton_, W);
   }
-  acceptButton_->show();
-  cancelButton_->show();
-  SetMode(WindowMode::Input);
   if (kind == 4)
-    notesMemo_->setFocus();
+    OpenInput(*notesMemo_);
   else
-    inputEdit_->setFocus();
+    OpenInput(*inputEdit_);
 }
 
 void TuringWindow::EndInput() {
   const int kind = inputKind_;
-  acceptButton_->hide();
-  cancelButton_->hide();
+  CloseInput();
   inputEdit_->hide();
   for (QWidget* w :
        std::initializer_list<QWidget*>{alphabetPicture_, tapeLabel_, statusLabel_, tapePicture_, programPicture_})
     w->show();
   notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * (MemoLines(*notesMemo_).empty() ? 0.95 : 0.68)));
   if (kind == 4) RedrawAll();
-  SetMode(WindowMode::Idle);
 }
 
 bool TuringWindow::CheckAlphabet() {

@@ -1,7 +1,6 @@
 // The Turing window's commands: the menu with its captions, the keys, the tool
 // buttons and the enabled state of each command.
 #include <QAction>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -15,36 +14,9 @@
 namespace emu {
 
 void TuringWindow::CreateMenus() {
-  QMenu* file = AddMenu("Файл", "fileMenu", fileMenu_);
-  AddItem(file, "Новая программа", "newAction", newAction_, &TuringWindow::OnNew);
-  AddItem(file, "Прочитать - Ctrl+O", "openAction", openAction_, &TuringWindow::OnOpen);
-  AddItem(file, "Записать - Ctrl+S", "saveAction", saveAction_, &TuringWindow::OnSave);
-  AddItem(file, "Записать как", "saveAsAction", saveAsAction_, &TuringWindow::OnSaveAs);
-  AddItem(file, "Записать в текстовый файл", "reportAction", reportAction_, &TuringWindow::OnSaveReport);
-  AddItem(file, "Конец", "exitAction", exitAction_, &TuringWindow::OnExit);
-
-  QMenu* edit = AddMenu("Редактирование", "editMenu", editMenu_);
-  AddItem(edit, "Алфавит", "alphabetAction", alphabetAction_, &TuringWindow::OnEditAlphabet);
-  AddItem(edit, "Исходное слово - F4", "wordAction", wordAction_, &TuringWindow::OnEditWord);
-  AddItem(edit, "Программа - F5", "programAction", programAction_, &TuringWindow::OnEditProgram);
-  AddItem(edit, "Примечания", "notesAction", notesAction_, &TuringWindow::OnEditNotes);
-  AddItem(edit, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_,
-       &TuringWindow::OnRemoveEmptyRows);
-
-  QMenu* run = AddMenu("Выполнение", "runMenu", runMenu_);
-  AddItem(run, "Выполнение - F9", "runAction", runAction_, &TuringWindow::OnRun);
-  AddItem(run, "По шагам - F8", "stepAction", stepAction_, &TuringWindow::OnStep);
-  AddItem(run, "Шаг назад - Backspace", "stepBackAction", stepBackAction_, &TuringWindow::OnStepBack);
-  AddItem(run, "Остановка - Esc", "stopAction", stopAction_, &TuringWindow::OnStop);
-  AddItem(run, "Восстановление исходного слова - Backspace", "restoreWordAction", restoreWordAction_,
-       &TuringWindow::OnRestoreWord);
-
-  QMenu* tests = AddMenu("Тестирование", "testingMenu", testingMenu_);
-  AddItem(tests, "Выбор задачи", "chooseTaskAction", chooseTaskAction_, &TuringWindow::OnChooseTask);
-  AddItem(tests, "Тестирование - F7", "testAction", testAction_, &TuringWindow::OnTest);
-  AddItem(tests, "Возвpaт к программe", "backToProgramAction", backToProgramAction_, &TuringWindow::OnBackToProgram);
-
-  AddTopItem("Cправка", "helpAction", helpAction_, &TuringWindow::OnHelp);
+  InsertItem(editMenu_, wordAction_, "Алфавит", "alphabetAction", alphabetAction_, &TuringWindow::OnEditAlphabet);
+  InsertItem(editMenu_, nullptr, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_,
+             &TuringWindow::OnRemoveEmptyRows);
 }
 
 // Help stays on in every mode. The tool buttons stay up in the testing modes,
@@ -134,11 +106,6 @@ void TuringWindow::FormKeyDown(int key) {
   } else {
     OnRestoreWord();
   }
-}
-
-void TuringWindow::FormKeyPress(int ch) {
-  if (testing_->IsShown()) return;
-  EmulatorWindow::FormKeyPress(ch);
 }
 
 }  // namespace emu

@@ -25,7 +25,7 @@ std::string ProgramAlphabet(const TTuringProgram& program) {
 
 }  // namespace
 
-void TuringWindow::CreateTaskTesting() {
+TaskTesting* TuringWindow::CreateTaskTesting() {
   TTaskTestingSetup setup;
   setup.Extension = ".trt";
   setup.ChooseReferenceRefusal = kChooseReference;
@@ -38,7 +38,7 @@ void TuringWindow::CreateTaskTesting() {
 
   TTaskTestingHooks hooks;
   hooks.ProgramEmpty = [this] { return IsProgramEmpty(machine_.Program); };
-  hooks.LeaveForTesting = [this] { LeaveForTesting(); };
+  hooks.LeaveForTesting = [this] { return LeaveForTesting(); };
   hooks.SetMode = [this](WindowMode mode) { SetMode(mode); };
   hooks.HideProgram = [this] { HideMachine(); };
   hooks.CheckTask = [this](const TTaskSuite& task) -> std::optional<std::string> {
@@ -60,13 +60,11 @@ void TuringWindow::CreateTaskTesting() {
   };
   hooks.RedrawAll = [this] { RedrawAll(); };
 
-  testing_ = new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, programPicture_},
-                             std::move(hooks), this);
+  return new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, programPicture_},
+                         std::move(hooks), this);
 }
 
-void TuringWindow::SetTaskRandom(std::mt19937* random) { testing_->SetRandom(random); }
-
-void TuringWindow::LeaveForTesting() {
+bool TuringWindow::LeaveForTesting() {
   // The testing menu stays available during step-by-step execution: the
   // execution ends first, as a stop would end it, so that the window's
   // execution-mode commands and buttons come back in their usual state.
@@ -78,10 +76,7 @@ void TuringWindow::LeaveForTesting() {
   // results, its "Отказ" able to bring the machine back in the middle of
   // testing: it is cancelled first, as the exit command cancels it.
   if (IsInputOpen()) OnCancel();
+  return true;
 }
-
-void TuringWindow::OnChooseTask() { testing_->OnChooseTask(); }
-void TuringWindow::OnTest() { testing_->OnTest(); }
-void TuringWindow::OnBackToProgram() { testing_->OnBackToProgram(); }
 
 }  // namespace emu

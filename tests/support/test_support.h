@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,18 @@
 class QDialog;
 
 namespace emu::test {
+
+// Scripted dialogs that also note a text of the window at every message,
+// such as the total of a finished run, which shows only while its message is up.
+class WatchingDialogs : public ScriptedDialogs {
+ public:
+  TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
+    if (Watch) Seen.push_back(Watch());
+    return ScriptedDialogs::Message(text, kind, buttons);
+  }
+  std::function<QString()> Watch;
+  std::vector<QString> Seen;
+};
 
 // Installs ScriptedDialogs as the program's dialogs for the life of the object.
 class ScopedDialogs {

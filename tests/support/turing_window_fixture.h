@@ -2,45 +2,16 @@
 // folder, with fresh shared state; the window tests of every folder start here.
 #pragma once
 
-#include <QTest>
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "common/ui_shared.h"
-#include "support/test_support.h"
+#include "support/emulator_window_fixture.h"
 #include "turing/turing_window.h"
 
 namespace emu::test {
 
-class TuringWindowFixture : public ::testing::Test {
+class TuringWindowFixture : public EmulatorWindowFixture<TuringWindow, TheTuringWindow> {
  protected:
-  ~TuringWindowFixture() override {
-    CloseWindow();
-    Shared() = TSharedState{};
-  }
-
-  // A fresh window shown for the first time: its activation resets the program
-  // and reads the state file of the working folder.
-  TuringWindow& OpenWindow() {
-    CloseWindow();
-    Shared() = TSharedState{};
-    Shared().Screen = TScreenSize{1024, 768, 768 / 53};
-    form_ = std::make_unique<TuringWindow>();
-    TheTuringWindow = form_.get();
-    form_->show();
-    return *form_;
-  }
-  void CloseWindow() {
-    TheTuringWindow = nullptr;
-    form_.reset();
-  }
-
-  TuringWindow& Form() { return *form_; }
   TTuringMachine& Machine() { return form_->Machine(); }
-  TRunStatus& Status() { return Shared().Status; }
-  void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
 
   // q1 turns every a into b moving right and stops on a blank (alphabet ^ab
   // unless another is given); the word is placed as the initial word.
@@ -58,11 +29,6 @@ class TuringWindowFixture : public ::testing::Test {
     PlaceWord(Machine().Tape, word);
     Form().RedrawAll();
   }
-
-  ScopedScreen screen_{1024, 768};
-  ScopedWorkDir dir_;
-  ScopedModal modal_;
-  std::unique_ptr<TuringWindow> form_;
 };
 
 }  // namespace emu::test

@@ -34,26 +34,13 @@ using test::W;
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Scripted dialogs that also note the status line at each message, since the
-// total of a finished run is shown only while its message is up.
-class SpyDialogs : public ScriptedDialogs {
- public:
-  TAnswer Message(const std::string& text, TMsgKind kind, TButtons buttons) override {
-    StatusAtMessage.push_back(TheTuringWindow != nullptr ? TheTuringWindow->statusLabel_->text() : QString());
-    return ScriptedDialogs::Message(text, kind, buttons);
-  }
-  std::vector<QString> StatusAtMessage;
-};
-
 class TuringWindowTest : public test::TuringWindowFixture {
  protected:
+  // The status line is noted at each message: the total of a finished run
+  // shows there only while its message is up.
   TuringWindowTest() {
-    SetCurrentDialogs(&dialogs_);
+    dialogs_.Watch = [] { return TheTuringWindow != nullptr ? TheTuringWindow->statusLabel_->text() : QString(); };
     OpenWindow();
-  }
-  ~TuringWindowTest() override {
-    CloseWindow();
-    SetCurrentDialogs(nullptr);
   }
 
   // Types into the input line: Latin through keyClicks, every other character
@@ -67,12 +54,7 @@ class TuringWindowTest : public test::TuringWindowFixture {
     }
   }
 
-  void Accept() { Form().acceptButton_->click(); }
-  bool InputOpen() { return !Form().acceptButton_->isHidden(); }
-  std::string LastMessage() { return dialogs_.Messages.empty() ? std::string() : dialogs_.Messages.back().Text; }
   std::string TapeText() { return SqueezeTape(Machine().Tape); }
-
-  SpyDialogs dialogs_;
 };
 
 TEST_F(TuringWindowTest, WindowIsPlacedFromTheWorkingScreen) {
@@ -162,7 +144,7 @@ TEST_F(TuringWindowTest, WordTypedStepsAndRunToTheEnd) {
   ASSERT_EQ(dialogs_.Messages.size(), 1u);
   EXPECT_EQ(LastMessage(), "Выполнение программы завершено.");
   EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Information);
-  EXPECT_EQ(dialogs_.StatusAtMessage[0], Q("Всего шагов - 4"));
+  EXPECT_EQ(dialogs_.Seen[0], Q("Всего шагов - 4"));
   EXPECT_FALSE(Status().Running);
   EXPECT_EQ(Status().StepCount, 0);
   EXPECT_EQ(TapeText(), "bbb");
@@ -201,7 +183,7 @@ TEST_F(TuringWindowTest, EveryEndOfARunHasItsMessage) {
   };
   for (const Row& r : rows) {
     dialogs_.Reset();
-    dialogs_.StatusAtMessage.clear();
+    dialogs_.Seen.clear();
     for (int s = 1; s <= 2; ++s) Machine().Program.Cell(s, 1) = kEmptyCell;
     for (const auto& [state, cell] : r.q1q2) Machine().Program.Cell(state, 1) = cell;
     Key(Qt::Key_F9);
@@ -209,7 +191,7 @@ TEST_F(TuringWindowTest, EveryEndOfARunHasItsMessage) {
     EXPECT_EQ(LastMessage(), r.message) << r.name;
     EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Information);
     if (r.status != nullptr) {
-      EXPECT_EQ(dialogs_.StatusAtMessage[0], Q(r.status)) << r.name;
+      EXPECT_EQ(dialogs_.Seen[0], Q(r.status)) << r.name;
     }
     EXPECT_FALSE(Status().Running) << r.name;
     EXPECT_TRUE(Form().fileMenu_->isEnabled()) << r.name;

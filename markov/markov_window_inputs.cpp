@@ -1,0 +1,91 @@
+// The Markov window's in-place inputs: the initial word, with its length
+// check, and the notes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/text_utils.h"
+#include "common/ui_input_buttons.h"
+#include "common/ui_messages.h"
+#include "common/ui_shared.h"
+#include "markov/markov_window.h"
+#include "platform/geometry.h"
+#include "platform/picture_box.h"
+#include "platform/qt_text.h"
+
+namespace emu {
+
+void MarkovWindow::OnEditWord() { BeginInput(1); }
+
+void MarkovWindow::OnEditNotes() {
+  if (RefuseEditingReference()) return;
+  BeginInput(2);
+}
+
+void MarkovWindow::BeginInput(int kind) {
+  inputKind_ = kind;
+  const int LW = metrics_.ScreenW, LH = metrics_.ScreenH;
+  if (kind == 1) {
+    TMarkovAlgorithm& a = algorithm_;
+    a.Run.CurrentWord = a.Program.InitialWord;
+    wordPicture_->hide();
+    wordEdit_->setText(ToQ(a.Run.CurrentWord));
+    wordEdit_->setReadOnly(false);
+    wordEdit_->resize(Round(windowW_ / 1.95), wordEdit_->height());
+    wordEdit_->show();
+    PlaceInputButtons(*acceptButton_, *cancelButton_, wordEdit_->x() + wordEdit_->width() + Div(LW, 105),
+                      wordEdit_->y(), wordEdit_->height(), LW);
+  } else {
+    RedrawAsWithNotes();
+    PlaceInputButtons(*acceptButton_, *cancelButton_, Round(LW / 1.5), notesLabel_->y() - Div(LH, 300),
+                      Round(1.1 * notesLabel_->height()), LW);
+    notesMemo_->setReadOnly(false);
+  }
+  if (kind == 2)
+    OpenInput(*notesMemo_);
+  else
+    OpenInput(*wordEdit_);
+}
+
+void MarkovWindow::EndInput() {
+  CloseInput();
+  rulesPicture_->show();
+  titleLabel_->show();
+  wordEdit_->resize(controls_.WordEdit.Width, wordEdit_->height());
+  notesMemo_->move(notesMemo_->x(), NotesMemoTop(metrics_, !MemoHasLines()));
+}
+
+// A refused word stays in the line without its spaces, for the user to shorten.
+void MarkovWindow::OnAccept() {
+  if (inputKind_ == 1) {
+    std::string word = FromQ(wordEdit_->text());
+    SqueezeSpaces(word, 0);
+    wordEdit_->setText(ToQ(word));
+    if (!AcceptInitialWord(algorithm_, word)) {
+      ShowError("Ошибка: длина словa не может превышать " + std::to_string(MaxInitialWordLength) + " символов.");
+      wordEdit_->setFocus();
+      return;
+    }
+    EndInput();
+    RedrawWord();
+  } else if (inputKind_ == 2) {
+    StoreNotes();
+    algorithm_.Modified = true;
+    RedrawAll();
+    EndInput();
+  }
+}
+
+void MarkovWindow::OnCancel() {
+  if (inputKind_ == 2) {
+    RestoreNotes();
+    RedrawAll();
+  } else {
+    wordEdit_->setText(ToQ(algorithm_.Program.InitialWord));
+    RedrawWord();
+  }
+  EndInput();
+}
+
+}  // namespace emu

@@ -1,0 +1,116 @@
+// The Markov window's commands: the menu with its captions, the enabled state
+// of each command in each mode, the keys, help, the sequence display and the
+// editing commands.
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
+#include "markov/markov_editor.h"
+#include "markov/markov_window.h"
+#include "platform/keys.h"
+
+namespace emu {
+
+namespace {
+
+const char* const kNoEditingReference =
+    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данный Нормальный "
+    "алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с "
+    "трех цифр и следующeго за ними знакa '_'.";
+
+// The caption of the sequence display's item says what choosing it will do.
+const char* const kShowSequence = "Показывать последовательность преобразований слова при выполнении программы";
+const char* const kShowWordOnly = "Показывать только текущее слово при выполнении программы";
+
+}  // namespace
+
+void MarkovWindow::CreateMenus() {
+  InsertItem(runMenu_, restoreWordAction_, kShowSequence, "sequenceAction", sequenceAction_,
+             &MarkovWindow::OnToggleSequence);
+}
+
+// The task list takes every menu away; the picture buttons, never shown, keep
+// the state their commands would have.
+void MarkovWindow::CreateModeTable() {
+  using enum WindowMode;
+  modes_ = ModeTable{fileMenu_,       editMenu_,         runMenu_,       testingMenu_,
+                     helpAction_,     restoreWordAction_, stepBackAction_, stopAction_,
+                     backToProgramAction_, wordButton_, programButton_, runButton_,
+                     stepButton_,     restoreButton_};
+  modes_.Enable(Idle, {fileMenu_, editMenu_, runMenu_, testingMenu_, helpAction_, restoreWordAction_, wordButton_,
+                       programButton_, runButton_, stepButton_, restoreButton_});
+  modes_.Enable(Executing, {runMenu_, testingMenu_, helpAction_, stepBackAction_, stopAction_, runButton_,
+                            stepButton_, restoreButton_});
+  modes_.Enable(Input, {testingMenu_, helpAction_, restoreWordAction_});
+  modes_.Enable(TaskList, {restoreWordAction_, wordButton_, programButton_, runButton_, stepButton_,
+                           restoreButton_});
+  modes_.Enable(TestRun, {helpAction_, restoreWordAction_, wordButton_, programButton_, runButton_, stepButton_,
+                          restoreButton_});
+  modes_.Enable(Results, {testingMenu_, helpAction_, restoreWordAction_, backToProgramAction_, wordButton_,
+                          programButton_, runButton_, stepButton_, restoreButton_});
+}
+
+void MarkovWindow::FormKeyDown(int key) {
+  TRunStatus& status = Shared().Status;
+  if (testing_->TakeKey(key)) return;
+  if (key == VK_CONTROL) return;
+  if (key == VK_F1) {
+    OpenHelp(4 + (status.Running ? 1 : 0) + (status.Testing ? 2 : 0));
+    return;
+  }
+  if (IsInputOpen()) return;
+  if (key == VK_BACK) {
+    if (status.Running) OnStepBack();
+    // A step back at the start of a step-by-step run ends it: the initial word comes back as well.
+    if (!status.Running) OnRestoreWord();
+  } else if (key == VK_F7) {
+    if (!status.Running) OnTest();
+  } else {
+    DispatchCommandKey(key);
+  }
+}
+
+void MarkovWindow::OnHelp() { OpenHelp(2); }
+
+bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(kNoEditingReference); }
+
+void MarkovWindow::OnEditProgram() {
+  if (RefuseEditingReference()) return;
+  TRunStatus& status = Shared().Status;
+  status.Accepted = false;
+  if (TheMarkovEditor != nullptr) ShowModal(*TheMarkovEditor);
+  if (status.Accepted) RedrawAll();
+}
+
+void MarkovWindow::OnToggleSequence() {
+  showSequence_ = !showSequence_;
+  sequenceAction_->setText(QString::fromUtf8(showSequence_ ? kShowWordOnly : kShowSequence));
+  if (!Shared().Status.Running) return;
+  if (showSequence_)
+    ShowSequenceInMemo();
+  else
+    ShowNotesInMemo();
+  RedrawRuleList();
+  RedrawWord();
+}
+
+// Until the program files are written, leaving asks nothing: a run in
+// progress is asked to stop, and the application ends.
+void MarkovWindow::OnExit() {
+  if (Shared().Status.Running) algorithm_.Run.StopRequested = true;
+  CloseConfirmed = true;
+  EndApplication(0);
+}
+
+// The other file commands are not built yet: their menu items and keys lead
+// here and do nothing.
+void MarkovWindow::OnNew() {}
+void MarkovWindow::OnOpen() {}
+void MarkovWindow::OnSave() {}
+void MarkovWindow::OnSaveAs() {}
+void MarkovWindow::OnSaveReport() {}
+
+}  // namespace emu

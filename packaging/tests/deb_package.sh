@@ -1,0 +1,20 @@
+# CPack builds the Debian package: section education, dependencies found by
+# dpkg-shlibdeps, the menu entry inside, and lintian finds no error (its
+# warnings are shown). Arguments: cpack, the build folder, the application id.
+set -eu
+. "$(dirname "$0")/common.sh"
+need dpkg-shlibdeps dpkg-dev
+need lintian lintian
+cpack=$1 build=$2 id=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$out"/*.deb)
+dpkg-deb -f "$deb" Package Version Architecture Section Depends
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the section is not education"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the dependencies lack Qt 6 Widgets"
+dpkg-deb -c "$deb" | grep "\./usr/share/applications/$id\.desktop$" >/dev/null || fail "the menu entry is not in the package"
+lintian --fail-on error --display-level '>=info' "$deb" 2>&1 ||
+  fail "lintian found errors in $(basename "$deb")"
+echo "built and checked: $(basename "$deb")"

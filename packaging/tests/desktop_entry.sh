@@ -1,0 +1,8 @@
+# The menu entry passes desktop-file-validate without a single remark.
+# Arguments: the desktop file.
+set -eu
+. "$(dirname "$0")/common.sh"
+need desktop-file-validate desktop-file-utils
+report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate refused $1: $report"
+[ -z "$report" ] || fail "desktop-file-validate remarks on $1: $report"
+echo "valid: $1"
