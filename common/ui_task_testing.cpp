@@ -51,10 +51,11 @@ bool TaskTesting::LoadChosenTask() {
 }
 
 void TaskTesting::PlaceList() {
-  const int W = setup_.ScreenW, H = setup_.ScreenH, F = setup_.FontSize;
+  const TScreenSize& screen = Shared().Screen;
+  const int W = screen.ScreenW, H = screen.ScreenH, F = screen.BaseFontSize;
   QListWidget& list = *controls_.List;
   QLabel& title = *controls_.ListTitle;
-  list.setGeometry(Div(setup_.WindowW, 14), Round(H * 0.1), Round(W / 1.4), Round(H / 1.4));
+  list.setGeometry(Div(list.parentWidget()->width(), 14), Round(H * 0.1), Round(W / 1.4), Round(H / 1.4));
   TFontSpec listFont;
   listFont.Size = Round(F * setup_.ListFontScale);
   listFont.Bold = true;

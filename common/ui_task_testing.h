@@ -33,15 +33,10 @@ struct TTaskTestingSetup {
   // A task file that cannot be read again when the tests start: back to the
   // program (true) or a run with no tests into an empty table (false).
   bool UnreadableTaskEndsTesting = false;
-  // The working screen and the base font size the list is placed by, and the
-  // window's client width.
-  int ScreenW = 0;
-  int ScreenH = 0;
-  int FontSize = 0;
-  int WindowW = 0;
 };
 
-// The window's controls that testing shows and hides.
+// The window's controls that testing shows and hides. The list is placed by
+// the working screen, its base font size and the width of the area it is in.
 struct TTaskTestingControls {
   QListWidget* List = nullptr;  // the task list
   QLabel* ListTitle = nullptr;  // "Выберите задачу" above it

@@ -24,10 +24,6 @@ TaskTesting* MarkovWindow::CreateTaskTesting() {
   setup.ListFontScale = 1.4;
   setup.ChoiceForgetsTask = true;
   setup.UnreadableTaskEndsTesting = true;
-  setup.ScreenW = metrics_.ScreenW;
-  setup.ScreenH = metrics_.ScreenH;
-  setup.FontSize = metrics_.FontSize;
-  setup.WindowW = metrics_.WindowW;
 
   TTaskTestingHooks hooks;
   hooks.ProgramEmpty = [this] { return IsProgramEmpty(algorithm_.Program); };

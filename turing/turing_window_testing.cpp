@@ -31,10 +31,6 @@ TaskTesting* TuringWindow::CreateTaskTesting() {
   setup.ChooseReferenceRefusal = kChooseReference;
   setup.TestReferenceRefusal = kTestReference;
   setup.ListFontScale = 1.1;
-  setup.ScreenW = metrics_.ScreenW;
-  setup.ScreenH = metrics_.ScreenH;
-  setup.FontSize = metrics_.FontSize;
-  setup.WindowW = windowW_;
 
   TTaskTestingHooks hooks;
   hooks.ProgramEmpty = [this] { return IsProgramEmpty(machine_.Program); };
