@@ -28,6 +28,22 @@ struct TRunStatus {
   bool Accepted = false;      // the last modal editor or input accepted its changes
 };
 
+// Scrolls a list of visibleRows rows (TopRow first) so that row (1-based; 0 is
+// none) is shown: from below it becomes the last row, from above the first.
+// Returns true when TopRow changed.
+inline bool BringIntoView(int row, TRunStatus& status, int visibleRows) {
+  if (row < 1) return false;
+  if (row >= status.TopRow + visibleRows) {
+    status.TopRow = row - visibleRows + 1;
+    return true;
+  }
+  if (row < status.TopRow) {
+    status.TopRow = row;
+    return true;
+  }
+  return false;
+}
+
 // Comment lines of the current program: entries 1..10 (entry 0 unused). At most
 // nine lines, followed by the terminator "  " (two spaces).
 using TCommentLines = std::array<std::string, 11>;

@@ -283,6 +283,13 @@ bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {
   return true;
 }
 
+bool EmulatorWindow::EditModally(QDialog* editor) {
+  TRunStatus& status = Shared().Status;
+  status.Accepted = false;
+  if (editor != nullptr) ShowModal(*editor);
+  return status.Accepted;
+}
+
 void EmulatorWindow::OpenHelp(int helpMode) {
   Shared().HelpMode = helpMode;
   if (TheHelpWindow != nullptr) ShowModal(*TheHelpWindow);

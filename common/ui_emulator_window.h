@@ -13,6 +13,7 @@
 #include "platform/qt_form.h"
 
 class QAction;
+class QDialog;
 class QKeyEvent;
 class QLabel;
 class QMenuBar;
@@ -176,6 +177,9 @@ class EmulatorWindow : public TFormBase {
   bool RefuseReferenceExample(const std::string& utf8Message);
   // Shows the help window with the text of the given help mode.
   void OpenHelp(int helpMode);
+  // Shows a program editor modally (none yet: nothing happens); true when it
+  // accepted its changes.
+  static bool EditModally(QDialog* editor);
 
   // The notes memo: lines beyond nine are dropped, the caption and the memo
   // are shown exactly when there are lines, and the memo moves to its top for

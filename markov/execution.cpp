@@ -157,17 +157,7 @@ bool BeginExecution(TMarkovAlgorithm& algorithm, TRunStatus& status) {
 }
 
 bool FollowRule(const TMarkovAlgorithm& algorithm, TRunStatus& status, int visibleRows) {
-  const int rule = algorithm.Run.CurrentRule;
-  if (rule < 1) return false;
-  if (rule >= status.TopRow + visibleRows) {
-    status.TopRow = rule - visibleRows + 1;
-    return true;
-  }
-  if (rule < status.TopRow) {
-    status.TopRow = rule;
-    return true;
-  }
-  return false;
+  return BringIntoView(algorithm.Run.CurrentRule, status, visibleRows);
 }
 
 bool StepBack(TMarkovAlgorithm& algorithm, TRunStatus& status, int visibleRows) {

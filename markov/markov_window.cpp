@@ -90,6 +90,7 @@ void MarkovWindow::LayOut() {
 void MarkovWindow::FormActivate() {
   if (!Initialized) {
     ResetToEmptyProgram();
+    files_.ReadStateFile();
     RedrawAll();
     Initialized = true;
   }

@@ -9,18 +9,14 @@
 #include <string>
 
 #include "common/ui_emulator_window.h"
+#include "common/ui_program_files.h"
 #include "markov/drawing.h"
 #include "markov/model.h"
 
-class QAction;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 namespace emu {
-
-class PictureBox;
 
 class MarkovWindow : public EmulatorWindow {
   Q_OBJECT
@@ -28,7 +24,6 @@ class MarkovWindow : public EmulatorWindow {
   explicit MarkovWindow(QWidget* parent = nullptr);
 
   TMarkovAlgorithm& Algorithm() { return algorithm_; }
-  const TMarkovMetrics& Metrics() const { return metrics_; }
   int VisibleRows() const { return ruleList_.Rows; }  // VisibleRuleRows
   int InputKind() const { return inputKind_; }        // InputMode: 1 word, 2 notes
   bool ShowsSequence() const { return showSequence_; }  // ShowSequence
@@ -70,14 +65,12 @@ class MarkovWindow : public EmulatorWindow {
   void OnEditProgram() override;  // markov_window_menus.cpp
   void OnToggleSequence();
   void OnHelp() override;
-  // Ends the application; it asks nothing about unsaved changes yet.
-  void OnExit() override;
-  // The other file commands do nothing until they are built.
-  void OnNew() override;
+  void OnNew() override;  // markov_window_files.cpp
   void OnOpen() override;
   void OnSave() override;
   void OnSaveAs() override;
   void OnSaveReport() override;
+  void OnExit() override;
   void FormKeyDown(int key) override;
   void FormActivate() override;
 
@@ -134,7 +127,13 @@ class MarkovWindow : public EmulatorWindow {
   void FollowAndRedraw();
   void ReportEnd();
 
+  // The file commands, the save question and the state file
+  // (markov_window_files.cpp sets them up).
+  static TProgramFileSpec FileSpec();
+  TProgramFileHooks FileHooks();
+
   TMarkovAlgorithm algorithm_;
+  ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
   TMarkovMetrics metrics_;
   TMarkovControls controls_;
   TRuleListLayout ruleList_;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
+#include <utility>
 
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
@@ -43,28 +44,27 @@ void MarkovWindow::FollowAndRedraw() {
   RedrawWord();
 }
 
+namespace {
+
+// The end messages, the first that holds chosen by EndReason; a run the user
+// stopped has none.
+const std::pair<TMarkovEnd, const char*> kEndMessages[] = {
+    {TMarkovEnd::Halted, "Применено терминальное правило. Выполнение программы завершено. "},
+    {TMarkovEnd::NoRuleApplicable, "Ни одно из правил неприменимо. Выполнение программы завершено. "},
+    {TMarkovEnd::StepLimit, "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано."},
+    {TMarkovEnd::Overflow, "Длина слова больше максимально допустимой величины. Выполнение прервано."},
+};
+
+}  // namespace
+
 // The total stays in the title while its message is up; ending the run puts
 // the usual title back.
 void MarkovWindow::ReportEnd() {
   const TMarkovEnd end = EndReason(algorithm_, Shared().Status);
-  if (end == TMarkovEnd::Halted || end == TMarkovEnd::NoRuleApplicable) {
+  if (end == TMarkovEnd::Halted || end == TMarkovEnd::NoRuleApplicable)
     titleLabel_->setText(QString::fromUtf8("Всего шагов - ") + QString::number(Shared().Status.StepCount));
-  }
-  switch (end) {
-    case TMarkovEnd::Halted:
-      ShowInformation("Применено терминальное правило. Выполнение программы завершено. ");
-      break;
-    case TMarkovEnd::NoRuleApplicable:
-      ShowInformation("Ни одно из правил неприменимо. Выполнение программы завершено. ");
-      break;
-    case TMarkovEnd::StepLimit:
-      ShowInformation("Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.");
-      break;
-    case TMarkovEnd::Overflow:
-      ShowInformation("Длина слова больше максимально допустимой величины. Выполнение прервано.");
-      break;
-    case TMarkovEnd::None: break;
-  }
+  for (const auto& [reason, message] : kEndMessages)
+    if (reason == end) ShowInformation(message);
 }
 
 // Between two steps the user's pending input is processed, so that Esc and the

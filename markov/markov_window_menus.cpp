@@ -79,10 +79,8 @@ bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(kNoE
 
 void MarkovWindow::OnEditProgram() {
   if (RefuseEditingReference()) return;
-  TRunStatus& status = Shared().Status;
-  status.Accepted = false;
-  if (TheMarkovEditor != nullptr) ShowModal(*TheMarkovEditor);
-  if (status.Accepted) RedrawAll();
+  if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&algorithm_);
+  if (EditModally(TheMarkovEditor)) RedrawAll();
 }
 
 void MarkovWindow::OnToggleSequence() {
@@ -96,21 +94,5 @@ void MarkovWindow::OnToggleSequence() {
   RedrawRuleList();
   RedrawWord();
 }
-
-// Until the program files are written, leaving asks nothing: a run in
-// progress is asked to stop, and the application ends.
-void MarkovWindow::OnExit() {
-  if (Shared().Status.Running) algorithm_.Run.StopRequested = true;
-  CloseConfirmed = true;
-  EndApplication(0);
-}
-
-// The other file commands are not built yet: their menu items and keys lead
-// here and do nothing.
-void MarkovWindow::OnNew() {}
-void MarkovWindow::OnOpen() {}
-void MarkovWindow::OnSave() {}
-void MarkovWindow::OnSaveAs() {}
-void MarkovWindow::OnSaveReport() {}
 
 }  // namespace emu

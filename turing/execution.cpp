@@ -101,17 +101,7 @@ void DoStep(TTuringMachine& machine, TRunStatus& status) {
 }
 
 bool FollowState(const TTuringMachine& machine, TRunStatus& status, int visibleRows) {
-  const int state = machine.Run.State;
-  if (state < 1) return false;
-  if (state >= status.TopRow + visibleRows) {
-    status.TopRow = state - visibleRows + 1;
-    return true;
-  }
-  if (state < status.TopRow) {
-    status.TopRow = state;
-    return true;
-  }
-  return false;
+  return BringIntoView(machine.Run.State, status, visibleRows);
 }
 
 void EndExecution(TTuringMachine& machine, TRunStatus& status) {

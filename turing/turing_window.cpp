@@ -108,7 +108,7 @@ void TuringWindow::FormActivate() {
     TSharedState& shared = Shared();
     ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
     SetMemoLines(*notesMemo_, RestoreComments(shared.CommentLines));
-    ReadStateFile();
+    files_.ReadStateFile();
     RedrawAll();
     Initialized = true;
   }

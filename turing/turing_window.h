@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui_emulator_window.h"
+#include "common/ui_program_files.h"
 #include "turing/drawing.h"
 #include "turing/model.h"
 
@@ -115,26 +116,14 @@ class TuringWindow : public EmulatorWindow {
   bool LeaveForTesting();
 
   bool IsScrollAllowed() const;
-  // The save question guarding unsaved changes; true lets the command go on.
-  bool AskToSave(const std::string& utf8Question);
-  // Reopens the program last used (the state file) on the first activation.
-  void ReadStateFile();
 
-  // Program files and the text report (turing_window_files.cpp). Each returns
-  // whether it succeeded; every failure the user caused has been reported.
-  bool LoadTuringProgram(bool fromCurrentName);
-  bool SaveTuringProgram();
-  bool ChooseTuringOpenName();
-  bool ChooseTuringSaveName();
-  // The Yes of a save question: naming first when the program has none.
-  bool SaveForQuestion();
-  // Refuses to write over a reference example, with the message shown.
-  bool RefuseSavingReference(const std::string& name);
-  // The dialogs start in the directory that was current when the window was made.
-  const std::string initialDir_ = CurrentDirectoryPath();
-  static std::string CurrentDirectoryPath();
+  // The file commands, the save question and the state file
+  // (turing_window_files.cpp sets them up).
+  static TProgramFileSpec FileSpec();
+  TProgramFileHooks FileHooks();
 
   TTuringMachine machine_;
+  ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
   TTuringMetrics metrics_;
   TTuringTape keptTape_;  // the user's tape while the tests run
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening

@@ -56,8 +56,8 @@ void TuringWindow::OnHelp() { OpenHelp(1); }
 
 void TuringWindow::OnEditAlphabet() {
   if (RefuseReferenceExample(kNoEditingAlphabetReference)) return;
-  if (!AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для машины "
-                 "Тьюринга. Записать текущую программу на диск?"))
+  if (!files_.AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для "
+                        "машины Тьюринга. Записать текущую программу на диск?"))
     return;
   BeginInput(1);
 }
@@ -66,13 +66,8 @@ void TuringWindow::OnEditWord() { BeginInput(2); }
 
 void TuringWindow::OnEditProgram() {
   if (RefuseReferenceExample(kNoEditingReference)) return;
-  TRunStatus& status = Shared().Status;
-  status.Accepted = false;
-  if (TheTuringEditor != nullptr) {
-    TheTuringEditor->SetMachine(&machine_);
-    ShowModal(*TheTuringEditor);
-  }
-  if (status.Accepted) RedrawAll();
+  if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&machine_);
+  if (EditModally(TheTuringEditor)) RedrawAll();
 }
 
 void TuringWindow::OnEditNotes() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "markov/program_file.h"
 #include "platform/picture_box.h"
 #include "platform/recording_canvas.h"
 #include "support/markov_window_fixture.h"
@@ -180,27 +181,36 @@ TEST_F(MarkovTestingTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
   EXPECT_TRUE(InProgramView());
 }
 
-// Leaving the results forgets the task, as reading a program does: F7 asks
-// for a task again instead of running the last one.
-TEST_F(MarkovTestingTest, F7WithNoTaskChosenShowsTheList) {
+// Reading a program forgets the task, and so does leaving the results: F7
+// asks for a task again instead of running the last one.
+TEST_F(MarkovTestingTest, F7AfterReadingAProgramOrLeavingTheResultsShowsTheList) {
   LoadRewriter("ab");
+  dir_.Write("rewrite.mar", BuildMarkovFile(Algorithm().Program, Shared().CommentLines));
   WriteTask("001.mrt", "Задача.", {"a c", "b c"});
-  ChooseFirstTask();
-  ASSERT_TRUE(InResultsView());
-  Key(Qt::Key_Escape);
-  EXPECT_EQ(Task().TestCount, 0);
-  const size_t tables = table_.TextsEqual("N%").size();
+  Task().TestCount = 2;  // a task chosen before
+  Shared().TaskBaseName = "001";
+  dialogs_.Files.push_back((dir_.Path() / "rewrite.mar").string());
+  QTest::keyClick(&Form(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(Shared().ProgramFileName, (dir_.Path() / "rewrite.mar").string());
 
-  Key(Qt::Key_F7);
-  EXPECT_FALSE(Form().taskList_->isHidden());
-  EXPECT_EQ(Form().taskList_->count(), 1);
-  EXPECT_FALSE(Status().Testing);
-  EXPECT_EQ(table_.TextsEqual("N%").size(), tables) << "no test ran";
-  // Esc leaves the list as it leaves the results.
-  QTest::keyClick(Form().taskList_, Qt::Key_Escape);
-  EXPECT_TRUE(Form().taskList_->isHidden());
-  EXPECT_TRUE(InProgramView());
-  EXPECT_EQ(Menus(), kAllMenus);
+  for (bool afterOpen : {true, false}) {
+    if (!afterOpen) {
+      ChooseFirstTask();
+      ASSERT_TRUE(InResultsView());
+      Key(Qt::Key_Escape);
+    }
+    const size_t tables = table_.TextsEqual("N%").size();
+    Key(Qt::Key_F7);
+    EXPECT_FALSE(Form().taskList_->isHidden()) << afterOpen;
+    EXPECT_EQ(Form().taskList_->count(), 1);
+    EXPECT_FALSE(Status().Testing);
+    EXPECT_EQ(table_.TextsEqual("N%").size(), tables) << "no test ran";
+    // Esc leaves the list as it leaves the results.
+    QTest::keyClick(Form().taskList_, Qt::Key_Escape);
+    EXPECT_TRUE(Form().taskList_->isHidden());
+    EXPECT_TRUE(InProgramView());
+    EXPECT_EQ(Menus(), kAllMenus);
+  }
 }
 
 // A loop is caught by the step limit, a word of 88 symbols cannot start a run:

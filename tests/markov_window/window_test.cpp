@@ -622,6 +622,26 @@ TEST_F(MarkovWindowTest, EachModeEnablesItsCommands) {
   }
 }
 
+// The hidden picture buttons still carry out their commands when clicked.
+TEST_F(MarkovWindowTest, ThePictureButtonsCarryOutTheirCommands) {
+  LoadRewriter();
+  Form().ToolButton(4)->click();  // step
+  EXPECT_TRUE(Status().Running);
+  Form().ToolButton(4)->click();
+  EXPECT_EQ(Run().CurrentWord, "bb");
+  Form().ToolButton(5)->click();  // step back
+  EXPECT_EQ(Run().CurrentWord, "ab");
+  Form().ToolButton(5)->click();  // ends the run at its start
+  EXPECT_FALSE(Status().Running);
+  Form().ToolButton(3)->click();  // run
+  EXPECT_EQ(Run().CurrentWord, "cc");
+  Form().ToolButton(5)->click();  // restore
+  EXPECT_EQ(Run().CurrentWord, "ab");
+  Form().ToolButton(1)->click();  // the word input
+  EXPECT_TRUE(InputOpen());
+  EXPECT_FALSE(Form().ToolButton(1)->isEnabled());
+}
+
 // The task list and the results are entered by the testing commands; the
 // table says what they enable.
 class ModeProbe : public MarkovWindow {

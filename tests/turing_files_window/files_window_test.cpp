@@ -2,7 +2,6 @@
 // start-up, open, save and save as with their name rules and messages, the
 // save question, exit, and the text report with the overwrite/append window.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +18,8 @@
 #include "common/ui_shared.h"
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
+#include "support/file_size_limit.h"
+#include "support/report_command_checks.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
@@ -389,31 +389,10 @@ TEST_F(TuringFilesWindowTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(fs::is_directory(dir_.Path() / "d.trn"));
 }
 
-// Files may grow to a few bytes only while this lives (root ignores file
-// permissions, not this limit).
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~ScopedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(TuringFilesWindowTest, AFailedSaveLeavesTheOldFileAsItWas) {
   OpenChangedSample();
   {
-    ScopedFileSizeLimit limit(16);
+    test::ScopedFileSizeLimit limit(16);
     Form().saveAction_->trigger();
   }
   ASSERT_EQ(Messages().size(), 1u);
@@ -524,6 +503,9 @@ class TuringReportWindowTest : public TuringFilesWindowTest {
     TheOverwriteDialog = overwrite_.get();
   }
   std::string Report() { return BuildTuringReport(Machine().Program, Name(), Shared().CommentLines, 1); }
+  test::TReportCommand ReportCommand() {
+    return {dir_, modal_, *dialogs_, [this] { Form().reportAction_->trigger(); }};
+  }
 };
 
 TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
@@ -544,50 +526,10 @@ TEST_F(TuringReportWindowTest, WritesTheReportOfTheProgram) {
 }
 
 TEST_F(TuringReportWindowTest, AnExistingReportIsReplacedOrAppendedToAsChosen) {
-  struct Row {
-    const char* what;
-    QPushButton* OverwriteDialog::*button;  // none: the window's close box
-    bool replaced;
-    bool appended;
-  };
-  const Row rows[] = {
-      {"replace", &OverwriteDialog::replaceButton_, true, false},
-      {"append", &OverwriteDialog::appendButton_, false, true},
-      {"cancel", &OverwriteDialog::cancelButton_, false, false},
-      {"close box", nullptr, false, false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    dir_.Write("r.txt", "old\r\n");
-    QString label;
-    modal_.SetHook([&](QDialog& form) {
-      auto& confirm = static_cast<OverwriteDialog&>(form);
-      label = confirm.messageLabel_->text();
-      if (row.button != nullptr) (confirm.*row.button)->click();
-    });
-    Choose(Path("r.txt"));
-    Form().reportAction_->trigger();
-    EXPECT_EQ(QToUtf8(label), "Файл " + Path("r.txt") + " уже существует.");
-    const std::string expected = row.replaced ? Report() : row.appended ? "old\r\n" + Report() : "old\r\n";
-    EXPECT_EQ(dir_.Read("r.txt"), expected);
-  }
-  EXPECT_EQ(modal_.ShownCount(), 4);
-  EXPECT_TRUE(Messages().empty());
+  test::ExpectOverwriteChoicesHonoured(ReportCommand(), Report());
 }
 
-TEST_F(TuringReportWindowTest, RefusesNamesThatDoNotEndInTxt) {
-  for (const char* name : {"r.doc", "r.txt.txt", "r"}) {
-    SCOPED_TRACE(name);
-    dialogs_->Reset();
-    Choose(Path(name));
-    Form().reportAction_->trigger();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(LastText(), kBadName);
-    EXPECT_EQ(Messages()[0].Kind, TMsgKind::Error);
-    EXPECT_FALSE(dir_.Exists(name));
-  }
-  EXPECT_EQ(modal_.ShownCount(), 0);
-}
+TEST_F(TuringReportWindowTest, RefusesNamesThatDoNotEndInTxt) { test::ExpectNamesWithoutTxtRefused(ReportCommand()); }
 
 }  // namespace
 }  // namespace emu

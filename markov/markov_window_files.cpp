@@ -1,0 +1,93 @@
+// The Markov window's file commands: new, open, save, save as, the text
+// report, exit with its save question, and the state file read at the first
+// activation, through the file commands both emulator windows share.
+#include <QPlainTextEdit>
+
+#include "common/text_utils.h"
+#include "common/ui_memo.h"
+#include "common/ui_shared.h"
+#include "markov/markov_window.h"
+#include "markov/program_file.h"
+#include "markov/report.h"
+
+namespace emu {
+
+TProgramFileSpec MarkovWindow::FileSpec() {
+  TProgramFileSpec spec;
+  spec.Extension = ".mar";
+  spec.Filter = "Файлы MAR|*.mar";
+  spec.SessionFile = kMarkovSessionFile;
+  spec.SessionLineEnd = false;
+  spec.Caption = "Нормальные алгоритмы Маркова";
+  // The path follows the text directly, with no space between.
+  spec.WriteFailedPrefix = "Неверное имя файла";
+  // A file that cannot be opened is tried five times a read, a hundred reads
+  // an open, and then given up without a message.
+  spec.OpenAttempts = 5;
+  spec.OpenReads = 100;
+  spec.ReportUnopenable = false;
+  return spec;
+}
+
+TProgramFileHooks MarkovWindow::FileHooks() {
+  TProgramFileHooks hooks;
+  hooks.Read = [this](const std::string& path) {
+    TMarkovReadError error = TMarkovReadError::Damaged;
+    const std::optional<TLoadedMarkovProgram> loaded = ReadMarkovFile(path, &error);
+    algorithm_.OpenFailed = !loaded && error == TMarkovReadError::CannotOpen;
+    if (!loaded) return algorithm_.OpenFailed ? TProgramRead::CannotOpen : TProgramRead::Damaged;
+    ResetToEmptyProgram();
+    TSharedState& shared = Shared();
+    ApplyMarkovProgram(algorithm_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, path);
+    SetMemoLines(*notesMemo_, LoadedNoteLines(shared.CommentLines));
+    notesMemo_->setReadOnly(true);
+    return TProgramRead::Read;
+  };
+  hooks.BuildFile = [this] { return BuildMarkovFile(algorithm_.Program, Shared().CommentLines); };
+  hooks.BuildReport = [this] {
+    const TSharedState& shared = Shared();
+    return BuildMarkovReport(algorithm_.Program, shared.ProgramFileName, shared.CommentLines);
+  };
+  hooks.IsEmpty = [this] { return IsProgramEmpty(algorithm_.Program); };
+  hooks.Modified = [this]() -> bool& { return algorithm_.Modified; };
+  // Nothing on the screen shows whether the program is saved.
+  hooks.AfterSave = [] {};
+  hooks.IsInputOpen = [this] { return IsInputOpen(); };
+  hooks.CancelInput = [this] { OnCancel(); };
+  return hooks;
+}
+
+void MarkovWindow::OnNew() {
+  if (!files_.StartNew()) return;
+  ResetToEmptyProgram();
+  RedrawAll();
+  Shared().Task.TestCount = 0;
+}
+
+void MarkovWindow::OnOpen() {
+  if (!files_.AskToSave()) return;
+  ClearMainView();
+  if (files_.Open()) {
+    Shared().Status.TopRow = 1;
+    algorithm_.Modified = false;
+  }
+  RedrawAll();
+  Shared().Task.TestCount = 0;
+}
+
+void MarkovWindow::OnSave() { files_.Save(); }
+
+void MarkovWindow::OnSaveAs() { files_.SaveAs(); }
+
+void MarkovWindow::OnSaveReport() { files_.SaveReport(); }
+
+// A run in progress (the window closed between its steps) is asked to stop
+// before the application ends.
+void MarkovWindow::OnExit() {
+  if (!files_.ConfirmExit()) return;
+  if (Shared().Status.Running) algorithm_.Run.StopRequested = true;
+  CloseConfirmed = true;
+  EndApplication(0);
+}
+
+}  // namespace emu
