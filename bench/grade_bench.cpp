@@ -1,14 +1,17 @@
 // The checker grading a class: `turing-markov-check grade` on 1000 program
 // files (copies and variants of a bundled example) against one task, run as a
-// separate process as a teacher's script would run it.
+// separate process as a teacher's script would run it; a Turing class and a
+// Markov class.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,28 +34,18 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-// A class of 1000 submissions of the unary copy: a quarter copied as they are,
-// a quarter with other notes, a quarter with a wrong stop (wrong answers) and a
-// quarter that never stops (every test runs to the step limit).
+// A class of 1000 submissions, in turn each of the variants of an example.
 class GradeFolder {
  public:
-  GradeFolder() {
+  GradeFolder(const std::string& task, const std::vector<std::string>& variants, const std::string& extension) {
     std::random_device rd;
     dir_ = fs::temp_directory_path() / ("tm-grade-bench-" + std::to_string(rd()));
     fs::create_directories(dir_);
-    fs::copy_file(kData / "004.trt", dir_ / "004.trt");
-    const std::string original = ReadBytes(kData / "004_copy_unary.trn");
-    const std::string variants[] = {
-        original,
-        original + "Student's own note.\r\n",
-        Replaced(original, "^N0     1L6", "1N0     1L6"),
-        Replaced(original, "^N0     1L6", "^N6     1L6"),
-    };
-    command_ = "cd '" + dir_.string() + "' && '" + TM_CHECK_EXE + "' grade 004.trt";
-    for (int i = 0; i < 1000; ++i) {
-      std::string name = std::to_string(i);
-      name += ".trn";
-      WriteBytes(dir_ / name, variants[i % 4]);
+    fs::copy_file(kData / task, dir_ / task);
+    command_ = "cd '" + dir_.string() + "' && '" + TM_CHECK_EXE + "' grade " + task;
+    for (size_t i = 0; i < 1000; ++i) {
+      const std::string name = std::to_string(i) + extension;
+      WriteBytes(dir_ / name, variants[i % variants.size()]);
       command_ += " " + name;
     }
     command_ += " --seed 1 >/dev/null 2>&1";
@@ -68,8 +61,16 @@ class GradeFolder {
   std::string command_;
 };
 
-void BM_GradeThousandPrograms(benchmark::State& state) {
-  GradeFolder folder;
+// A class of a bundled example: a quarter copied as it is, a quarter with
+// another note, a quarter answering wrongly and a quarter that never stops
+// (every test runs to the step limit), each made by one replacement.
+void GradeClass(benchmark::State& state, const std::string& example, const std::string& task,
+                const std::array<std::string, 2>& wrong, const std::array<std::string, 2>& looping) {
+  const std::string original = ReadBytes(kData / example);
+  const GradeFolder folder(task,
+                           {original, original + "Student's own note.\r\n", Replaced(original, wrong[0], wrong[1]),
+                            Replaced(original, looping[0], looping[1])},
+                           fs::path(example).extension().string());
   for (auto _ : state) {
     if (std::system(folder.Command().c_str()) != 0) {
       state.SkipWithError("grade failed");
@@ -78,7 +79,18 @@ void BM_GradeThousandPrograms(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
+
+// The unary copy: a wrong stop, or a stop that goes on for ever.
+void BM_GradeThousandPrograms(benchmark::State& state) {
+  GradeClass(state, "004_copy_unary.trn", "004.trt", {"^N0     1L6", "1N0     1L6"}, {"^N0     1L6", "^N6     1L6"});
+}
 BENCHMARK(BM_GradeThousandPrograms)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The unary doubling: never doubling, or rewriting its marker for ever.
+void BM_GradeThousandMarkovPrograms(benchmark::State& state) {
+  GradeClass(state, "002_double_unary.mar", "002.mrt", {"*1 --> 11*", "*1 --> 1*"}, {"* |->  ", "* --> * "});
+}
+BENCHMARK(BM_GradeThousandMarkovPrograms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,109 +8,20 @@
 #include <random>
 #include <sstream>
 
+#include "cli/programs.h"
+#include "common/program_files.h"
 #include "common/text_utils.h"
 #include "exercises/task_file.h"
 #include "markov/execution.h"
-#include "markov/program_file.h"
 #include "markov/report.h"
 #include "platform/cp1251.h"
 #include "turing/execution.h"
 #include "turing/inputs.h"
-#include "turing/program_file.h"
 #include "turing/report.h"
 
 namespace emu::cli {
 
 namespace {
-
-enum class TFileKind { Turing, Markov, Unknown };
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-TFileKind ProgramKind(const std::string& path) {
-  if (EndsWith(path, ".trn")) return TFileKind::Turing;
-  if (EndsWith(path, ".mar")) return TFileKind::Markov;
-  return TFileKind::Unknown;
-}
-
-const char* const kNoMarkovTesting = "Markov testing is not available yet";
-
-void RefuseDamaged(const std::string& path, std::ostream& err) {
-  err << Cp1251ToUtf8(Win("Файл ")) << path << Cp1251ToUtf8(Win(" поврежден.")) << "\n";
-}
-
-// The checks that come before reading: the file exists, and the open dialog
-// would take its name (it ends with its first extension).
-bool CheckProgramName(const std::string& path, const std::string& extension, std::ostream& err) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    err << path << ": no such file\n";
-    return false;
-  }
-  if (!EndsWithFirst(path, extension)) {
-    err << Cp1251ToUtf8(Win("Неверное имя файла.")) << "\n";
-    return false;
-  }
-  return true;
-}
-
-// A Turing program read as the window's open command reads it, with the
-// window's texts for a refused file. A Markov program reaches this only from
-// the commands that test.
-struct TLoadedMachine {
-  TTuringMachine Machine;
-  TRunStatus Status;
-  TCommentLines Comments;
-  std::string FileName;
-};
-
-std::optional<TLoadedMachine> LoadTuringProgram(const std::string& path, std::ostream& err) {
-  switch (ProgramKind(path)) {
-    case TFileKind::Markov:
-      err << path << ": " << kNoMarkovTesting << "\n";
-      return std::nullopt;
-    case TFileKind::Unknown:
-      err << path << ": not a program file (expected a .trn or .mar file)\n";
-      return std::nullopt;
-    case TFileKind::Turing:
-      break;
-  }
-  if (!CheckProgramName(path, ".trn", err)) return std::nullopt;
-  const auto loaded = ReadTuringFile(path);
-  if (!loaded) {
-    RefuseDamaged(path, err);
-    return std::nullopt;
-  }
-  TLoadedMachine result;
-  ApplyTuringProgram(result.Machine, result.Status, result.Comments, result.FileName, *loaded, path);
-  return result;
-}
-
-// A Markov program read as the window's open command reads it.
-struct TLoadedAlgorithm {
-  TMarkovAlgorithm Algorithm;
-  TRunStatus Status;
-  TCommentLines Comments;
-  std::string FileName;
-};
-
-std::optional<TLoadedAlgorithm> LoadMarkovProgram(const std::string& path, std::ostream& err) {
-  if (!CheckProgramName(path, ".mar", err)) return std::nullopt;
-  TMarkovReadError error{};
-  const auto loaded = ReadMarkovFile(path, &error);
-  if (!loaded) {
-    if (error == TMarkovReadError::CannotOpen)
-      err << path << ": the file cannot be read\n";
-    else
-      RefuseDamaged(path, err);
-    return std::nullopt;
-  }
-  TLoadedAlgorithm result;
-  ApplyMarkovProgram(result.Algorithm, result.Status, result.Comments, result.FileName, *loaded, path);
-  return result;
-}
 
 // The typed word as Windows-1251 bytes. A character that the files cannot
 // hold is refused by name rather than turned into "?".
@@ -189,26 +100,6 @@ const char* EndName(TTuringEnd end) {
   return "";
 }
 
-TFileKind TaskKind(const std::string& path) {
-  if (EndsWith(path, ".trt")) return TFileKind::Turing;
-  if (EndsWith(path, ".mrt")) return TFileKind::Markov;
-  return TFileKind::Unknown;
-}
-
-bool CheckTaskKind(const std::string& path, std::ostream& err) {
-  switch (TaskKind(path)) {
-    case TFileKind::Turing:
-      return true;
-    case TFileKind::Markov:
-      err << path << ": " << kNoMarkovTesting << "\n";
-      return false;
-    case TFileKind::Unknown:
-      break;
-  }
-  err << path << ": not a task file (expected a .trt or .mrt file)\n";
-  return false;
-}
-
 // The draw of alternatives and order: the seed's two halves through seed_seq,
 // whose mixing is fixed by the language, so a seed gives the same draw on every
 // run of the same build; without a seed the clock decides, as in the windows.
@@ -219,38 +110,25 @@ std::mt19937 MakeRandom(const std::optional<uint64_t>& seed) {
   return std::mt19937(sequence);
 }
 
-// A Turing task read as the window reads it, or the reason it is refused.
-bool LoadTask(const std::string& path, const std::optional<uint64_t>& seed, TTaskSuite& suite,
-              std::string& alphabet, std::ostream& err) {
-  if (!CheckTaskKind(path, err)) return false;
+// A task read as the windows read it, or the reason it is refused.
+bool LoadTask(const std::string& path, const std::optional<uint64_t>& seed, TTaskSuite& suite, std::ostream& err) {
+  if (CheckTaskKind(path, err) == TFileKind::Unknown) return false;
   std::mt19937 random = MakeRandom(seed);
   TTaskFileError error;
-  if (!LoadTaskFile(suite, path, alphabet, random, &error)) {
+  if (!LoadTaskFile(suite, path, suite.TaskAlphabet, random, &error)) {
     err << DescribeTaskFileError(path, error) << "\n";
     return false;
   }
   return true;
 }
 
-// The window's refusals before a test run (Windows-1251): an empty program, or
-// an alphabet that is not exactly the task's, symbol for symbol and in order.
-std::optional<std::string> RefuseProgram(const TTuringProgram& program, const std::string& taskAlphabet) {
-  if (IsProgramEmpty(program)) return Win("Нет программы. Тестирование невозможно.");
-  const std::string programAlphabet = program.Alphabet.substr(1, 20);
-  if (programAlphabet != taskAlphabet)
-    return Win("Алфавит символов теста (") + taskAlphabet +
-           Win(") не совпадает с алфавитом символов текущей программы (") + programAlphabet +
-           Win("). Теcтиpoвание невозможнo.");
-  return std::nullopt;
-}
-
 // Runs every test of the suite silently, as the window's test run does, and
 // judges each; abnormal[i] tells whether test i ended abnormally.
-int RunSuite(TTuringMachine& machine, TRunStatus& status, TTaskSuite& suite, std::vector<bool>& abnormal) {
+int RunSuite(TTestedProgram& program, TTaskSuite& suite, std::vector<bool>& abnormal) {
   abnormal.assign(suite.TestCount + 1, false);
   int passed = 0;
   for (int i = 1; i <= suite.TestCount; ++i) {
-    const TTestRunResult result = RunTestWord(machine, status, suite.Tests[i].InitialWord);
+    const TTestRunResult result = program.RunTest(suite.Tests[i].InitialWord);
     EvaluateTest(suite, result.Obtained, i, result.Abnormal);
     abnormal[i] = result.Abnormal;
     if (TestPassed(suite, i)) ++passed;
@@ -278,7 +156,9 @@ std::string WithoutLineEnd(std::string text) {
 }  // namespace
 
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err) {
-  if (ProgramKind(options.Program) == TFileKind::Markov) return RunMarkovProgram(options, out, err);
+  const TFileKind kind = CheckProgramKind(options.Program, err);
+  if (kind == TFileKind::Unknown) return kExitError;
+  if (kind == TFileKind::Markov) return RunMarkovProgram(options, out, err);
   auto loaded = LoadTuringProgram(options.Program, err);
   if (!loaded) return kExitError;
   TTuringMachine& machine = loaded->Machine;
@@ -312,7 +192,9 @@ int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream
   std::error_code error;
   const auto absolute = std::filesystem::absolute(options.Program, error);
   const std::string path = error ? options.Program : absolute.lexically_normal().string();
-  if (ProgramKind(options.Program) == TFileKind::Markov) {
+  const TFileKind kind = CheckProgramKind(options.Program, err);
+  if (kind == TFileKind::Unknown) return kExitError;
+  if (kind == TFileKind::Markov) {
     const auto loaded = LoadMarkovProgram(options.Program, err);
     if (!loaded) return kExitError;
     report = BuildMarkovReport(loaded->Algorithm.Program, path, loaded->Comments);
@@ -334,23 +216,22 @@ int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream
 }
 
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err) {
-  auto loaded = LoadTuringProgram(options.Program, err);
-  if (!loaded) return kExitError;
-  const TTuringProgram& program = loaded->Machine.Program;
+  if (CheckTaskKind(options.Task, err) == TFileKind::Unknown) return kExitError;
+  const auto program = LoadTestedProgram(options.Program, options.Task, err);
+  if (!program) return kExitError;
   // An empty program is refused before the task is read, as the window does.
-  if (IsProgramEmpty(program)) {
-    err << Cp1251ToUtf8(*RefuseProgram(program, {})) << "\n";
+  if (program->IsEmpty()) {
+    err << Cp1251ToUtf8(NoProgramMessage()) << "\n";
     return kExitError;
   }
   TTaskSuite suite;
-  std::string alphabet;
-  if (!LoadTask(options.Task, options.Seed, suite, alphabet, err)) return kExitError;
-  if (const auto refusal = RefuseProgram(program, alphabet)) {
+  if (!LoadTask(options.Task, options.Seed, suite, err)) return kExitError;
+  if (const auto refusal = program->RefuseTask(suite)) {
     err << Cp1251ToUtf8(*refusal) << "\n";
     return kExitError;
   }
   std::vector<bool> abnormal;
-  const int passed = RunSuite(loaded->Machine, loaded->Status, suite, abnormal);
+  const int passed = RunSuite(*program, suite, abnormal);
   out << "task: " << Cp1251ToUtf8(suite.TaskText) << "\n";
   for (int i = 1; i <= suite.TestCount; ++i) {
     const TTestCase& test = suite.Tests[i];
@@ -367,8 +248,7 @@ int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& er
 int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err) {
   // One reading of the task: every program meets the same tests in the same order.
   TTaskSuite task;
-  std::string alphabet;
-  if (!LoadTask(options.Task, options.Seed, task, alphabet, err)) return kExitError;
+  if (!LoadTask(options.Task, options.Seed, task, err)) return kExitError;
   if (options.Csv) out << "file,passed,total,error\r\n";
   const auto row = [&](const std::string& path, const std::string& passed, const std::string& total,
                        const std::string& error) {
@@ -382,24 +262,26 @@ int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& 
   std::vector<bool> abnormal;
   for (const std::string& path : options.Programs) {
     std::ostringstream refusal;
-    auto loaded = LoadTuringProgram(path, refusal);
-    if (!loaded) {
+    const auto program = LoadTestedProgram(path, options.Task, refusal);
+    if (!program) {
       row(path, "", "", WithoutLineEnd(refusal.str()));
       continue;
     }
-    if (const auto message = RefuseProgram(loaded->Machine.Program, alphabet)) {
+    const std::optional<std::string> message =
+        program->IsEmpty() ? std::optional(NoProgramMessage()) : program->RefuseTask(task);
+    if (message) {
       row(path, "", "", Cp1251ToUtf8(*message));
       continue;
     }
     TTaskSuite suite = task;
-    const int passed = RunSuite(loaded->Machine, loaded->Status, suite, abnormal);
+    const int passed = RunSuite(*program, suite, abnormal);
     row(path, std::to_string(passed), std::to_string(suite.TestCount), "");
   }
   return kExitOk;
 }
 
 int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err) {
-  if (!CheckTaskKind(options.Task, err)) return kExitError;
+  if (CheckTaskKind(options.Task, err) == TFileKind::Unknown) return kExitError;
   const TTaskFileInfo info = InspectTaskFile(options.Task);
   if (info.Error) {
     err << DescribeTaskFileError(options.Task, *info.Error) << "\n";

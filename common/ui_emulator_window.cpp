@@ -18,6 +18,7 @@
 #include "common/ui_memo.h"
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "common/ui_tool_glyphs.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -127,6 +128,7 @@ void EmulatorWindow::Build() {
   CreateMenus();
   CreateControls();
   CreateModeTable();
+  testing_ = CreateTaskTesting();
   SetMode(WindowMode::Idle);
   LayOut();
 }
@@ -334,14 +336,10 @@ void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, in
   label.adjustSize();
 }
 
-void EmulatorWindow::LeaveTesting(std::initializer_list<QWidget*> testingControls) {
-  TSharedState& shared = Shared();
-  shared.Status.Testing = false;
-  for (QWidget* w : testingControls) w->hide();
-  SetMode(WindowMode::Idle);
-  RedrawAll();
-  shared.Task.TestCount = 0;
-}
+void EmulatorWindow::OnChooseTask() { testing_->OnChooseTask(); }
+void EmulatorWindow::OnTest() { testing_->OnTest(); }
+void EmulatorWindow::OnBackToProgram() { testing_->OnBackToProgram(); }
+void EmulatorWindow::SetTaskRandom(std::mt19937* random) { testing_->SetRandom(random); }
 
 QFont EmulatorWindow::LabelFont(int size, bool bold) {
   TFontSpec font;
@@ -350,7 +348,9 @@ QFont EmulatorWindow::LabelFont(int size, bool bold) {
   return MakeQFont(font);
 }
 
+// Typed characters are ignored while the task list or the results are up.
 void EmulatorWindow::FormKeyPress(int ch) {
+  if (testing_->IsShown()) return;
   if (ch == CHAR_CTRL_O || ch == CHAR_CTRL_S || ch == VK_ESCAPE) FormKeyDown(ch);
 }
 

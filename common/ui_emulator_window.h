@@ -6,7 +6,7 @@
 
 #include <QFont>
 #include <array>
-#include <initializer_list>
+#include <random>
 #include <string>
 
 #include "common/ui_mode_table.h"
@@ -25,6 +25,7 @@ class QWidget;
 namespace emu {
 
 class PictureBox;
+class TaskTesting;
 
 // Which of the two emulators a window is: their menus differ in a few letters.
 enum class TEmulator { Turing, Markov };
@@ -43,7 +44,7 @@ class EmulatorWindow : public TFormBase {
   // Keys: virtual-key codes, and typed characters (by default only Ctrl+O,
   // Ctrl+S and Esc are passed on as keys: a letter typed while the window has
   // the focus must not act like the function key sharing its code, "x" is 120
-  // like F9).
+  // like F9; none while the task list or the results are up).
   virtual void FormKeyDown(int key) = 0;
   virtual void FormKeyPress(int ch);
   virtual void FormActivate() = 0;
@@ -69,13 +70,19 @@ class EmulatorWindow : public TFormBase {
   virtual void OnStepBack() = 0;
   virtual void OnStop() = 0;
   virtual void OnRestoreWord() = 0;
-  virtual void OnChooseTask() = 0;
-  virtual void OnTest() = 0;
-  virtual void OnBackToProgram() = 0;
   virtual void OnHelp() = 0;
   virtual void OnAccept() = 0;
   virtual void OnCancel() = 0;
   virtual void RedrawAll() = 0;
+
+  // Task testing, the same flow in both windows (TaskTesting): choosing a task,
+  // testing, and the way back to the program.
+  void OnChooseTask();
+  void OnTest();
+  void OnBackToProgram();
+  // The tests draw a task's alternatives and order from this generator when
+  // set, from the clock otherwise.
+  void SetTaskRandom(std::mt19937* random);
 
   // The menus both windows have, in menu order, with the designer names of
   // the Turing window and then of the Markov window where they differ.
@@ -117,13 +124,16 @@ class EmulatorWindow : public TFormBase {
 
  protected:
   // Called by the window's constructor once its sizes are known: its own
-  // menu items, its controls, its mode table and their layout, in this order,
-  // then the idle mode.
+  // menu items, its controls, its mode table, its testing and their layout,
+  // in this order, then the idle mode.
   void Build();
   virtual void CreateMenus() = 0;
   virtual void CreateControls() = 0;
   virtual void CreateModeTable() = 0;
+  // The testing flow with the window's texts, controls and calls, a child of the window.
+  virtual TaskTesting* CreateTaskTesting() = 0;
   virtual void LayOut() = 0;
+  TaskTesting* testing_ = nullptr;
 
   // An item of the window's own in a submenu, before another item (at the
   // end when before is null).
@@ -185,10 +195,6 @@ class EmulatorWindow : public TFormBase {
 
   // The task's text above the results (its closing full stop dropped), bold.
   static void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize);
-  // Back from the task list or the results to the program: testing off, the
-  // testing controls hidden, the idle commands, everything redrawn, and the
-  // task forgotten, so that the next testing asks for a task again.
-  void LeaveTesting(std::initializer_list<QWidget*> testingControls);
 
   static QFont LabelFont(int size, bool bold = true);
 

@@ -68,6 +68,13 @@ void EvaluateTest(TTaskSuite& suite, const std::string& word, int i, bool abnorm
 
 bool TestPassed(const TTaskSuite& suite, int i);
 
+// What one test run of either emulator gives the verdict: the obtained word and
+// whether the run ended abnormally.
+struct TTestRunResult {
+  std::string Obtained;
+  bool Abnormal = false;
+};
+
 // "007.trt: line 5: ..." (Windows-1251 file name as given).
 std::string DescribeTaskFileError(const std::string& fileName, const TTaskFileError& error);
 

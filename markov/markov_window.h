@@ -65,16 +65,12 @@ class MarkovWindow : public EmulatorWindow {
   void OnEditProgram() override;  // markov_window_menus.cpp
   void OnToggleSequence();
   void OnHelp() override;
-  void OnBackToProgram() override;
   void OnNew() override;  // markov_window_files.cpp
   void OnOpen() override;
   void OnSave() override;
   void OnSaveAs() override;
   void OnSaveReport() override;
   void OnExit() override;
-  // The testing commands do nothing until they are built.
-  void OnChooseTask() override;
-  void OnTest() override;
   void FormKeyDown(int key) override;
   void FormActivate() override;
 
@@ -105,6 +101,12 @@ class MarkovWindow : public EmulatorWindow {
   void CreateControls() override;
   void CreateModeTable() override;
   void LayOut() override;
+
+  // The testing flow with the window's texts and calls (markov_window_testing.cpp).
+  TaskTesting* CreateTaskTesting() override;
+  // Ends a step-by-step run and cancels an open input before testing; false
+  // during a continuous run.
+  bool LeaveForTesting();
 
   // The rule list's place and rows for the memo as it stands.
   void LayOutRuleList();
@@ -140,6 +142,7 @@ class MarkovWindow : public EmulatorWindow {
   bool sequenceShown_ = false;   // the memo shows the sequence of the run in progress
   int memoLogLength_ = 0;        // how much of the log the memo holds
   QElapsedTimer memoShown_;      // since the memo last took a piece of the log
+  std::string keptWord_;         // the user's word while the tests run
 };
 
 // The instance the program creates at start-up (null until then).

@@ -8,6 +8,7 @@
 
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "markov/execution.h"
 #include "markov/markov_window.h"
 
@@ -71,6 +72,10 @@ void MarkovWindow::ReportEnd() {
 // continuous run or only asks it to stop.
 void MarkovWindow::OnRun() {
   TRunStatus& status = Shared().Status;
+  if (status.Testing) {
+    testing_->RunTests();
+    return;
+  }
   TMarkovRun& run = algorithm_.Run;
   if (status.Running && !run.StepMode) return;
   run.StepMode = false;

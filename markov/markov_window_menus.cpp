@@ -2,17 +2,15 @@
 // of each command in each mode, the keys, help, the sequence display and the
 // editing commands.
 #include <QAction>
-#include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "markov/markov_editor.h"
 #include "markov/markov_window.h"
 #include "platform/keys.h"
-#include "platform/picture_box.h"
 
 namespace emu {
 
@@ -57,12 +55,7 @@ void MarkovWindow::CreateModeTable() {
 
 void MarkovWindow::FormKeyDown(int key) {
   TRunStatus& status = Shared().Status;
-  const bool listShown = !taskList_->isHidden();
-  if (key == VK_ESCAPE && (listShown || !taskTextLabel_->isHidden())) {
-    OnBackToProgram();
-    return;
-  }
-  if ((listShown || !resultsPicture_->isHidden()) && key != VK_F7) return;
+  if (testing_->TakeKey(key)) return;
   if (key == VK_CONTROL) return;
   if (key == VK_F1) {
     OpenHelp(4 + (status.Running ? 1 : 0) + (status.Testing ? 2 : 0));
@@ -101,14 +94,5 @@ void MarkovWindow::OnToggleSequence() {
   RedrawRuleList();
   RedrawWord();
 }
-
-void MarkovWindow::OnBackToProgram() {
-  LeaveTesting({wordLabel_, taskTextLabel_, resultsPicture_, taskList_});
-}
-
-// The testing commands are not built yet: their menu items and keys lead
-// here and do nothing.
-void MarkovWindow::OnChooseTask() {}
-void MarkovWindow::OnTest() {}
 
 }  // namespace emu

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/shared_state.h"
+#include "exercises/task_file.h"
 #include "turing/model.h"
 
 namespace emu {
@@ -47,10 +48,6 @@ bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result
 // One task test in test mode: places the word ("<>" is the empty word), runs it
 // silently and leaves execution mode. Abnormal is true for the step limit and
 // for leaving the tape. Tape and InitialWord are left as the run left them.
-struct TTestRunResult {
-  std::string Obtained;
-  bool Abnormal = false;
-};
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word);
 
 }  // namespace emu

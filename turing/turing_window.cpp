@@ -54,7 +54,6 @@ void TuringWindow::CreateControls() {
   inputEdit_->hide();
   taskList_ = new QListWidget(clientArea_);
   taskList_->hide();
-  connect(taskList_, &QListWidget::itemClicked, this, [this] { OnTaskChosen(); });
 
   CreateSharedControls({"Редактирование исходного слова", "Редактирование программы", "Выполнение программы",
                         "Выполнение программы по шагам", "Восстановление исходного слова"});

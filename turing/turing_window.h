@@ -4,7 +4,6 @@
 // turing_window*.cpp by concern.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -68,15 +67,6 @@ class TuringWindow : public EmulatorWindow {
   void OnStop() override;
   void OnRestoreWord() override;
 
-  // Task testing (turing_window_testing.cpp).
-  void OnChooseTask() override;
-  void OnTaskChosen();
-  void OnTest() override;
-  void OnBackToProgram() override;
-  // Tests draw a task's alternatives and order from their own generator; the
-  // window seeds from the clock when none is given.
-  void SetTaskRandom(std::mt19937* random);
-
   // Inputs: 1 alphabet of the present program, 2 initial word, 3 alphabet of a
   // new program, 4 comment lines.
   void BeginInput(int kind);
@@ -87,8 +77,6 @@ class TuringWindow : public EmulatorWindow {
   void OnCancel() override;
 
   void FormKeyDown(int key) override;
-  // Typed characters are ignored while the task list or the results are up.
-  void FormKeyPress(int ch) override;
   void FormActivate() override;
   void OnTapeClick(int x, int y);
   void OnProgramClick(int x, int y);
@@ -121,13 +109,11 @@ class TuringWindow : public EmulatorWindow {
   void AfterStep();
   void FollowAndRedraw();
   void ReportStop();
-  void RunTests();
 
-  // Testing refused (no program, a reference example), with the message shown.
-  bool RefuseTesting(const char* utf8ReferenceMessage);
+  // The testing flow with the window's texts and calls (turing_window_testing.cpp).
+  TaskTesting* CreateTaskTesting() override;
   // Ends step-by-step execution and cancels an open input before testing.
-  void LeaveForTesting();
-  bool LoadChosenTask();
+  bool LeaveForTesting();
 
   bool IsScrollAllowed() const;
 
@@ -139,7 +125,7 @@ class TuringWindow : public EmulatorWindow {
   TTuringMachine machine_;
   ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
   TTuringMetrics metrics_;
-  std::mt19937* taskRandom_ = nullptr;
+  TTuringTape keptTape_;  // the user's tape while the tests run
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;
   int visibleRows_ = 20;

@@ -6,6 +6,7 @@
 
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "platform/qt_text.h"
 #include "turing/execution.h"
 #include "turing/turing_window.h"
@@ -65,7 +66,7 @@ void TuringWindow::ReportStop() {
 void TuringWindow::OnRun() {
   TRunStatus& status = Shared().Status;
   if (status.Testing) {
-    RunTests();
+    testing_->RunTests();
     return;
   }
   if (!status.Running) {

@@ -1,15 +1,13 @@
 // The Turing window's commands: the menu with its captions, the keys, the tool
 // buttons and the enabled state of each command.
 #include <QAction>
-#include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "common/ui_shared.h"
+#include "common/ui_task_testing.h"
 #include "platform/keys.h"
-#include "platform/picture_box.h"
 #include "turing/turing_editor.h"
 #include "turing/turing_window.h"
 
@@ -82,21 +80,15 @@ void TuringWindow::OnRemoveEmptyRows() {
   RedrawAll();
 }
 
-void TuringWindow::OnBackToProgram() {
-  LeaveTesting({alphabetLabel_, taskTextLabel_, taskListLabel_, programPicture_, taskList_});
-}
-
 void TuringWindow::FormKeyDown(int key) {
   TRunStatus& status = Shared().Status;
-  if (key == VK_ESCAPE && (!taskList_->isHidden() || !taskListLabel_->isHidden() || !taskTextLabel_->isHidden())) {
-    OnBackToProgram();
-    return;
-  }
+  if (testing_->TakeKey(key)) return;
+  // F7 acts in every other mode too, an open input included.
   if (key == VK_F7) {
     if (!status.Running) OnTest();
     return;
   }
-  if (!taskList_->isHidden() || status.Testing || key == VK_CONTROL) return;
+  if (key == VK_CONTROL) return;
   if (key == VK_F1) {
     OpenHelp(3 + 2 * (status.Running ? 1 : 0));
     return;
@@ -109,11 +101,6 @@ void TuringWindow::FormKeyDown(int key) {
   } else {
     OnRestoreWord();
   }
-}
-
-void TuringWindow::FormKeyPress(int ch) {
-  if (Shared().Status.Testing || !taskList_->isHidden()) return;
-  EmulatorWindow::FormKeyPress(ch);
 }
 
 }  // namespace emu

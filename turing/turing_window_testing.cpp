@@ -1,18 +1,10 @@
-// The Turing window's task testing: the task list, the refusals, the alphabet
-// comparison and the silent run of a task's tests into the results table.
-#include <QAction>
+// The Turing window's side of task testing: its texts, the alphabet
+// comparison, and the machine's part of the silent test runs.
 #include <QLabel>
-#include <QListWidget>
 
-#include "common/ui_messages.h"
 #include "common/ui_shared.h"
-#include "exercises/task_file.h"
-#include "exercises/test_table.h"
+#include "common/ui_task_testing.h"
 #include "platform/cp1251.h"
-#include "platform/geometry.h"
-#include "platform/picture_box.h"
-#include "platform/qt_canvas.h"
-#include "platform/qt_text.h"
 #include "turing/execution.h"
 #include "turing/turing_window.h"
 
@@ -20,7 +12,6 @@ namespace emu {
 
 namespace {
 
-const char* const kNoProgram = "Нет программы. Тестирование невозможно.";
 // The two commands word their refusal of a reference example slightly differently.
 const char* const kChooseReference =
     "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данную пpoграмму, запишите еe на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
@@ -34,17 +25,42 @@ std::string ProgramAlphabet(const TTuringProgram& program) {
 
 }  // namespace
 
-void TuringWindow::SetTaskRandom(std::mt19937* random) { taskRandom_ = random; }
+TaskTesting* TuringWindow::CreateTaskTesting() {
+  TTaskTestingSetup setup;
+  setup.Extension = ".trt";
+  setup.ChooseReferenceRefusal = kChooseReference;
+  setup.TestReferenceRefusal = kTestReference;
+  setup.ListFontScale = 1.1;
 
-bool TuringWindow::RefuseTesting(const char* utf8ReferenceMessage) {
-  if (IsProgramEmpty(machine_.Program)) {
-    ShowError(kNoProgram);
-    return true;
-  }
-  return RefuseReferenceExample(utf8ReferenceMessage);
+  TTaskTestingHooks hooks;
+  hooks.ProgramEmpty = [this] { return IsProgramEmpty(machine_.Program); };
+  hooks.LeaveForTesting = [this] { return LeaveForTesting(); };
+  hooks.SetMode = [this](WindowMode mode) { SetMode(mode); };
+  hooks.HideProgram = [this] { HideMachine(); };
+  hooks.CheckTask = [this](const TTaskSuite& task) -> std::optional<std::string> {
+    const std::string programAlphabet = ProgramAlphabet(machine_.Program);
+    if (task.TaskAlphabet == programAlphabet) return std::nullopt;
+    return "Алфавит символов теста (" + Cp1251ToUtf8(task.TaskAlphabet) +
+           ") не совпадает с алфавитом символов текущей программы (" + Cp1251ToUtf8(programAlphabet) +
+           "). Теcтиpoвание невозможнo.";
+  };
+  // Each test starts from its own word; the user's tape and initial word come
+  // back afterwards, while the head and the tape window stay where the last
+  // test left them.
+  hooks.BeginTests = [this] { keptTape_ = machine_.Tape; };
+  hooks.LayOutForTests = [this](const TTaskSuite& task) { LayoutForTests(task.TaskText, task.TestCount); };
+  hooks.RunTest = [this](const std::string& word) { return RunTestWord(machine_, Shared().Status, word); };
+  hooks.EndTests = [this] {
+    machine_.Tape.Cells = keptTape_.Cells;
+    machine_.Tape.InitialWord = keptTape_.InitialWord;
+  };
+  hooks.RedrawAll = [this] { RedrawAll(); };
+
+  return new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, programPicture_},
+                         std::move(hooks), this);
 }
 
-void TuringWindow::LeaveForTesting() {
+bool TuringWindow::LeaveForTesting() {
   // The testing menu stays available during step-by-step execution: the
   // execution ends first, as a stop would end it, so that the window's
   // execution-mode commands and buttons come back in their usual state.
@@ -56,108 +72,7 @@ void TuringWindow::LeaveForTesting() {
   // results, its "Отказ" able to bring the machine back in the middle of
   // testing: it is cancelled first, as the exit command cancels it.
   if (IsInputOpen()) OnCancel();
-}
-
-bool TuringWindow::LoadChosenTask() {
-  TSharedState& shared = Shared();
-  TTaskSuite& task = shared.Task;
-  const std::string name = shared.TaskBaseName + ".trt";
-  const bool loaded = taskRandom_ != nullptr ? LoadTaskFile(task, name, task.TaskAlphabet, *taskRandom_)
-                                             : LoadTaskFile(task, name, task.TaskAlphabet);
-  if (!loaded) task.TestCount = 0;
-  return loaded;
-}
-
-void TuringWindow::OnChooseTask() {
-  if (RefuseTesting(kChooseReference)) return;
-  LeaveForTesting();
-  TSharedState& shared = Shared();
-  SetMode(WindowMode::TaskList);
-  taskList_->show();
-  taskListLabel_->show();
-  HideMachine();
-  // Chosen from the results view, the old task's text would stay above the list.
-  taskTextLabel_->hide();
-
-  const int W = metrics_.ScreenW, H = metrics_.ScreenH, F = metrics_.FontSize;
-  taskList_->setGeometry(Div(windowW_, 14), Round(H * 0.1), Round(W / 1.4), Round(H / 1.4));
-  TFontSpec listFont;
-  listFont.Size = Round(F * 1.1);
-  listFont.Bold = true;
-  taskList_->setFont(MakeQFont(listFont));
-  TFontSpec titleFont;
-  titleFont.Size = Round(F * 1.4);
-  titleFont.Bold = false;
-  taskListLabel_->setFont(MakeQFont(titleFont));
-  taskListLabel_->setText(QString::fromUtf8("Выберите задачу"));
-  taskListLabel_->adjustSize();
-  taskListLabel_->move(Div(W, 7), taskList_->y() - taskListLabel_->height() - Div(H, 55));
-
-  taskList_->clear();
-  for (const std::string& line : ScanTaskList(".trt", shared.TaskNumbers)) taskList_->addItem(ToQ(line));
-  taskListLabel_->show();
-  taskList_->show();
-}
-
-void TuringWindow::OnTaskChosen() {
-  TSharedState& shared = Shared();
-  shared.Task.TestCount = 0;
-  const int p = taskList_->currentRow() + 1;
-  if (p < 1 || p > MaxTaskNumber || shared.TaskNumbers[p] == 0) return;
-  shared.TaskBaseName = TaskBaseNameOf(shared.TaskNumbers[p]);
-  if (LoadChosenTask()) alphabetLabel_->hide();
-
-  SetMode(WindowMode::Idle);
-  taskListLabel_->hide();
-  taskList_->hide();
-  RedrawAll();
-  OnTest();
-}
-
-void TuringWindow::OnTest() {
-  if (RefuseTesting(kTestReference)) return;
-  LeaveForTesting();
-  TSharedState& shared = Shared();
-  if (shared.Task.TestCount == 0) {
-    OnChooseTask();
-    return;
-  }
-  LoadChosenTask();
-  const std::string taskAlphabet = shared.Task.TaskAlphabet;
-  const std::string programAlphabet = ProgramAlphabet(machine_.Program);
-  if (taskAlphabet != programAlphabet) {
-    OnBackToProgram();
-    ShowInformation("Алфавит символов теста (" + Cp1251ToUtf8(taskAlphabet) +
-                    ") не совпадает с алфавитом символов текущей программы (" + Cp1251ToUtf8(programAlphabet) +
-                    "). Теcтиpoвание невозможнo.");
-    return;
-  }
-  shared.Status.Testing = true;
-  OnRun();
-}
-
-// Each test starts from its own word; the user's tape and initial word come
-// back afterwards, while the head and the tape window stay where the last test
-// left them.
-void TuringWindow::RunTests() {
-  TSharedState& shared = Shared();
-  TTaskSuite& task = shared.Task;
-  SetMode(WindowMode::TestRun);
-  LayoutForTests(task.TaskText, task.TestCount);
-  const int W = programPicture_->Pixmap().width(), H = programPicture_->Pixmap().height() - 1, N = task.TestCount + 1;
-  programPicture_->Draw([&](Canvas& canvas) { DrawTestTable(canvas, task, 0, H, N, W); });
-
-  const std::string cells = machine_.Tape.Cells;
-  const std::string initialWord = machine_.Tape.InitialWord;
-  for (int i = 1; i <= task.TestCount && i <= MaxTests; ++i) {
-    const TTestRunResult result = RunTestWord(machine_, shared.Status, task.Tests[i].InitialWord);
-    EvaluateTest(task, result.Obtained, i, result.Abnormal);
-    programPicture_->Draw([&](Canvas& canvas) { DrawTestTable(canvas, task, i, H, N, W); });
-  }
-  machine_.Tape.Cells = cells;
-  machine_.Tape.InitialWord = initialWord;
-
-  SetMode(WindowMode::Results);
+  return true;
 }
 
 }  // namespace emu

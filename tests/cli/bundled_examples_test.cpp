@@ -1,5 +1,5 @@
-// Every bundled reference example passes every test of its task, whatever the
-// draw of alternatives and order.
+// Every bundled reference example, Turing and Markov, passes every test of its
+// task, whatever the draw of alternatives and order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,14 +14,15 @@ namespace fs = std::filesystem;
 
 TEST(BundledExamplesTest, EachProgramPassesItsTask) {
   const fs::path data = fs::path(TM_SOURCE_DIR) / "data";
-  const std::regex exampleName(R"((\d{3})_.*\.trn)");
-  int examples = 0;
+  const std::regex exampleName(R"((\d{3})_.*\.(trn|mar))");
+  int examples[2] = {0, 0};
   for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
     const std::string name = entry.path().filename().string();
     std::smatch match;
     if (!std::regex_match(name, match, exampleName)) continue;
-    ++examples;
-    const fs::path task = data / (match[1].str() + ".trt");
+    const bool turing = match[2] == "trn";
+    ++examples[turing ? 0 : 1];
+    const fs::path task = data / (match[1].str() + (turing ? ".trt" : ".mrt"));
     ASSERT_TRUE(fs::exists(task)) << name << " has no task";
     for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
       std::string out;
@@ -30,7 +31,8 @@ TEST(BundledExamplesTest, EachProgramPassesItsTask) {
       EXPECT_EQ(exit, 0) << name << " seed " << seed << "\n" << out << err;
     }
   }
-  EXPECT_GT(examples, 0) << "no examples found in " << data;
+  EXPECT_GT(examples[0], 0) << "no Turing examples found in " << data;
+  EXPECT_GE(examples[1], 6) << "Markov examples found in " << data;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The checker's run and report commands on Markov programs, and what it still
-// refuses for them.
+// The checker's run and report commands on Markov programs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,20 +102,6 @@ TEST_F(MarkovCheckerTest, ReportToStandardOutputAndToAFile) {
   EXPECT_EQ(Check({"report", "swap.mar", "-o", "report.txt"}), 0);
   EXPECT_EQ(out_, "");
   EXPECT_EQ(dir_.Read("report.txt"), expected) << "the file is replaced";
-}
-
-TEST_F(MarkovCheckerTest, TestingMarkovProgramsIsRefusedForNow) {
-  dir_.Write("task.trt", Lines({"t", "{a,b}", "ab ab", "ba ba"}));
-  dir_.Write("001.mrt", Lines({"t", "", "a b", "aa bb"}));
-  const std::string message = "Markov testing is not available yet";
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"test", "swap.mar", "task.trt"}, {"test", "swap.mar", "001.mrt"}, {"task", "001.mrt"}}) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    EXPECT_EQ(Check(args), 2);
-    EXPECT_NE(err_.find(message), std::string::npos) << err_;
-  }
-  EXPECT_EQ(Check({"grade", "task.trt", "swap.mar"}), 0);
-  EXPECT_EQ(out_, "swap.mar\terror\tswap.mar: " + message + "\n");
 }
 
 // Our own example programs read, run to a normal end and give their report.

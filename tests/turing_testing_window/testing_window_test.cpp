@@ -12,13 +12,12 @@
 
 #include <array>
 #include <memory>
-#include <random>
-#include <set>
 
 #include "common/ui_shared.h"
 #include "platform/picture_box.h"
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
+#include "support/task_testing_fixture.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
 #include "turing/turing_window.h"
@@ -50,42 +49,21 @@ class SpyDialogs : public ScriptedDialogs {
   std::vector<bool> TestingAtMessage;
 };
 
-// Records what programPicture_ shows and, at every text drawn while testing, which of
-// the menus "Файл", "Редактирование", "Выполнение", "Тестирование", "Cправка"
-// were enabled.
-class SnoopCanvas : public RecordingCanvas {
- public:
-  void TextOut(int x, int y, const std::string& text) override {
-    RecordingCanvas::TextOut(x, y, text);
-    if (!Shared().Status.Testing) return;
-    const TuringWindow& f = *TheTuringWindow;
-    Menus.push_back({f.fileMenu_->isEnabled(), f.editMenu_->isEnabled(), f.runMenu_->isEnabled(),
-                     f.testingMenu_->isEnabled(), f.helpAction_->isEnabled()});
-  }
-  int LinesIn(TColor pen) const {
-    int n = 0;
-    for (const TDrawOp& op : OfKind(TDrawKind::Line)) n += op.Pen == pen;
-    return n;
-  }
-  std::vector<std::array<bool, 5>> Menus;
-};
+using test::MenuStates;
 
-using MenuStates = std::array<bool, 5>;
-
-class TestingWindowTest : public test::TuringWindowFixture {
+class TestingWindowTest : public test::TaskTestingFixture<test::TuringWindowFixture> {
  protected:
   TestingWindowTest() {
     SetCurrentDialogs(&dialogs_);
     OpenWindow();
     form_->SetTaskRandom(&random_);
     form_->programPicture_->SetRecorder(&table_);
+    table_.Window = form_.get();
   }
   ~TestingWindowTest() override {
     CloseWindow();
     SetCurrentDialogs(nullptr);
   }
-
-  TTaskSuite& Task() { return Shared().Task; }
 
   // Alphabet ^ab; q1 stays on an a for ever and runs right over anything else
   // until the head leaves the tape.
@@ -99,44 +77,9 @@ class TestingWindowTest : public test::TuringWindowFixture {
     SetWord("ab");
   }
 
-  // A task file: its text, its alphabet line and its test lines, CR LF ended.
-  void WriteTask(const std::string& name, const char* text, const char* alphabet,
-                 const std::vector<std::string>& tests) {
-    std::string bytes = W(text) + "\r\n" + alphabet + "\r\n";
-    for (const std::string& t : tests) bytes += t + "\r\n";
-    dir_.Write(name, bytes);
-  }
-
-  void ClickListLine(int row) {
-    QListWidget* list = Form().taskList_;
-    QCoreApplication::processEvents();
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  }
-
-  // Chooses the only task present from the list.
-  void ChooseFirstTask() {
-    Form().chooseTaskAction_->trigger();
-    ASSERT_EQ(Form().taskList_->count(), 1);
-    ClickListLine(0);
-  }
-
-  int TestNumberOf(const std::string& initialWord) {
-    for (int i = 1; i <= Task().TestCount; ++i)
-      if (Task().Tests[i].InitialWord == initialWord) return i;
-    return 0;
-  }
-
-  MenuStates Menus() {
-    return {Form().fileMenu_->isEnabled(), Form().editMenu_->isEnabled(), Form().runMenu_->isEnabled(),
-            Form().testingMenu_->isEnabled(), Form().helpAction_->isEnabled()};
-  }
-
   bool InResultsView() { return !Form().taskTextLabel_->isHidden() && !Form().programPicture_->isHidden(); }
 
   SpyDialogs dialogs_;
-  std::mt19937 random_{7};
-  SnoopCanvas table_;
 };
 
 TEST_F(TestingWindowTest, ListShowsThePresentTasksAndAClickRunsTheChosenOne) {
@@ -259,32 +202,18 @@ TEST_F(TestingWindowTest, F7AfterReadingAProgramShowsTheList) {
 
 TEST_F(TestingWindowTest, EmptyAndReferenceProgramsAreRefusedByBothCommands) {
   WriteTask("001.trt", "Задача.", "{a}", {"a a", "b b"});
-  struct Case {
-    bool empty;
-    const char* file;
-    QAction* TuringWindow::*item;
-    const char* message;
-  };
-  const Case cases[] = {
-      {true, "", &TuringWindow::chooseTaskAction_, kNoProgram},
-      {true, "", &TuringWindow::testAction_, kNoProgram},
-      {true, "/tmp/004_sum.trn", &TuringWindow::testAction_, kNoProgram},
-      {false, "/tmp/004_sum.trn", &TuringWindow::chooseTaskAction_, kChooseReference},
-      {false, "/tmp/004_sum.trn", &TuringWindow::testAction_, kTestReference},
-  };
-  for (const Case& c : cases) {
-    Machine().Program = TTuringProgram{};
-    if (!c.empty) LoadRewriter("ab", "^a");
-    Shared().ProgramFileName = c.file;
-    dialogs_.Reset();
-    (Form().*c.item)->trigger();
-    ASSERT_EQ(dialogs_.Messages.size(), 1u) << c.message;
-    EXPECT_EQ(dialogs_.Messages[0].Text, c.message);
-    EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
-    EXPECT_TRUE(Form().taskList_->isHidden());
-    EXPECT_FALSE(Status().Testing);
-    EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
-  }
+  ExpectRefusals(dialogs_,
+                 {
+                     {true, "", &TuringWindow::chooseTaskAction_, kNoProgram},
+                     {true, "", &TuringWindow::testAction_, kNoProgram},
+                     {true, "/tmp/004_sum.trn", &TuringWindow::testAction_, kNoProgram},
+                     {false, "/tmp/004_sum.trn", &TuringWindow::chooseTaskAction_, kChooseReference},
+                     {false, "/tmp/004_sum.trn", &TuringWindow::testAction_, kTestReference},
+                 },
+                 [this](bool empty) {
+                   Machine().Program = TTuringProgram{};
+                   if (!empty) LoadRewriter("ab", "^a");
+                 });
 }
 
 TEST_F(TestingWindowTest, ReturningRestoresTheTapeAndTheInitialWord) {
@@ -320,19 +249,7 @@ TEST_F(TestingWindowTest, F7RerunsTheTaskWhileMachineKeysDoNothing) {
   LoadRewriter("ab");
   WriteTask("006.trt", "Задача.", "{a,b}", {"aa bb a b", "b b"});
   ChooseFirstTask();
-  ASSERT_TRUE(Status().Testing);
-  std::set<std::string> words;
-  for (int run = 0; run < 12; ++run) {
-    Key(Qt::Key_F7);
-    ASSERT_TRUE(Status().Testing);
-    ASSERT_EQ(Task().TestCount, 2);
-    for (int i = 1; i <= 2; ++i) {
-      words.insert(Task().Tests[i].InitialWord);
-      EXPECT_TRUE(TestPassed(Task(), i)) << Task().Tests[i].InitialWord;
-    }
-  }
-  EXPECT_EQ(words, (std::set<std::string>{"aa", "a", "b"}));
-  EXPECT_EQ(table_.TextsEqual("N%").size(), 13u) << "the table is drawn afresh for every run";
+  ExpectEachRerunToDrawAgain();
 
   const std::string cells = Machine().Tape.Cells;
   const size_t drawn = table_.Ops.size();

@@ -1,0 +1,69 @@
+// The checker's program files: their kind by extension, their reading as the
+// windows' open commands read them (with the windows' texts for a refused
+// file), and a program of either emulator as the test and grade commands use
+// it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "common/shared_state.h"
+#include "exercises/task_file.h"
+#include "markov/model.h"
+#include "turing/model.h"
+
+namespace emu::cli {
+
+enum class TFileKind { Turing, Markov, Unknown };
+
+// ".trn" or ".mar"; ".trt" or ".mrt".
+TFileKind ProgramKind(const std::string& path);
+TFileKind TaskKind(const std::string& path);
+// The same, with one line on err when the name has neither extension.
+TFileKind CheckProgramKind(const std::string& path, std::ostream& err);
+TFileKind CheckTaskKind(const std::string& path, std::ostream& err);
+
+// A Turing program as its window holds it once read.
+struct TLoadedMachine {
+  TTuringMachine Machine;
+  TRunStatus Status;
+  TCommentLines Comments;
+  std::string FileName;
+};
+
+// A Markov program as its window holds it once read.
+struct TLoadedAlgorithm {
+  TMarkovAlgorithm Algorithm;
+  TRunStatus Status;
+  TCommentLines Comments;
+  std::string FileName;
+};
+
+// Nothing, with one line on err, when the file is missing, has a name the
+// open dialog refuses, cannot be read or is damaged.
+std::optional<TLoadedMachine> LoadTuringProgram(const std::string& path, std::ostream& err);
+std::optional<TLoadedAlgorithm> LoadMarkovProgram(const std::string& path, std::ostream& err);
+
+// What testing needs of a program, whichever emulator runs it.
+class TTestedProgram {
+ public:
+  virtual ~TTestedProgram() = default;
+  virtual bool IsEmpty() const = 0;
+  // The window's refusal of a task read for this program (the Turing
+  // alphabet), in Windows-1251; nothing when the tests may run.
+  virtual std::optional<std::string> RefuseTask(const TTaskSuite& task) const = 0;
+  // One test run silently, as the window's test run does it.
+  virtual TTestRunResult RunTest(const std::string& initialWord) = 0;
+};
+
+// The program at path, to be tested against the task at taskPath: nothing, with
+// one line on err, when it cannot be read or is not of the task's emulator.
+std::unique_ptr<TTestedProgram> LoadTestedProgram(const std::string& path, const std::string& taskPath,
+                                                  std::ostream& err);
+
+// The window's refusal of an empty program (Windows-1251).
+std::string NoProgramMessage();
+
+}  // namespace emu::cli
