@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace emu {
 
@@ -83,15 +84,20 @@ void FindApplicableRule(TMarkovAlgorithm& algorithm) {
   run.CurrentRule = 0;
   run.MatchStart = 0;
   run.MatchEnd = 0;
-  const ByteFilter present(run.CurrentWord);
+  // The filter is built only once a search has failed: the first rule often
+  // applies, and then the word need not be read twice.
+  std::optional<ByteFilter> present;
   for (int i = 1; i <= MaxRules; ++i) {
     const TMarkovRule& rule = algorithm.Program.Rules[i];
     if (IsEmptySlot(rule) || !IsOccupied(rule)) continue;  // the first test is the quick one
     size_t at = 0;
     if (!rule.LeftPart.empty()) {
-      if (!present.MayHoldAll(rule.LeftPart)) continue;
+      if (present && !present->MayHoldAll(rule.LeftPart)) continue;
       at = Occurrence(run.CurrentWord, rule.LeftPart);
-      if (at == std::string::npos) continue;
+      if (at == std::string::npos) {
+        if (!present) present.emplace(run.CurrentWord);
+        continue;
+      }
     }
     run.CurrentRule = i;
     run.MatchStart = static_cast<int>(at);
