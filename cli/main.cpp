@@ -1,9 +1,29 @@
 // turing-markov-check: the command-line checker for teachers and scripts.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <functional>
 #include <iostream>
+#include <string>
 
 #include "cli/commands.h"
+
+namespace {
+
+// A seed is a whole decimal number from 0 to 2^64 - 1, nothing else: a sign, a
+// fraction or a number too large would otherwise be taken as some other seed.
+const CLI::Validator kSeed(
+    [](std::string& text) {
+      uint64_t value = 0;
+      const char* const end = text.data() + text.size();
+      const auto [stop, error] = std::from_chars(text.data(), end, value);
+      if (text.empty() || error != std::errc() || stop != end)
+        return std::string("not a whole number from 0 to 18446744073709551615: ") + text;
+      return std::string();
+    },
+    "SEED");
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace emu::cli;
@@ -24,14 +44,14 @@ int main(int argc, char** argv) {
   auto* testCommand = app.add_subcommand("test", "Run the tests of a task on a program.");
   testCommand->add_option("PROGRAM", test.Program, "program file")->required();
   testCommand->add_option("TASK", test.Task, "task file (.trt, .mrt)")->required();
-  testCommand->add_option("--seed", test.Seed, "seed of the draw of alternatives and order");
+  testCommand->add_option("--seed", test.Seed, "seed of the draw of alternatives and order")->check(kSeed);
   testCommand->callback([&] { command = [&] { return TestCommand(test, std::cout, std::cerr); }; });
 
   TGradeOptions grade;
   auto* gradeCommand = app.add_subcommand("grade", "Test many programs against one task.");
   gradeCommand->add_option("TASK", grade.Task, "task file")->required();
   gradeCommand->add_option("PROGRAM", grade.Programs, "program files")->required();
-  gradeCommand->add_option("--seed", grade.Seed, "seed of the draw of alternatives and order");
+  gradeCommand->add_option("--seed", grade.Seed, "seed of the draw of alternatives and order")->check(kSeed);
   gradeCommand->add_flag("--csv", grade.Csv, "CSV output");
   gradeCommand->callback([&] { command = [&] { return GradeCommand(grade, std::cout, std::cerr); }; });
 

@@ -91,6 +91,31 @@ TEST_F(TaskCommandsTest, SeedFixesTheDrawAndPicksEitherPairOfAnAlternative) {
   ExpectSeedFixesTheDraw("swap.trn", "alt.trt", "ab\tba\tba\tpass", "bbb\taaa\taaa\tpass", "passed: 5 of 5");
 }
 
+// A seed out of range or not a number would silently give some other draw.
+TEST_F(TaskCommandsTest, SeedIsAWholeNumberThatFitsSixtyFourBits) {
+  const struct {
+    const char* seed;
+    bool accepted;
+  } cases[] = {{"0", true},      {"18446744073709551615", true}, {"18446744073709551616", false},
+               {"-1", false},    {"1.5", false},                 {"abc", false},
+               {"", false},      {"+3", false},                  {"12x", false}};
+  for (const auto& c : cases) {
+    for (const char* command : {"test", "grade"}) {
+      const std::vector<std::string> args =
+          command == std::string("test") ? std::vector<std::string>{"test", "swap.trn", "good.trt", "--seed", c.seed}
+                                         : std::vector<std::string>{"grade", "good.trt", "swap.trn", "--seed", c.seed};
+      const int exit = Check(args);
+      if (c.accepted) {
+        EXPECT_EQ(exit, 0) << command << " " << c.seed << err_;
+      } else {
+        EXPECT_EQ(exit, 2) << command << " " << c.seed;
+        EXPECT_NE(err_.find("--seed"), std::string::npos) << command << " " << c.seed << ": " << err_;
+        EXPECT_EQ(out_, "") << command << " " << c.seed;
+      }
+    }
+  }
+}
+
 TEST_F(TaskCommandsTest, GradeGivesOneLinePerProgramAndGoesOnAfterErrors) {
   dir_.Write("with,comma.trn", kRight);
   dir_.Write("say\"hi\".trn", Lines({"^ab", "a", "    ar1 ", "cm0"}));
