@@ -217,6 +217,10 @@ void ProgramFileCommands::SaveReport() {
       CurrentDialogs().SaveFile(FileDialog("Сохранить файл как", "Файлы txt|*.txt", ".txt", initialDir_, false));
   if (!chosen) return;
   shared.ReportFileName = *chosen;
+  // The dialog's default extension: a name typed without one gets ".txt".
+  const size_t slash = shared.ReportFileName.find_last_of("/\\");
+  const size_t base = slash == std::string::npos ? 0 : slash + 1;
+  if (shared.ReportFileName.find('.', base) == std::string::npos) shared.ReportFileName += ".txt";
   if (!EndsWithFirst(shared.ReportFileName, ".txt")) {
     ShowError(kBadName);
     return;
@@ -228,7 +232,10 @@ void ProgramFileCommands::SaveReport() {
     if (shared.ReportChoice != 1 && shared.ReportChoice != 2) return;
     append = shared.ReportChoice == 2;
   }
-  WriteReportFile(shared.ReportFileName, hooks_.BuildReport(), append);
+  // A report that cannot be written is said so, as a program file is: the
+  // student must not believe it was written.
+  if (!WriteReportFile(shared.ReportFileName, hooks_.BuildReport(), append))
+    ShowError(spec_.WriteFailedPrefix + shared.ReportFileName + ".");
 }
 
 bool ProgramFileCommands::ConfirmExit() {

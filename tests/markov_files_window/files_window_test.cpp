@@ -508,5 +508,11 @@ TEST_F(MarkovReportWindowTest, AnExistingReportIsReplacedOrAppendedToAsChosen) {
 
 TEST_F(MarkovReportWindowTest, RefusesNamesThatDoNotEndInTxt) { test::ExpectNamesWithoutTxtRefused(ReportCommand()); }
 
+TEST_F(MarkovReportWindowTest, ANameWithoutExtensionGetsTxt) { test::ExpectBareNameGetsTxt(ReportCommand(), Report()); }
+
+TEST_F(MarkovReportWindowTest, AReportThatCannotBeWrittenIsSaidSo) {
+  test::ExpectUnwritableReportSaid(ReportCommand(), "Неверное имя файла");
+}
+
 }  // namespace
 }  // namespace emu

@@ -46,7 +46,7 @@ void ExpectOverwriteChoicesHonoured(const TReportCommand& command, const std::st
 
 void ExpectNamesWithoutTxtRefused(const TReportCommand& command) {
   const int shownBefore = command.Modal.ShownCount();
-  for (const char* name : {"r.doc", "r.TXT", "r.txt.txt", "r"}) {
+  for (const char* name : {"r.doc", "r.TXT", "r.txt.txt", "r."}) {
     SCOPED_TRACE(name);
     command.Dialogs.Reset();
     command.Dialogs.Files.push_back((command.Dir.Path() / name).string());
@@ -57,6 +57,25 @@ void ExpectNamesWithoutTxtRefused(const TReportCommand& command) {
     EXPECT_FALSE(command.Dir.Exists(name));
   }
   EXPECT_EQ(command.Modal.ShownCount(), shownBefore);
+}
+
+void ExpectBareNameGetsTxt(const TReportCommand& command, const std::string& report) {
+  command.Dialogs.Reset();
+  command.Dialogs.Files.push_back((command.Dir.Path() / "report").string());
+  command.Run();
+  EXPECT_TRUE(command.Dialogs.Messages.empty());
+  EXPECT_EQ(command.Dir.Read("report.txt"), report);
+  EXPECT_FALSE(command.Dir.Exists("report"));
+}
+
+void ExpectUnwritableReportSaid(const TReportCommand& command, const std::string& writeFailedPrefix) {
+  const std::string path = (command.Dir.Path() / "missing" / "r.txt").string();
+  command.Dialogs.Reset();
+  command.Dialogs.Files.push_back(path);
+  command.Run();
+  ASSERT_EQ(command.Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(command.Dialogs.Messages[0].Text, writeFailedPrefix + path + ".");
+  EXPECT_EQ(command.Dialogs.Messages[0].Kind, TMsgKind::Error);
 }
 
 }  // namespace emu::test

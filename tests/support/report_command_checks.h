@@ -31,4 +31,11 @@ void ExpectOverwriteChoicesHonoured(const TReportCommand& command, const std::st
 // "Неверное имя файла." and no file.
 void ExpectNamesWithoutTxtRefused(const TReportCommand& command);
 
+// A name typed without an extension gets the dialog's default ".txt".
+void ExpectBareNameGetsTxt(const TReportCommand& command, const std::string& report);
+
+// A report that cannot be written (its folder is gone) gets the window's
+// write-failure message with the name, never silence.
+void ExpectUnwritableReportSaid(const TReportCommand& command, const std::string& writeFailedPrefix);
+
 }  // namespace emu::test

@@ -531,5 +531,11 @@ TEST_F(TuringReportWindowTest, AnExistingReportIsReplacedOrAppendedToAsChosen) {
 
 TEST_F(TuringReportWindowTest, RefusesNamesThatDoNotEndInTxt) { test::ExpectNamesWithoutTxtRefused(ReportCommand()); }
 
+TEST_F(TuringReportWindowTest, ANameWithoutExtensionGetsTxt) { test::ExpectBareNameGetsTxt(ReportCommand(), Report()); }
+
+TEST_F(TuringReportWindowTest, AReportThatCannotBeWrittenIsSaidSo) {
+  test::ExpectUnwritableReportSaid(ReportCommand(), "Неверное имя файла ");
+}
+
 }  // namespace
 }  // namespace emu
