@@ -67,22 +67,22 @@ TFileDialogSpec FileDialog(const std::string& utf8Title, const std::string& utf8
 
 }  // namespace
 
-ProgramFileCommands::ProgramFileCommands(QWidget& window, TProgramFileSpec spec, TProgramFileHooks hooks)
-    : window_(window), spec_(std::move(spec)), hooks_(std::move(hooks)), initialDir_(CurrentDirectoryPath()) {}
+ProgramFileCommands::ProgramFileCommands(QWidget& window, TProgramFileSetup setup, TProgramFileHooks hooks)
+    : window_(window), setup_(std::move(setup)), hooks_(std::move(hooks)), initialDir_(CurrentDirectoryPath()) {}
 
 void ProgramFileCommands::SetCaption(const std::string& programFileName) {
-  window_.setWindowTitle(Utf8ToQ(programFileName.empty() ? spec_.Caption : spec_.Caption + " - " + programFileName));
+  window_.setWindowTitle(Utf8ToQ(programFileName.empty() ? setup_.Caption : setup_.Caption + " - " + programFileName));
 }
 
 void ProgramFileCommands::WriteSession(const std::string& programFileName) {
-  WriteSessionFile(spec_.SessionFile, programFileName, spec_.SessionLineEnd);
+  WriteSessionFile(setup_.SessionFile, programFileName, setup_.SessionLineEnd);
 }
 
 // A file that cannot be opened may be held for a moment by another program:
 // it is tried again before the read gives up.
 TProgramRead ProgramFileCommands::ReadWithAttempts(const std::string& name) {
   TProgramRead result = TProgramRead::CannotOpen;
-  for (int attempt = 0; attempt < spec_.OpenAttempts && result == TProgramRead::CannotOpen; ++attempt)
+  for (int attempt = 0; attempt < setup_.OpenAttempts && result == TProgramRead::CannotOpen; ++attempt)
     result = hooks_.Read(name);
   return result;
 }
@@ -91,7 +91,7 @@ TProgramRead ProgramFileCommands::ReadWithAttempts(const std::string& name) {
 // file leaves the program, its notes and its unsaved-changes flag as they were.
 // The name is a copy: the read resets ProgramFileName, which it may come from.
 bool ProgramFileCommands::Load(std::string name, bool byUser) {
-  const int reads = byUser ? spec_.OpenReads : 1;
+  const int reads = byUser ? setup_.OpenReads : 1;
   TProgramRead result = TProgramRead::CannotOpen;
   for (int read = 0; read < reads && result == TProgramRead::CannotOpen; ++read) result = ReadWithAttempts(name);
   if (result == TProgramRead::Read) {
@@ -101,22 +101,22 @@ bool ProgramFileCommands::Load(std::string name, bool byUser) {
   }
   if (!byUser) {
     Shared().ProgramFileName.clear();
-    DeleteSessionFile(spec_.SessionFile);
-  } else if (result == TProgramRead::Damaged || spec_.ReportUnopenable) {
+    DeleteSessionFile(setup_.SessionFile);
+  } else if (result == TProgramRead::Damaged || setup_.ReportUnopenable) {
     ShowError("Файл " + name + " поврежден.");
   }
   return false;
 }
 
 void ProgramFileCommands::ReadStateFile() {
-  const std::optional<std::string> name = ReadSessionFile(spec_.SessionFile, spec_.Extension);
+  const std::optional<std::string> name = ReadSessionFile(setup_.SessionFile, setup_.Extension);
   if (name) Load(*name, false);
 }
 
 bool ProgramFileCommands::Write() {
   const std::string& name = Shared().ProgramFileName;
   if (!SaveBytesAtomically(name, hooks_.BuildFile())) {
-    ShowError(spec_.WriteFailedPrefix + name + ".");
+    ShowError(setup_.WriteFailedPrefix + name + ".");
     return false;
   }
   SetCaption(name);
@@ -128,9 +128,9 @@ bool ProgramFileCommands::Write() {
 
 bool ProgramFileCommands::ChooseOpenName() {
   const std::optional<std::string> chosen = CurrentDialogs().OpenFile(
-      FileDialog("Открыть существующий файл", spec_.Filter, spec_.Extension, initialDir_, true));
+      FileDialog("Открыть существующий файл", setup_.Filter, setup_.Extension, initialDir_, true));
   if (!chosen) return false;
-  if (!IsOpenName(*chosen, spec_.Extension)) {
+  if (!IsOpenName(*chosen, setup_.Extension)) {
     ShowError(kBadName);
     return false;
   }
@@ -140,9 +140,9 @@ bool ProgramFileCommands::ChooseOpenName() {
 
 bool ProgramFileCommands::ChooseSaveName() {
   const std::optional<std::string> chosen = CurrentDialogs().SaveFile(
-      FileDialog("Сохранить файл как", spec_.Filter, spec_.Extension, initialDir_, false));
+      FileDialog("Сохранить файл как", setup_.Filter, setup_.Extension, initialDir_, false));
   if (!chosen) return false;
-  const TSaveName name = CompleteSaveName(*chosen, spec_.Extension);
+  const TSaveName name = CompleteSaveName(*chosen, setup_.Extension);
   if (name.Error) {
     ShowError(Cp1251ToUtf8(*name.Error));
     return false;
@@ -235,7 +235,7 @@ void ProgramFileCommands::SaveReport() {
   // A report that cannot be written is said so, as a program file is: the
   // student must not believe it was written.
   if (!WriteReportFile(shared.ReportFileName, hooks_.BuildReport(), append))
-    ShowError(spec_.WriteFailedPrefix + shared.ReportFileName + ".");
+    ShowError(setup_.WriteFailedPrefix + shared.ReportFileName + ".");
 }
 
 bool ProgramFileCommands::ConfirmExit() {

@@ -16,7 +16,7 @@ namespace emu {
 inline constexpr const char* kNotSavedQuestion = "Текущая программа не записана на диск. Записать?";
 
 // What tells one emulator's program files from the other's. Texts are UTF-8.
-struct TProgramFileSpec {
+struct TProgramFileSetup {
   std::string Extension;          // ".trn"
   std::string Filter;             // "Файлы TRN|*.trn"
   std::string SessionFile;        // "turing.res"
@@ -49,7 +49,7 @@ struct TProgramFileHooks {
 class ProgramFileCommands {
  public:
   // The dialogs start in the directory that is current now, when the window is made.
-  ProgramFileCommands(QWidget& window, TProgramFileSpec spec, TProgramFileHooks hooks);
+  ProgramFileCommands(QWidget& window, TProgramFileSetup setup, TProgramFileHooks hooks);
 
   // The save question guarding unsaved changes, asked only for a changed,
   // non-empty program; true lets the command go on. Yes saves first (naming the
@@ -98,7 +98,7 @@ class ProgramFileCommands {
   void WriteSession(const std::string& programFileName);
 
   QWidget& window_;
-  TProgramFileSpec spec_;
+  TProgramFileSetup setup_;
   TProgramFileHooks hooks_;
   std::string initialDir_;
 };

@@ -129,11 +129,11 @@ class MarkovWindow : public EmulatorWindow {
 
   // The file commands, the save question and the state file
   // (markov_window_files.cpp sets them up).
-  static TProgramFileSpec FileSpec();
+  static TProgramFileSetup FileSetup();
   TProgramFileHooks FileHooks();
 
   TMarkovAlgorithm algorithm_;
-  ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
+  ProgramFileCommands files_{*this, FileSetup(), FileHooks()};
   TMarkovMetrics metrics_;
   TMarkovControls controls_;
   TRuleListLayout ruleList_;

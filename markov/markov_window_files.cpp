@@ -12,21 +12,21 @@
 
 namespace emu {
 
-TProgramFileSpec MarkovWindow::FileSpec() {
-  TProgramFileSpec spec;
-  spec.Extension = ".mar";
-  spec.Filter = "Файлы MAR|*.mar";
-  spec.SessionFile = kMarkovSessionFile;
-  spec.SessionLineEnd = false;
-  spec.Caption = "Нормальные алгоритмы Маркова";
+TProgramFileSetup MarkovWindow::FileSetup() {
+  TProgramFileSetup setup;
+  setup.Extension = ".mar";
+  setup.Filter = "Файлы MAR|*.mar";
+  setup.SessionFile = kMarkovSessionFile;
+  setup.SessionLineEnd = false;
+  setup.Caption = "Нормальные алгоритмы Маркова";
   // The path follows the text directly, with no space between.
-  spec.WriteFailedPrefix = "Неверное имя файла";
+  setup.WriteFailedPrefix = "Неверное имя файла";
   // A file that cannot be opened is tried five times a read, a hundred reads
   // an open, and then given up without a message.
-  spec.OpenAttempts = 5;
-  spec.OpenReads = 100;
-  spec.ReportUnopenable = false;
-  return spec;
+  setup.OpenAttempts = 5;
+  setup.OpenReads = 100;
+  setup.ReportUnopenable = false;
+  return setup;
 }
 
 TProgramFileHooks MarkovWindow::FileHooks() {

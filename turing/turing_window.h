@@ -119,11 +119,11 @@ class TuringWindow : public EmulatorWindow {
 
   // The file commands, the save question and the state file
   // (turing_window_files.cpp sets them up).
-  static TProgramFileSpec FileSpec();
+  static TProgramFileSetup FileSetup();
   TProgramFileHooks FileHooks();
 
   TTuringMachine machine_;
-  ProgramFileCommands files_{*this, FileSpec(), FileHooks()};
+  ProgramFileCommands files_{*this, FileSetup(), FileHooks()};
   TTuringMetrics metrics_;
   TTuringTape keptTape_;  // the user's tape while the tests run
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening

@@ -13,15 +13,15 @@
 
 namespace emu {
 
-TProgramFileSpec TuringWindow::FileSpec() {
-  TProgramFileSpec spec;
-  spec.Extension = ".trn";
-  spec.Filter = "Файлы TRN|*.trn";
-  spec.SessionFile = kTuringSessionFile;
-  spec.SessionLineEnd = true;
-  spec.Caption = "Машины Тьюринга";
-  spec.WriteFailedPrefix = "Неверное имя файла ";
-  return spec;
+TProgramFileSetup TuringWindow::FileSetup() {
+  TProgramFileSetup setup;
+  setup.Extension = ".trn";
+  setup.Filter = "Файлы TRN|*.trn";
+  setup.SessionFile = kTuringSessionFile;
+  setup.SessionLineEnd = true;
+  setup.Caption = "Машины Тьюринга";
+  setup.WriteFailedPrefix = "Неверное имя файла ";
+  return setup;
 }
 
 TProgramFileHooks TuringWindow::FileHooks() {
