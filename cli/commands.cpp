@@ -1,5 +1,5 @@
 // The checker's commands: run and report on program files; test, grade and
-// task on task files.
+// task on task files; lint on a program with or without its task.
 #include "cli/commands.h"
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "cli/programs.h"
 #include "common/program_files.h"
 #include "common/text_utils.h"
+#include "exercises/lint.h"
 #include "exercises/task_file.h"
 #include "markov/execution.h"
 #include "markov/report.h"
@@ -296,6 +297,39 @@ int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& er
     out << "\n";
   }
   return kExitOk;
+}
+
+int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.Task && CheckTaskKind(*options.Task, err) == TFileKind::Unknown) return kExitError;
+  const auto program =
+      options.Task ? LoadTestedProgram(options.Program, *options.Task, err) : LoadProgram(options.Program, err);
+  if (!program) return kExitError;
+  std::vector<TLintFinding> findings = program->Lint();
+  if (options.Task) {
+    // Refused as the test command refuses: an empty program, then a task the
+    // windows would not load, then a task of another alphabet.
+    if (program->IsEmpty()) {
+      err << Cp1251ToUtf8(NoProgramMessage()) << "\n";
+      return kExitError;
+    }
+    const TTaskFileInfo info = InspectTaskFile(*options.Task);
+    if (info.Error) {
+      err << DescribeTaskFileError(*options.Task, *info.Error) << "\n";
+      return kExitError;
+    }
+    TTaskSuite task;
+    task.TaskAlphabet = info.Alphabet;
+    if (const auto refusal = program->RefuseTask(task)) {
+      err << Cp1251ToUtf8(*refusal) << "\n";
+      return kExitError;
+    }
+    const std::vector<TLintFinding> tested = program->LintTests(LintTestsOf(info.Lines), *options.Task);
+    findings.insert(findings.end(), tested.begin(), tested.end());
+    SortFindings(findings);
+  }
+  for (const TLintFinding& finding : findings)
+    out << finding.Code << '\t' << Cp1251ToUtf8(finding.Where) << '\t' << Cp1251ToUtf8(finding.Text) << "\n";
+  return findings.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace emu::cli

@@ -43,10 +43,19 @@ struct TTaskOptions {
   std::string Task;
 };
 
+struct TLintOptions {
+  std::string Program;
+  std::optional<std::string> Task;
+  // Taken as by test and grade; lint runs both pairs of every alternative line,
+  // so the draw does not change what it finds.
+  std::optional<uint64_t> Seed;
+};
+
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
 int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
 int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err);
 int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err);
+int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli

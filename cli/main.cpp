@@ -66,6 +66,28 @@ int main(int argc, char** argv) {
   reportCommand->add_option("-o", report.Output, "report file (replaced if it exists)");
   reportCommand->callback([&] { command = [&] { return ReportCommand(report, std::cout, std::cerr); }; });
 
+  TLintOptions lint;
+  auto* lintCommand = app.add_subcommand(
+      "lint", "Find dead states, shadowed rules, programs that cannot stop, and what a task's tests miss or fail.");
+  lintCommand->footer(
+      "One finding per line: CODE<TAB>WHERE<TAB>TEXT, sorted by place: the program's states and cells (a state\n"
+      "before its cells) or rules in order, then the task's test lines; at one place, in the order of the codes:\n"
+      "  unreachable-state  Turing: a state with entries that no chain of moves from q1 reaches\n"
+      "  empty-target       Turing: a cell moves to a state with no entries (the machine stops there)\n"
+      "  never-stops        Turing: no cell stops the machine and no reachable cell is empty;\n"
+      "                     Markov: an ordinary rule with an empty left part and no terminal rule before it\n"
+      "  shadowed-rule      Markov: an earlier rule's left part lies inside this rule's, so it is never chosen\n"
+      "  unused-by-tests    with TASK: a cell or rule that no test run uses\n"
+      "  test-fails         with TASK: a test the program fails, with its word and what it obtained\n"
+      "WHERE: qN for a state, qN:S for a cell (the blank is ^), N for a Markov rule, TASK:LINE for a test.\n"
+      "Every pair of every test line is run, as the test command runs a test. Exit status: 0 no finding,\n"
+      "1 some finding, 2 bad usage or a file that cannot be read, is damaged or is refused.");
+  lintCommand->add_option("PROGRAM", lint.Program, "program file (.trn, .mar)")->required();
+  lintCommand->add_option("TASK", lint.Task, "task file (.trt, .mrt): every pair of every test line is run");
+  lintCommand->add_option("--seed", lint.Seed, "accepted as by test; lint runs every pair, so it changes nothing")
+      ->check(kSeed);
+  lintCommand->callback([&] { command = [&] { return LintCommand(lint, std::cout, std::cerr); }; });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -59,6 +59,10 @@ class TuringTested : public TTestedProgram {
   TTestRunResult RunTest(const std::string& initialWord) override {
     return RunTestWord(loaded_.Machine, loaded_.Status, initialWord);
   }
+  std::vector<TLintFinding> Lint() const override { return LintTuringProgram(loaded_.Machine.Program); }
+  std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
+    return LintTuringTests(loaded_.Machine, loaded_.Status, tests, taskName);
+  }
 
  private:
   TLoadedMachine loaded_;
@@ -75,6 +79,10 @@ class MarkovTested : public TTestedProgram {
   std::optional<std::string> RefuseTask(const TTaskSuite&) const override { return std::nullopt; }
   TTestRunResult RunTest(const std::string& initialWord) override {
     return RunTestWord(loaded_.Algorithm, loaded_.Status, initialWord);
+  }
+  std::vector<TLintFinding> Lint() const override { return LintMarkovProgram(loaded_.Algorithm.Program); }
+  std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
+    return LintMarkovTests(loaded_.Algorithm, loaded_.Status, tests, taskName);
   }
 
  private:
@@ -138,6 +146,12 @@ std::unique_ptr<TTestedProgram> LoadTestedProgram(const std::string& path, const
         << " task " << taskPath << "\n";
     return nullptr;
   }
+  return LoadProgram(path, err);
+}
+
+std::unique_ptr<TTestedProgram> LoadProgram(const std::string& path, std::ostream& err) {
+  const TFileKind kind = CheckProgramKind(path, err);
+  if (kind == TFileKind::Unknown) return nullptr;
   if (kind == TFileKind::Turing) {
     auto loaded = LoadTuringProgram(path, err);
     if (!loaded) return nullptr;

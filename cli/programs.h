@@ -8,8 +8,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/shared_state.h"
+#include "exercises/lint.h"
 #include "exercises/task_file.h"
 #include "markov/model.h"
 #include "turing/model.h"
@@ -56,7 +58,14 @@ class TTestedProgram {
   virtual std::optional<std::string> RefuseTask(const TTaskSuite& task) const = 0;
   // One test run silently, as the window's test run does it.
   virtual TTestRunResult RunTest(const std::string& initialWord) = 0;
+  // The lint findings on the program alone, and on the runs of a task's tests.
+  virtual std::vector<TLintFinding> Lint() const = 0;
+  virtual std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) = 0;
 };
+
+// The program at path, of either emulator: nothing, with one line on err, when
+// it cannot be read.
+std::unique_ptr<TTestedProgram> LoadProgram(const std::string& path, std::ostream& err);
 
 // The program at path, to be tested against the task at taskPath: nothing, with
 // one line on err, when it cannot be read or is not of the task's emulator.

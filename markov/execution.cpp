@@ -204,11 +204,35 @@ bool RunEnded(const TMarkovAlgorithm& algorithm, const TRunStatus& status) {
 
 namespace {
 
-void RunUntilEnd(TMarkovAlgorithm& algorithm, TRunStatus& status) {
+// applied sees the number of every rule just before it is applied.
+template <typename Observer>
+void RunUntilEnd(TMarkovAlgorithm& algorithm, TRunStatus& status, Observer&& applied) {
   do {
     FindApplicableRule(algorithm);
-    if (algorithm.Run.CurrentRule != 0) ApplyRule(algorithm, status);
+    if (algorithm.Run.CurrentRule != 0) {
+      applied(algorithm.Run.CurrentRule);
+      ApplyRule(algorithm, status);
+    }
   } while (!RunEnded(algorithm, status));
+}
+
+void RunUntilEnd(TMarkovAlgorithm& algorithm, TRunStatus& status) {
+  RunUntilEnd(algorithm, status, [](int) {});
+}
+
+template <typename Observer>
+TTestRunResult RunTest(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word,
+                       Observer&& applied) {
+  const bool wasTesting = status.Testing;
+  status.Testing = true;
+  algorithm.Run.CurrentWord = word == kEmptyWordPattern ? std::string() : word;
+  if (BeginExecution(algorithm, status)) RunUntilEnd(algorithm, status, applied);
+  TTestRunResult result;
+  result.Obtained = algorithm.Run.CurrentWord;
+  result.Abnormal = status.Overflow || status.StepLimitHit;
+  EndExecution(algorithm, status);
+  status.Testing = wasTesting;
+  return result;
 }
 
 }  // namespace
@@ -226,16 +250,12 @@ bool RunToEnd(TMarkovAlgorithm& algorithm, TRunStatus& status, TMarkovResult& re
 }
 
 TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word) {
-  const bool wasTesting = status.Testing;
-  status.Testing = true;
-  algorithm.Run.CurrentWord = word == kEmptyWordPattern ? std::string() : word;
-  if (BeginExecution(algorithm, status)) RunUntilEnd(algorithm, status);
-  TTestRunResult result;
-  result.Obtained = algorithm.Run.CurrentWord;
-  result.Abnormal = status.Overflow || status.StepLimitHit;
-  EndExecution(algorithm, status);
-  status.Testing = wasTesting;
-  return result;
+  return RunTest(algorithm, status, word, [](int) {});
+}
+
+TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word,
+                           const std::function<void(int rule)>& applied) {
+  return RunTest(algorithm, status, word, applied);
 }
 
 }  // namespace emu

@@ -14,6 +14,7 @@
 // FollowRule, draw, and when EndReason() is not None report it and end the run.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/shared_state.h"
@@ -88,5 +89,9 @@ bool RunToEnd(TMarkovAlgorithm& algorithm, TRunStatus& status, TMarkovResult& re
 // length, and at once for a word of 88 characters or more, which does not run.
 // CurrentWord is left as the run left it; the caller keeps the window's word.
 TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word);
+// The same run, telling applied the number of every rule just before it is
+// applied.
+TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word,
+                           const std::function<void(int rule)>& applied);
 
 }  // namespace emu

@@ -140,8 +140,33 @@ bool StepBack(TTuringMachine& machine, TRunStatus& status, int visibleRows) {
 
 namespace {
 
+// beforeStep sees the state and the symbol under the head before every step.
+template <typename Observer>
+void RunUntilEnd(TTuringMachine& machine, TRunStatus& status, Observer&& beforeStep) {
+  while (!Ended(status)) {
+    beforeStep(machine.Run.State, machine.Run.CurSymbol);
+    DoStep(machine, status);
+  }
+}
+
 void RunUntilEnd(TTuringMachine& machine, TRunStatus& status) {
-  while (!Ended(status)) DoStep(machine, status);
+  RunUntilEnd(machine, status, [](int, char) {});
+}
+
+template <typename Observer>
+TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::string& word,
+                       Observer&& beforeStep) {
+  const bool wasTesting = status.Testing;
+  status.Testing = true;
+  machine.Tape.InitialWord = word == "<>" ? std::string() : word;
+  BeginExecution(machine, status);
+  RunUntilEnd(machine, status, beforeStep);
+  TTestRunResult result;
+  result.Obtained = TapeWord(machine.Tape);
+  result.Abnormal = status.Overflow || status.StepLimitHit;
+  EndExecution(machine, status);
+  status.Testing = wasTesting;
+  return result;
 }
 
 }  // namespace
@@ -165,17 +190,12 @@ bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result
 }
 
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word) {
-  const bool wasTesting = status.Testing;
-  status.Testing = true;
-  machine.Tape.InitialWord = word == "<>" ? std::string() : word;
-  BeginExecution(machine, status);
-  RunUntilEnd(machine, status);
-  TTestRunResult result;
-  result.Obtained = TapeWord(machine.Tape);
-  result.Abnormal = status.Overflow || status.StepLimitHit;
-  EndExecution(machine, status);
-  status.Testing = wasTesting;
-  return result;
+  return RunTest(machine, status, word, [](int, char) {});
+}
+
+TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
+                           const std::function<void(int state, char symbol)>& beforeStep) {
+  return RunTest(machine, status, word, beforeStep);
 }
 
 }  // namespace emu

@@ -3,6 +3,7 @@
 // here draws or shows a message; the window's commands do that around these calls.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/shared_state.h"
@@ -49,5 +50,10 @@ bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result
 // silently and leaves execution mode. Abnormal is true for the step limit and
 // for leaving the tape. Tape and InitialWord are left as the run left them.
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word);
+// The same run, telling beforeStep the state and the symbol under the head
+// ('^' for a blank) before every step, the stopping one included: the cell the
+// step takes is that state's cell in that symbol's column.
+TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
+                           const std::function<void(int state, char symbol)>& beforeStep);
 
 }  // namespace emu

@@ -1,0 +1,239 @@
+// The findings of the checker's lint command on Turing and Markov programs and
+// on the test runs of their tasks.
+#include "exercises/lint.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "markov/execution.h"
+#include "platform/cp1251.h"
+#include "turing/execution.h"
+
+namespace emu {
+
+namespace {
+
+// The codes in the order findings at one place are listed.
+enum TCodeRank { UnreachableState, EmptyTarget, NeverStops, ShadowedRule, UnusedByTests, TestFails };
+
+const char* CodeName(TCodeRank code) {
+  switch (code) {
+    case UnreachableState:
+      return "unreachable-state";
+    case EmptyTarget:
+      return "empty-target";
+    case NeverStops:
+      return "never-stops";
+    case ShadowedRule:
+      return "shadowed-rule";
+    case UnusedByTests:
+      return "unused-by-tests";
+    case TestFails:
+      return "test-fails";
+  }
+  return "";
+}
+
+// Program places come before test places.
+enum TSection { ProgramPlace, TestPlace };
+
+TLintFinding Finding(TCodeRank code, std::string where, std::string text, TSection section, int place,
+                     int subPlace = 0) {
+  return TLintFinding{CodeName(code), std::move(where), std::move(text), {section, place, subPlace, code}};
+}
+
+std::string StateName(int state) { return "q" + std::to_string(state); }
+
+// "q3:a"; the blank is the alphabet's first symbol, '^'.
+std::string CellName(const TTuringProgram& program, int state, int column) {
+  return StateName(state) + ":" + program.Alphabet[column - 1];
+}
+
+bool HasEntries(const TTuringProgram& program, int state) {
+  for (int column = 1; column <= program.SymbolCount; ++column)
+    if (!program.Cell(state, column).IsEmpty()) return true;
+  return false;
+}
+
+// The states some chain of moves from q1 reaches, q1 itself included.
+std::array<bool, StateCount + 1> ReachableStates(const TTuringProgram& program) {
+  std::array<bool, StateCount + 1> reached{};
+  std::vector<int> pending{1};
+  reached[1] = true;
+  while (!pending.empty()) {
+    const int state = pending.back();
+    pending.pop_back();
+    for (int column = 1; column <= program.SymbolCount; ++column) {
+      const TTuringCell& cell = program.Cell(state, column);
+      if (cell.IsEmpty() || cell.Next == 0 || cell.Next > StateCount || reached[cell.Next]) continue;
+      reached[cell.Next] = true;
+      pending.push_back(cell.Next);
+    }
+  }
+  return reached;
+}
+
+// The machine stops on a cell that says so or on an empty cell. When no cell
+// of a reachable state does either, it never stops: only the step limit or the
+// tape's end can end its runs (a stop in a state it never reaches is no help).
+bool TuringCanStop(const TTuringProgram& program, const std::array<bool, StateCount + 1>& reached) {
+  for (int state = 1; state <= StateCount; ++state) {
+    if (!reached[state]) continue;
+    for (int column = 1; column <= program.SymbolCount; ++column) {
+      const TTuringCell& cell = program.Cell(state, column);
+      if (cell.IsEmpty() || cell.Next == 0) return true;
+    }
+  }
+  return false;
+}
+
+// How a test's obtained word is shown: as the test command shows it.
+std::string ShownObtained(const TTestRunResult& result) {
+  if (result.Abnormal) return kLoopingPattern;
+  return result.Obtained.empty() ? kEmptyWordPattern : result.Obtained;
+}
+
+// The verdict of one run, as the windows judge a test.
+bool Passes(const TLintTest& test, const TTestRunResult& result) {
+  TTaskSuite suite;
+  suite.Tests[1].InitialWord = test.InitialWord;
+  suite.Tests[1].Expected = test.Expected;
+  suite.TestCount = 1;
+  EvaluateTest(suite, result.Obtained, 1, result.Abnormal);
+  return TestPassed(suite, 1);
+}
+
+TLintFinding TestFailure(const TLintTest& test, const TTestRunResult& result, const std::string& taskName) {
+  return Finding(TestFails, taskName + ":" + std::to_string(test.Line),
+                 Win("Тест «") + test.InitialWord + Win("» не пройден: получено «") + ShownObtained(result) +
+                     Win("», ожидалось «") + test.Expected + Win("»."),
+                 TestPlace, test.Line, test.Pair);
+}
+
+}  // namespace
+
+std::vector<TLintFinding> LintTuringProgram(const TTuringProgram& program) {
+  std::vector<TLintFinding> findings;
+  const auto reached = ReachableStates(program);
+  std::array<bool, StateCount + 1> hasEntries{};
+  for (int state = 1; state <= StateCount; ++state) hasEntries[state] = HasEntries(program, state);
+  for (int state = 1; state <= StateCount; ++state) {
+    if (hasEntries[state] && !reached[state])
+      findings.push_back(Finding(UnreachableState, StateName(state),
+                                 Win("Состояние ") + StateName(state) +
+                                     Win(" недостижимо: ни одна цепочка переходов из q1 в него не ведёт."),
+                                 ProgramPlace, state));
+    for (int column = 1; column <= program.SymbolCount; ++column) {
+      const TTuringCell& cell = program.Cell(state, column);
+      if (cell.IsEmpty() || cell.Next == 0 || cell.Next > StateCount || hasEntries[cell.Next]) continue;
+      findings.push_back(Finding(EmptyTarget, CellName(program, state, column),
+                                 Win("Переход в состояние ") + StateName(cell.Next) +
+                                     Win(", в котором нет ни одной команды: машина там остановится."),
+                                 ProgramPlace, state, column));
+    }
+  }
+  if (!TuringCanStop(program, reached))
+    findings.push_back(Finding(NeverStops, StateName(1),
+                               Win("Машина никогда не остановится: ни одна команда её не останавливает, а в "
+                                   "достижимых состояниях нет пустых ячеек."),
+                               ProgramPlace, 1));
+  SortFindings(findings);
+  return findings;
+}
+
+std::vector<TLintFinding> LintMarkovProgram(const TMarkovProgram& program) {
+  std::vector<TLintFinding> findings;
+  bool terminalSeen = false;
+  bool neverStopsFound = false;
+  for (int j = 1; j <= MaxRules; ++j) {
+    const TMarkovRule& rule = program.Rule(j);
+    if (!IsOccupied(rule)) continue;
+    // Rule j is chosen only where no earlier rule applies, and an earlier left
+    // part inside its own applies wherever it does.
+    for (int i = 1; i < j; ++i) {
+      const TMarkovRule& earlier = program.Rule(i);
+      if (!IsOccupied(earlier) || rule.LeftPart.find(earlier.LeftPart) == std::string::npos) continue;
+      const std::string reason = earlier.LeftPart.empty()
+                                     ? Win(" с пустой левой частью применимо к любому слову.")
+                                     : Win(" входит в его левую часть.");
+      findings.push_back(Finding(ShadowedRule, std::to_string(j),
+                                 Win("Правило ") + std::to_string(j) + Win(" никогда не применяется: ") +
+                                     (earlier.LeftPart.empty() ? Win("правило ") : Win("левая часть правила ")) +
+                                     std::to_string(i) + reason,
+                                 ProgramPlace, j));
+      break;
+    }
+    // An ordinary rule with an empty left part applies to every word; with no
+    // terminal rule before it, some ordinary rule always applies.
+    if (!terminalSeen && !neverStopsFound && !IsTerminal(rule) && rule.LeftPart.empty()) {
+      neverStopsFound = true;
+      findings.push_back(Finding(NeverStops, std::to_string(j),
+                                 Win("Алгоритм никогда не остановится: правило ") + std::to_string(j) +
+                                     Win(" с пустой левой частью применимо к любому слову, а перед ним нет ни "
+                                         "одного заключительного правила."),
+                                 ProgramPlace, j));
+    }
+    if (IsTerminal(rule)) terminalSeen = true;
+  }
+  SortFindings(findings);
+  return findings;
+}
+
+std::vector<TLintTest> LintTestsOf(const std::vector<TTaskLine>& lines) {
+  std::vector<TLintTest> tests;
+  for (const TTaskLine& line : lines) {
+    tests.push_back(TLintTest{line.Line, 1, line.InitialWord, line.Expected});
+    if (line.Alternative) tests.push_back(TLintTest{line.Line, 2, line.InitialWord2, line.Expected2});
+  }
+  return tests;
+}
+
+std::vector<TLintFinding> LintTuringTests(TTuringMachine& machine, TRunStatus& status,
+                                          const std::vector<TLintTest>& tests, const std::string& taskName) {
+  const TTuringProgram& program = machine.Program;
+  std::array<std::array<bool, 10>, StateCount + 1> used{};
+  const auto beforeStep = [&](int state, char symbol) {
+    const size_t at = program.Alphabet.find(symbol);
+    if (at != std::string::npos && static_cast<int>(at) < program.SymbolCount) used[state][at + 1] = true;
+  };
+  std::vector<TLintFinding> findings;
+  for (const TLintTest& test : tests) {
+    const TTestRunResult result = RunTestWord(machine, status, test.InitialWord, beforeStep);
+    if (!Passes(test, result)) findings.push_back(TestFailure(test, result, taskName));
+  }
+  for (int state = 1; state <= StateCount; ++state)
+    for (int column = 1; column <= program.SymbolCount; ++column) {
+      if (program.Cell(state, column).IsEmpty() || used[state][column]) continue;
+      const std::string cell = CellName(program, state, column);
+      findings.push_back(Finding(UnusedByTests, cell, Win("Ни один тест не выполняет команду ячейки ") + cell + ".",
+                                 ProgramPlace, state, column));
+    }
+  SortFindings(findings);
+  return findings;
+}
+
+std::vector<TLintFinding> LintMarkovTests(TMarkovAlgorithm& algorithm, TRunStatus& status,
+                                          const std::vector<TLintTest>& tests, const std::string& taskName) {
+  std::array<bool, MaxRules + 1> used{};
+  const auto applied = [&](int rule) { used[rule] = true; };
+  std::vector<TLintFinding> findings;
+  for (const TLintTest& test : tests) {
+    const TTestRunResult result = RunTestWord(algorithm, status, test.InitialWord, applied);
+    if (!Passes(test, result)) findings.push_back(TestFailure(test, result, taskName));
+  }
+  for (int rule = 1; rule <= MaxRules; ++rule) {
+    if (!IsOccupied(algorithm.Program.Rule(rule)) || used[rule]) continue;
+    findings.push_back(Finding(UnusedByTests, std::to_string(rule),
+                               Win("Ни один тест не применяет правило ") + std::to_string(rule) + ".", ProgramPlace,
+                               rule));
+  }
+  SortFindings(findings);
+  return findings;
+}
+
+void SortFindings(std::vector<TLintFinding>& findings) {
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const TLintFinding& a, const TLintFinding& b) { return a.Order < b.Order; });
+}
+
+}  // namespace emu

@@ -1,0 +1,57 @@
+// lint on every bundled example program, alone and against its own task: no
+// finding but the ones listed here with their reasons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "tests/support/test_support.h"
+
+namespace emu {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The code and place of every finding lint prints, one per line.
+std::string Places(const std::string& out) {
+  std::string places;
+  size_t start = 0;
+  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = out.substr(start, end - start);
+    places += line.substr(0, line.find('\t', line.find('\t') + 1)) + "\n";
+  }
+  return places;
+}
+
+TEST(BundledExamplesLintTest, ExamplesHaveOnlyTheExpectedFindings) {
+  // Findings with the task, by program.
+  const std::map<std::string, std::string> expected = {
+      // The stop on a blank in q1 serves a word without "+"; the task adds two
+      // numbers joined by "+", so none of its words reaches it.
+      {"003_add_unary.trn", "unused-by-tests\tq1:^\n"},
+  };
+  const fs::path data = fs::path(TM_SOURCE_DIR) / "data";
+  const std::regex exampleName(R"((\d{3})_.*\.(trn|mar))");
+  int examples = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    std::smatch match;
+    if (!std::regex_match(name, match, exampleName)) continue;
+    ++examples;
+    const fs::path task = data / (match[1].str() + (match[2] == "trn" ? ".trt" : ".mrt"));
+    std::string out;
+    std::string err;
+    EXPECT_EQ(test::RunChecker({"lint", entry.path().string()}, &out, &err), 0) << name << "\n" << out << err;
+    const auto listed = expected.find(name);
+    const std::string withTask = listed == expected.end() ? "" : listed->second;
+    EXPECT_EQ(test::RunChecker({"lint", entry.path().string(), task.string()}, &out, &err), withTask.empty() ? 0 : 1)
+        << name << "\n" << out << err;
+    EXPECT_EQ(Places(out), withTask) << name << "\n" << out;
+  }
+  EXPECT_GE(examples, 13) << "examples found in " << data;
+}
+
+}  // namespace
+}  // namespace emu
