@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
 
   TLintOptions lint;
   auto* lintCommand = app.add_subcommand(
-      "lint", "Find dead states, shadowed rules, programs that cannot stop, and what a task's tests miss or fail.");
+      "lint", "Find dead states, shadowed rules, endless programs, and what a task's tests miss or fail.");
   lintCommand->footer(
       "One finding per line: CODE<TAB>WHERE<TAB>TEXT, sorted by place: the program's states and cells (a state\n"
       "before its cells) or rules in order, then the task's test lines; at one place, in the order of the codes:\n"
       "  unreachable-state  Turing: a state with entries that no chain of moves from q1 reaches\n"
       "  empty-target       Turing: a cell moves to a state with no entries (the machine stops there)\n"
-      "  never-stops        Turing: no cell stops the machine and no reachable cell is empty;\n"
+      "  never-stops        Turing: no cell of a state reached from q1 stops the machine or is empty;\n"
       "                     Markov: an ordinary rule with an empty left part and no terminal rule before it\n"
       "  shadowed-rule      Markov: an earlier rule's left part lies inside this rule's, so it is never chosen\n"
       "  unused-by-tests    with TASK: a cell or rule that no test run uses\n"

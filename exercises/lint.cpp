@@ -103,11 +103,20 @@ bool Passes(const TLintTest& test, const TTestRunResult& result) {
   return TestPassed(suite, 1);
 }
 
-TLintFinding TestFailure(const TLintTest& test, const TTestRunResult& result, const std::string& taskName) {
-  return Finding(TestFails, taskName + ":" + std::to_string(test.Line),
-                 Win("Тест «") + test.InitialWord + Win("» не пройден: получено «") + ShownObtained(result) +
-                     Win("», ожидалось «") + test.Expected + Win("»."),
-                 TestPlace, test.Line, test.Pair);
+// Runs every test with run(initial word) and gives a finding for each one the
+// program fails.
+template <typename Run>
+std::vector<TLintFinding> FailedTests(const std::vector<TLintTest>& tests, const std::string& taskName, Run&& run) {
+  std::vector<TLintFinding> findings;
+  for (const TLintTest& test : tests) {
+    const TTestRunResult result = run(test.InitialWord);
+    if (Passes(test, result)) continue;
+    findings.push_back(Finding(TestFails, taskName + ":" + std::to_string(test.Line),
+                               Win("Тест «") + test.InitialWord + Win("» не пройден: получено «") +
+                                   ShownObtained(result) + Win("», ожидалось «") + test.Expected + Win("»."),
+                               TestPlace, test.Line, test.Pair));
+  }
+  return findings;
 }
 
 }  // namespace
@@ -196,11 +205,8 @@ std::vector<TLintFinding> LintTuringTests(TTuringMachine& machine, TRunStatus& s
     const size_t at = program.Alphabet.find(symbol);
     if (at != std::string::npos && static_cast<int>(at) < program.SymbolCount) used[state][at + 1] = true;
   };
-  std::vector<TLintFinding> findings;
-  for (const TLintTest& test : tests) {
-    const TTestRunResult result = RunTestWord(machine, status, test.InitialWord, beforeStep);
-    if (!Passes(test, result)) findings.push_back(TestFailure(test, result, taskName));
-  }
+  std::vector<TLintFinding> findings = FailedTests(
+      tests, taskName, [&](const std::string& word) { return RunTestWord(machine, status, word, beforeStep); });
   for (int state = 1; state <= StateCount; ++state)
     for (int column = 1; column <= program.SymbolCount; ++column) {
       if (program.Cell(state, column).IsEmpty() || used[state][column]) continue;
@@ -216,11 +222,8 @@ std::vector<TLintFinding> LintMarkovTests(TMarkovAlgorithm& algorithm, TRunStatu
                                           const std::vector<TLintTest>& tests, const std::string& taskName) {
   std::array<bool, MaxRules + 1> used{};
   const auto applied = [&](int rule) { used[rule] = true; };
-  std::vector<TLintFinding> findings;
-  for (const TLintTest& test : tests) {
-    const TTestRunResult result = RunTestWord(algorithm, status, test.InitialWord, applied);
-    if (!Passes(test, result)) findings.push_back(TestFailure(test, result, taskName));
-  }
+  std::vector<TLintFinding> findings = FailedTests(
+      tests, taskName, [&](const std::string& word) { return RunTestWord(algorithm, status, word, applied); });
   for (int rule = 1; rule <= MaxRules; ++rule) {
     if (!IsOccupied(algorithm.Program.Rule(rule)) || used[rule]) continue;
     findings.push_back(Finding(UnusedByTests, std::to_string(rule),

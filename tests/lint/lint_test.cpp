@@ -159,6 +159,15 @@ struct TTestsCase {
   TPlaces Expected;
 };
 
+// Each case's tests through lint(tests) on a fresh program.
+template <typename Lint>
+void ExpectTestFindings(const std::vector<TTestsCase>& cases, Lint&& lint) {
+  for (const TTestsCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(PlacesOf(lint(LintTestsOf(c.Lines))), c.Expected);
+  }
+}
+
 TEST(LintTest, TuringTestFindings) {
   const std::vector<TTestsCase> cases = {
       {"every pass, q2 never run", {Line(3, "1", "11"), Line(4, "<>", "1")}, {{"unused-by-tests", "q2:^"}}},
@@ -172,12 +181,11 @@ TEST(LintTest, TuringTestFindings) {
        {Alternative(3, "1", "1", "11", "1"), Line(4, "111", "1111"), Line(5, "<>", "<>")},
        {{"unused-by-tests", "q2:^"}, {"test-fails", "t.trt:3"}, {"test-fails", "t.trt:3"}, {"test-fails", "t.trt:5"}}},
   };
-  for (const TTestsCase& c : cases) {
-    SCOPED_TRACE(c.Name);
+  ExpectTestFindings(cases, [](const std::vector<TLintTest>& tests) {
     TTuringMachine machine = UnaryIncrement();
     TRunStatus status;
-    EXPECT_EQ(PlacesOf(LintTuringTests(machine, status, LintTestsOf(c.Lines), "t.trt")), c.Expected);
-  }
+    return LintTuringTests(machine, status, tests, "t.trt");
+  });
 }
 
 TEST(LintTest, FailedTestTellsItsWordAndWhatItObtained) {
@@ -225,12 +233,11 @@ TEST(LintTest, MarkovTestFindings) {
        {}},
       {"a failed test", {Line(3, "aab", "b"), Line(4, "ac", "c")}, {{"test-fails", "t.mrt:4"}}},
   };
-  for (const TTestsCase& c : cases) {
-    SCOPED_TRACE(c.Name);
+  ExpectTestFindings(cases, [](const std::vector<TLintTest>& tests) {
     TMarkovAlgorithm algorithm = EraseA();
     TRunStatus status;
-    EXPECT_EQ(PlacesOf(LintMarkovTests(algorithm, status, LintTestsOf(c.Lines), "t.mrt")), c.Expected);
-  }
+    return LintMarkovTests(algorithm, status, tests, "t.mrt");
+  });
 }
 
 TEST(LintTest, MarkovRunThatGrowsTooLongFailsAsLooping) {
