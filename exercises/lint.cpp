@@ -3,6 +3,7 @@
 #include "exercises/lint.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "markov/execution.h"
@@ -162,13 +163,13 @@ std::vector<TLintFinding> LintMarkovProgram(const TMarkovProgram& program) {
     for (int i = 1; i < j; ++i) {
       const TMarkovRule& earlier = program.Rule(i);
       if (!IsOccupied(earlier) || rule.LeftPart.find(earlier.LeftPart) == std::string::npos) continue;
-      const std::string reason = earlier.LeftPart.empty()
-                                     ? Win(" с пустой левой частью применимо к любому слову.")
-                                     : Win(" входит в его левую часть.");
+      const std::string earlierNumber = std::to_string(i);
+      const std::string reason =
+          earlier.LeftPart.empty()
+              ? Win("правило ") + earlierNumber + Win(" с пустой левой частью применимо к любому слову.")
+              : Win("левая часть правила ") + earlierNumber + Win(" входит в его левую часть.");
       findings.push_back(Finding(ShadowedRule, std::to_string(j),
-                                 Win("Правило ") + std::to_string(j) + Win(" никогда не применяется: ") +
-                                     (earlier.LeftPart.empty() ? Win("правило ") : Win("левая часть правила ")) +
-                                     std::to_string(i) + reason,
+                                 Win("Правило ") + std::to_string(j) + Win(" никогда не применяется: ") + reason,
                                  ProgramPlace, j));
       break;
     }

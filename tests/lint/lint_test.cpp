@@ -121,11 +121,18 @@ TEST(LintTest, MarkovProgramFindings) {
 }
 
 TEST(LintTest, ShadowedRuleTextNamesTheEarlierRule) {
-  const auto findings = LintMarkovProgram(Markov({{"x", "-->", ""}, {"b", "-->", "c"}, {"abc", "-->", "d"}}));
-  ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].Where, "3");
-  EXPECT_EQ(Cp1251ToUtf8(findings[0].Text),
-            "Правило 3 никогда не применяется: левая часть правила 2 входит в его левую часть.");
+  const std::vector<std::pair<std::vector<TRule>, std::string>> cases = {
+      {{{"x", "-->", ""}, {"b", "-->", "c"}, {"abc", "-->", "d"}},
+       "Правило 3 никогда не применяется: левая часть правила 2 входит в его левую часть."},
+      {{{"x", "-->", ""}, {"", "|->", ""}, {"abc", "-->", "d"}},
+       "Правило 3 никогда не применяется: правило 2 с пустой левой частью применимо к любому слову."},
+  };
+  for (const auto& [rules, text] : cases) {
+    const auto findings = LintMarkovProgram(Markov(rules));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].Where, "3");
+    EXPECT_EQ(Cp1251ToUtf8(findings[0].Text), text);
+  }
 }
 
 TTaskLine Line(int line, std::string word, std::string expected) {
