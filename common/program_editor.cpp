@@ -181,8 +181,13 @@ void ProgramEditor::CloseAccepted() {
   Shared().Status.Accepted = true;
 }
 
-void ProgramEditor::ShowRefusal(const std::string& message, int row, int column) {
-  ShowError(Cp1251ToUtf8(message));
+std::string ProgramEditor::AsTyped(const TTypedCells& typed, int row, int column, const std::string& cp1251) {
+  const auto cell = typed.find(std::pair(row, column));
+  return cell == typed.end() ? Cp1251ToUtf8(cp1251) : TypedTextToUtf8(cp1251, cell->second);
+}
+
+void ProgramEditor::ShowRefusal(const std::string& utf8Message, int row, int column) {
+  ShowError(utf8Message);
   grid_->setFocus();
   SetCurrentCell(row, column);
 }

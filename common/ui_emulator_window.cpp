@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/screen_size.h"
 #include "common/help_window.h"
@@ -268,13 +270,20 @@ void EmulatorWindow::OpenInput(QWidget& input) {
   acceptButton_->show();
   cancelButton_->show();
   SetMode(WindowMode::Input);
+  openInput_ = &input;
   input.setFocus();
 }
 
 void EmulatorWindow::CloseInput() {
+  openInput_ = nullptr;
   acceptButton_->hide();
   cancelButton_->hide();
   SetMode(WindowMode::Idle);
+}
+
+void EmulatorWindow::AcceptOnEnter(QLineEdit& input) {
+  enterInputs_.push_back(&input);
+  input.installEventFilter(this);
 }
 
 bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {
@@ -394,6 +403,16 @@ bool EmulatorWindow::eventFilter(QObject* watched, QEvent* event) {
         ToolButton(i)->setDown(false);
         return true;
       }
+  }
+  // Enter accepts an open single-line input; the key goes no further, so no
+  // button or window acts on it a second time.
+  if (event->type() == QEvent::KeyPress && IsInputOpen() && watched == openInput_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool singleLine = std::find(enterInputs_.begin(), enterInputs_.end(), watched) != enterInputs_.end();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && singleLine) {
+      OnAccept();
+      return true;
+    }
   }
   // The memo passes its keys on, except the ones that scroll it.
   if (watched == notesMemo_ && event->type() == QEvent::KeyPress && notesMemo_->isReadOnly()) {

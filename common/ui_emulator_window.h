@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QFont>
+#include <QLineEdit>
 #include <array>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/ui_mode_table.h"
 #include "platform/qt_form.h"
@@ -173,6 +175,9 @@ class EmulatorWindow : public TFormBase {
   void OpenInput(QWidget& input);
   // It closes: the buttons hidden, the idle commands back.
   void CloseInput();
+  // Enter and keypad Enter in this single-line input, while it is open for
+  // editing, accept it as "Ввод" does, once.
+  void AcceptOnEnter(QLineEdit& input);
   // The reference-example refusal of an editing command, shown; true when refused.
   bool RefuseReferenceExample(const std::string& utf8Message);
   // Shows the help window with the text of the given help mode.
@@ -215,6 +220,8 @@ class EmulatorWindow : public TFormBase {
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;
+  std::vector<QLineEdit*> enterInputs_;
+  QWidget* openInput_ = nullptr;
 };
 
 }  // namespace emu

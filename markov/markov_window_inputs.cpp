@@ -10,6 +10,7 @@
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
 #include "markov/markov_window.h"
+#include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
@@ -56,17 +57,20 @@ void MarkovWindow::EndInput() {
   notesMemo_->move(notesMemo_->x(), NotesMemoTop(metrics_, !MemoHasLines()));
 }
 
-// A refused word stays in the line without its spaces, for the user to shorten.
+// A refused word stays in the line without its spaces, for the user to mend;
+// a character the files cannot hold is refused and named as typed.
 void MarkovWindow::OnAccept() {
   if (inputKind_ == 1) {
-    std::string word = FromQ(wordEdit_->text());
-    SqueezeSpaces(word, 0);
-    wordEdit_->setText(ToQ(word));
-    if (!AcceptInitialWord(algorithm_, word)) {
-      ShowError("Ошибка: длина словa не может превышать " + std::to_string(MaxInitialWordLength) + " символов.");
+    const TTypedText typed = ReadTypedText(QToUtf8(wordEdit_->text()));
+    std::string word = typed.Bytes;
+    const std::optional<std::string> error = CheckInitialWordText(word);
+    wordEdit_->setText(Utf8ToQ(TypedTextToUtf8(word, typed)));
+    if (error) {
+      ShowError(TypedTextToUtf8(*error, typed));
       wordEdit_->setFocus();
       return;
     }
+    AcceptInitialWord(algorithm_, word);
     EndInput();
     RedrawWord();
   } else if (inputKind_ == 2) {

@@ -81,9 +81,11 @@ void TuringEditor::OnGridKeyUp(int key) {
   if (DropTypedSpace(text)) SetCellText(CurrentRow(), column, ToQ(text));
 }
 
+// The table's cells are checked as typed; the comments are free text.
 void TuringEditor::OnAccept() {
-  const TEditorGrid grid = ReadGrid();
-  if (FinishAccept(AcceptGrid(grid, machine_->Program), grid.CommentColumn())) machine_->Modified = true;
+  TEditorGrid grid = ReadGrid();
+  const TTypedCells typed = ReadTypedCells(grid, grid.SymbolCount);
+  if (FinishAccept(AcceptGrid(grid, machine_->Program), grid.CommentColumn(), typed)) machine_->Modified = true;
 }
 
 TEditorGrid TuringEditor::ReadGrid() {

@@ -59,12 +59,15 @@ void TuringWindow::EndInput() {
   if (kind == 4) RedrawAll();
 }
 
+// The checks see a character Windows-1251 lacks as typed: it fails them, and
+// both the message and the text left in the input name it as typed.
 bool TuringWindow::CheckAlphabet() {
-  std::string text = FromQ(inputEdit_->text());
+  const TTypedText typed = ReadTypedText(QToUtf8(inputEdit_->text()));
+  std::string text = typed.Bytes;
   const std::optional<std::string> error = CheckAlphabetText(text);
-  inputEdit_->setText(ToQ(text));
+  inputEdit_->setText(Utf8ToQ(TypedTextToUtf8(text, typed)));
   if (error) {
-    ShowError(Cp1251ToUtf8(*error));
+    ShowError(TypedTextToUtf8(*error, typed));
     return false;
   }
   ApplyAlphabet(machine_, text);
@@ -72,11 +75,12 @@ bool TuringWindow::CheckAlphabet() {
 }
 
 bool TuringWindow::CheckWord() {
-  std::string word = FromQ(inputEdit_->text());
+  const TTypedText typed = ReadTypedText(QToUtf8(inputEdit_->text()));
+  std::string word = typed.Bytes;
   const std::optional<std::string> error = CheckWordText(machine_.Program, word);
-  inputEdit_->setText(ToQ(word));
+  inputEdit_->setText(Utf8ToQ(TypedTextToUtf8(word, typed)));
   if (error) {
-    ShowError(Cp1251ToUtf8(*error));
+    ShowError(TypedTextToUtf8(*error, typed));
     return false;
   }
   Shared().Status.Accepted = true;

@@ -8,6 +8,7 @@
 
 #include "platform/keys.h"
 #include "support/program_editor_fixture.h"
+#include "turing/program_file.h"
 #include "turing/turing_editor.h"
 
 namespace emu {
@@ -141,6 +142,35 @@ TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
   EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
 }
 
+// A cell holding a character Windows-1251 lacks fails its check naming the
+// character as typed; the grid gives it back as typed. Comments are free text.
+TEST_F(TuringEditorTest, ACharacterTheFilesCannotHoldIsNamedAsTyped) {
+  UseAlphabet("^a?");
+  form_->show();
+  SetCell(1, 2, "R");
+  form_->SetCellText(1, 4, QString::fromUtf8("note 中"));
+  form_->SetCellText(2, 3, QString::fromUtf8("中R1"));
+  form_->SetCellText(3, 2, QString::fromUtf8("a→"));
+  form_->OnAccept();
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  ExpectError("Ошибка в ячейке q2 и столбце '?': символа '中' нет в алфавите.");
+  EXPECT_EQ(form_->CellText(2, 3), QString::fromUtf8("中R1"));
+  EXPECT_EQ(form_->CellText(3, 2), QString::fromUtf8("a→"));
+  EXPECT_EQ(form_->CellText(1, 2), QString::fromUtf8("aRq1"));
+  EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
+
+  form_->SetCellText(2, 3, QString());
+  form_->OnAccept();
+  ASSERT_EQ(dialogs_->Messages.size(), 2u);
+  ExpectError("Ошибка в ячейке q3 и столбце 'a': неверно указано направление движения.");
+  EXPECT_EQ(form_->CellText(3, 2), QString::fromUtf8("a→"));
+
+  form_->SetCellText(3, 2, QString());
+  form_->OnAccept();
+  EXPECT_EQ(dialogs_->Messages.size(), 2u);
+  EXPECT_EQ(machine_.Program.StateComments[1], "note ?") << "a comment shows \"?\", as the file will hold";
+}
+
 TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
   form_->show();
   form_->OnAccept();
@@ -159,6 +189,22 @@ TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
   EXPECT_EQ(machine_.Program.Table[1][2], (TTuringCell{'b', 'L', 4}));
   EXPECT_EQ(machine_.Program.StateComments[1], "two words " + std::string(25, 'z'));
   EXPECT_TRUE(machine_.Modified);
+}
+
+// Opening the editor and pressing "Ввод" without touching a cell changes
+// nothing, also when "!" is a symbol the cells write.
+TEST_F(TuringEditorTest, AnUntouchedGridStoresTheSameProgram) {
+  const auto loaded = ParseTuringFile(test::Lines({"^!a", "!a", "aR2 !R1 !R1", "cm0"}));
+  ASSERT_TRUE(loaded);
+  machine_.Program = loaded->Program;
+  const TTuringProgram before = machine_.Program;
+  form_->show();
+  EXPECT_EQ(Cell(1, 2), "!Rq1");
+  form_->OnAccept();
+  EXPECT_TRUE(dialogs_->Messages.empty());
+  EXPECT_EQ(machine_.Program.Table, before.Table);
+  EXPECT_EQ(machine_.Program.Table[1][2], (TTuringCell{'!', 'R', 1}));
+  EXPECT_EQ(machine_.Program.Table[1][3], (TTuringCell{'!', 'R', 1}));
 }
 
 TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
