@@ -22,6 +22,7 @@
 #include "common/ui_shared.h"
 #include "common/ui_task_testing.h"
 #include "common/ui_tool_glyphs.h"
+#include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "platform/picture_box.h"
@@ -284,6 +285,18 @@ void EmulatorWindow::CloseInput() {
 void EmulatorWindow::AcceptOnEnter(QLineEdit& input) {
   enterInputs_.push_back(&input);
   input.installEventFilter(this);
+}
+
+std::optional<std::string> EmulatorWindow::CheckTypedInput(QLineEdit& input, const TextCheck& check) {
+  const TTypedText typed = ReadTypedText(QToUtf8(input.text()));
+  std::string text = typed.Bytes;
+  const std::optional<std::string> error = check(text);
+  input.setText(Utf8ToQ(TypedTextToUtf8(text, typed)));
+  if (error) {
+    ShowError(TypedTextToUtf8(*error, typed));
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {

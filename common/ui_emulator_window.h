@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QLineEdit>
 #include <array>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -178,6 +180,12 @@ class EmulatorWindow : public TFormBase {
   // Enter and keypad Enter in this single-line input, while it is open for
   // editing, accept it as "Ввод" does, once.
   void AcceptOnEnter(QLineEdit& input);
+  // Checks a single-line input's text as typed: check sees a character that
+  // Windows-1251 lacks as kForeignSymbol and may change the text (remove its
+  // spaces); the input then shows the checked text, and a refusal's message,
+  // with every character as typed. The accepted text, or nothing when refused.
+  using TextCheck = std::function<std::optional<std::string>(std::string&)>;
+  static std::optional<std::string> CheckTypedInput(QLineEdit& input, const TextCheck& check);
   // The reference-example refusal of an editing command, shown; true when refused.
   bool RefuseReferenceExample(const std::string& utf8Message);
   // Shows the help window with the text of the given help mode.

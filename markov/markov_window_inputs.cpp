@@ -10,7 +10,6 @@
 #include "common/ui_messages.h"
 #include "common/ui_shared.h"
 #include "markov/markov_window.h"
-#include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
 #include "platform/qt_text.h"
@@ -61,16 +60,12 @@ void MarkovWindow::EndInput() {
 // a character the files cannot hold is refused and named as typed.
 void MarkovWindow::OnAccept() {
   if (inputKind_ == 1) {
-    const TTypedText typed = ReadTypedText(QToUtf8(wordEdit_->text()));
-    std::string word = typed.Bytes;
-    const std::optional<std::string> error = CheckInitialWordText(word);
-    wordEdit_->setText(Utf8ToQ(TypedTextToUtf8(word, typed)));
-    if (error) {
-      ShowError(TypedTextToUtf8(*error, typed));
+    const std::optional<std::string> word = CheckTypedInput(*wordEdit_, CheckInitialWordText);
+    if (!word) {
       wordEdit_->setFocus();
       return;
     }
-    AcceptInitialWord(algorithm_, word);
+    AcceptInitialWord(algorithm_, *word);
     EndInput();
     RedrawWord();
   } else if (inputKind_ == 2) {

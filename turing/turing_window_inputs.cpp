@@ -59,32 +59,19 @@ void TuringWindow::EndInput() {
   if (kind == 4) RedrawAll();
 }
 
-// The checks see a character Windows-1251 lacks as typed: it fails them, and
-// both the message and the text left in the input name it as typed.
 bool TuringWindow::CheckAlphabet() {
-  const TTypedText typed = ReadTypedText(QToUtf8(inputEdit_->text()));
-  std::string text = typed.Bytes;
-  const std::optional<std::string> error = CheckAlphabetText(text);
-  inputEdit_->setText(Utf8ToQ(TypedTextToUtf8(text, typed)));
-  if (error) {
-    ShowError(TypedTextToUtf8(*error, typed));
-    return false;
-  }
-  ApplyAlphabet(machine_, text);
+  const std::optional<std::string> symbols = CheckTypedInput(*inputEdit_, CheckAlphabetText);
+  if (!symbols) return false;
+  ApplyAlphabet(machine_, *symbols);
   return true;
 }
 
 bool TuringWindow::CheckWord() {
-  const TTypedText typed = ReadTypedText(QToUtf8(inputEdit_->text()));
-  std::string word = typed.Bytes;
-  const std::optional<std::string> error = CheckWordText(machine_.Program, word);
-  inputEdit_->setText(Utf8ToQ(TypedTextToUtf8(word, typed)));
-  if (error) {
-    ShowError(TypedTextToUtf8(*error, typed));
-    return false;
-  }
+  const std::optional<std::string> word =
+      CheckTypedInput(*inputEdit_, [this](std::string& text) { return CheckWordText(machine_.Program, text); });
+  if (!word) return false;
   Shared().Status.Accepted = true;
-  ApplyWord(machine_, word);
+  ApplyWord(machine_, *word);
   return true;
 }
 
