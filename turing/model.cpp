@@ -175,7 +175,8 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
   // The written symbol may be left out: the symbol read is written back. When
   // "!" is a symbol of the alphabet, "!" followed by a move writes it.
   const auto isMove = [](char c) { return c != '\0' && std::strchr("LNRlnr", c) != nullptr; };
-  const bool writesBang = program.Alphabet.find('!') != std::string::npos && t.size() >= 2 && t[0] == '!' && isMove(t[1]);
+  const bool writesBang =
+      program.Alphabet.find('!') != std::string::npos && t.size() >= 2 && t[0] == '!' && isMove(t[1]);
   if (!writesBang && (t[0] == '!' || isMove(t[0]))) t.insert(t.begin(), columnSymbol);
   // So may the move before a stop.
   if (t.size() >= 2 && t[1] == '!') t = std::string{t[0], 'N', '!'};

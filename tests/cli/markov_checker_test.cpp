@@ -70,7 +70,8 @@ TEST_F(MarkovCheckerTest, RunRefusesAWordAsTheWindowDoes) {
   EXPECT_EQ(err_, Utf8(W("Ошибка: длина словa не может превышать ") + "44" + W(" символов.")) + "\n");
 
   // A character no program file can hold is named as typed, as the word input does.
-  for (const auto& [word, named] : std::vector<std::pair<std::string, std::string>>{{"a 中b", "中"}, {"a\xFF", "\\xFF"}}) {
+  const std::vector<std::pair<std::string, std::string>> foreign = {{"a 中b", "中"}, {"a\xFF", "\\xFF"}};
+  for (const auto& [word, named] : foreign) {
     EXPECT_EQ(Check({"run", "erase.mar", "--word", word}), 2) << word;
     EXPECT_EQ(out_, "");
     EXPECT_EQ(err_, "Ошибка: символа '" + named + "' нет в алфавите.\n") << word;

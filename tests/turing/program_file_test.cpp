@@ -201,7 +201,8 @@ TEST(TuringFile, LineEndsOfEveryKind) {
   std::string lf = crlf, cr = crlf;
   std::erase(lf, '\r');
   std::erase(cr, '\n');
-  for (const std::string& bytes : {crlf, lf, cr, Lines({"^01", "101"}) + "^N0 0R1 1R1 to the end\rcm0\nfirst\r\nsecond\r"}) {
+  const std::string mixed = Lines({"^01", "101"}) + "^N0 0R1 1R1 to the end\rcm0\nfirst\r\nsecond\r";
+  for (const std::string& bytes : {crlf, lf, cr, mixed}) {
     const auto loaded = ParseTuringFile(bytes);
     ASSERT_TRUE(loaded) << testing::PrintToString(bytes);
     EXPECT_EQ(loaded->Program.Table, ExampleMachine().Program.Table);
