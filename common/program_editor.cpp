@@ -146,19 +146,16 @@ void ProgramEditor::FinishActivate() {
 
 bool ProgramEditor::FormCloseQuery() {
   if (MayClose) return true;
-  // The texts as the cells can hold them, for a No.
+  // The texts as the cells can hold them, for a No; characters as typed.
   const int columns = grid_->columnCount();
-  std::vector<std::string> snapshot;
+  QStringList snapshot;
   for (int row = 1; row <= RowCount(); ++row)
-    for (int column = 1; column <= columns; ++column) {
-      snapshot.push_back(FromQ(CellText(row, column)));
-      if (snapshot.back().size() > CommentLength) snapshot.back().resize(CommentLength);
-    }
+    for (int column = 1; column <= columns; ++column) snapshot << CellText(row, column).left(CommentLength);
   MayClose = Confirm("Прервать редактирование программы?");
   if (!MayClose) {
-    auto text = snapshot.begin();
+    auto text = snapshot.cbegin();
     for (int row = 1; row <= RowCount(); ++row)
-      for (int column = 1; column <= columns; ++column) SetCellText(row, column, ToQ(*text++));
+      for (int column = 1; column <= columns; ++column) SetCellText(row, column, *text++);
   }
   return MayClose;
 }

@@ -107,6 +107,11 @@ TEST_F(TuringEditorTest, SpaceAtTheEndOfATableCellIsRemovedOnRelease) {
   form_->SetCurrentCell(1, 3);
   form_->OnGridKeyUp(VK_SPACE);
   EXPECT_EQ(Cell(1, 3), "note ");  // spaces in the comment column stay
+  form_->SetCellText(2, 2, QString::fromUtf8("中 "));
+  form_->SetCurrentCell(2, 2);
+  form_->OnGridKeyUp(VK_SPACE);
+  EXPECT_EQ(form_->CellText(2, 2), QString::fromUtf8("中")) << "a character the files lack stays as typed";
+  form_->SetCellText(2, 2, QString());
 
   // Typed into the cell editor: the trailing space goes, one in the middle stays.
   form_->SetCurrentCell(2, 2);
@@ -219,9 +224,11 @@ TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
 
   SetCell(1, 2, "R");
   SetCell(1, 3, std::string(45, 'n'));
+  form_->SetCellText(2, 2, QString::fromUtf8("中R"));
   CloseAnsweringNo();
   EXPECT_EQ(Cell(1, 2), "R");
   EXPECT_EQ(Cell(1, 3), std::string(40, 'n'));
+  EXPECT_EQ(form_->CellText(2, 2), QString::fromUtf8("中R")) << "kept as typed";
 
   dialogs_->Answers = {TAnswer::Yes};
   form_->close();
