@@ -15,6 +15,7 @@
 #include "markov/markov_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_translations.h"
 #include "turing/turing_editor.h"
 #include "turing/turing_window.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   emu::HelpTexts();
 
   QApplication app(argc, argv);
+  emu::InstallQtTranslations(app);
   // The program's icon in every size it is built in with.
   QIcon icon;
   for (QDirIterator it(":/window-icon", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) icon.addFile(it.next());

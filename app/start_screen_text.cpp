@@ -3,7 +3,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "common/program_files.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -14,15 +16,8 @@ std::array<std::string, 4> ParseStartScreenText(const std::string& bytes) {
   if (text.compare(0, kBom.size(), kBom) == 0) text.erase(0, kBom.size());
 
   std::array<std::string, 4> lines;
-  std::size_t start = 0;
-  for (auto& line : lines) {
-    if (start >= text.size()) break;
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
-  }
+  const std::vector<std::string> read = SplitFileLines(text);
+  for (std::size_t i = 0; i < lines.size() && i < read.size(); ++i) lines[i] = read[i];
   return lines;
 }
 

@@ -10,8 +10,8 @@ namespace emu {
 inline constexpr const char* kStartScreenFileName = "startscreen.txt";
 
 // The lines in that order as UTF-8, for the labels only. The bytes are taken as
-// UTF-8 when they are valid UTF-8 and as Windows-1251 otherwise; line ends CR LF
-// or LF; a leading byte-order mark is dropped; lines beyond the file are empty.
+// UTF-8 when they are valid UTF-8 and as Windows-1251 otherwise; line ends CR LF,
+// LF or CR; a leading byte-order mark is dropped; lines beyond the file are empty.
 std::array<std::string, 4> ParseStartScreenText(const std::string& bytes);
 
 // The file's lines, or four empty lines when it cannot be read.

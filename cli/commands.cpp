@@ -24,27 +24,12 @@ namespace emu::cli {
 
 namespace {
 
-// The typed word as Windows-1251 bytes. A character that the files cannot
-// hold is refused by name rather than turned into "?".
-std::optional<std::string> WordBytes(const std::string& utf8, std::ostream& err) {
-  if (!IsValidUtf8(utf8)) {
-    err << "--word: the word is not valid UTF-8\n";
-    return std::nullopt;
-  }
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string character = utf8.substr(i, length);
-    const std::string converted = Utf8ToCp1251(character);
-    if (converted == "?" && character != "?") {
-      err << "--word: the character '" << character << "' cannot be written in a program file\n";
-      return std::nullopt;
-    }
-    bytes += converted;
-    i += length;
-  }
-  return bytes;
+// --word is read as the word input reads what is typed: a character the files
+// cannot hold, or a byte that is not UTF-8, fails the word's check, and its
+// message names it as typed.
+int RefuseWord(const std::string& message, const TTypedText& typed, std::ostream& err) {
+  err << TypedTextToUtf8(message, typed) << "\n";
+  return kExitError;
 }
 
 const char* MarkovEndName(TMarkovEnd end) {
@@ -68,14 +53,10 @@ int RunMarkovProgram(const TRunOptions& options, std::ostream& out, std::ostream
   if (!loaded) return kExitError;
   TMarkovAlgorithm& algorithm = loaded->Algorithm;
   if (options.Word) {
-    const auto word = WordBytes(*options.Word, err);
-    if (!word) return kExitError;
-    if (!AcceptInitialWord(algorithm, *word)) {
-      err << Cp1251ToUtf8(Win("Ошибка: длина словa не может превышать ") + std::to_string(MaxInitialWordLength) +
-                          Win(" символов."))
-          << "\n";
-      return kExitError;
-    }
+    const TTypedText typed = ReadTypedText(*options.Word);
+    std::string word = typed.Bytes;
+    if (const auto message = CheckInitialWordText(word)) return RefuseWord(*message, typed, err);
+    AcceptInitialWord(algorithm, word);
   }
   TMarkovResult result;
   if (!RunToEnd(algorithm, loaded->Status, result)) {
@@ -168,13 +149,9 @@ int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostrea
     return kExitError;
   }
   if (options.Word) {
-    const auto typed = WordBytes(*options.Word, err);
-    if (!typed) return kExitError;
-    std::string word = *typed;
-    if (const auto message = CheckWordText(machine.Program, word)) {
-      err << Cp1251ToUtf8(*message) << "\n";
-      return kExitError;
-    }
+    const TTypedText typed = ReadTypedText(*options.Word);
+    std::string word = typed.Bytes;
+    if (const auto message = CheckWordText(machine.Program, word)) return RefuseWord(*message, typed, err);
     ApplyWord(machine, word);
   }
   TTuringResult result;

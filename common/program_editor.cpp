@@ -146,19 +146,16 @@ void ProgramEditor::FinishActivate() {
 
 bool ProgramEditor::FormCloseQuery() {
   if (MayClose) return true;
-  // The texts as the cells can hold them, for a No.
+  // The texts as the cells can hold them, for a No; characters as typed.
   const int columns = grid_->columnCount();
-  std::vector<std::string> snapshot;
+  QStringList snapshot;
   for (int row = 1; row <= RowCount(); ++row)
-    for (int column = 1; column <= columns; ++column) {
-      snapshot.push_back(FromQ(CellText(row, column)));
-      if (snapshot.back().size() > CommentLength) snapshot.back().resize(CommentLength);
-    }
+    for (int column = 1; column <= columns; ++column) snapshot << CellText(row, column).left(CommentLength);
   MayClose = Confirm("Прервать редактирование программы?");
   if (!MayClose) {
-    auto text = snapshot.begin();
+    auto text = snapshot.cbegin();
     for (int row = 1; row <= RowCount(); ++row)
-      for (int column = 1; column <= columns; ++column) SetCellText(row, column, ToQ(*text++));
+      for (int column = 1; column <= columns; ++column) SetCellText(row, column, *text++);
   }
   return MayClose;
 }
@@ -181,8 +178,13 @@ void ProgramEditor::CloseAccepted() {
   Shared().Status.Accepted = true;
 }
 
-void ProgramEditor::ShowRefusal(const std::string& message, int row, int column) {
-  ShowError(Cp1251ToUtf8(message));
+std::string ProgramEditor::AsTyped(const TTypedCells& typed, int row, int column, const std::string& cp1251) {
+  const auto cell = typed.find(std::pair(row, column));
+  return cell == typed.end() ? Cp1251ToUtf8(cp1251) : TypedTextToUtf8(cp1251, cell->second);
+}
+
+void ProgramEditor::ShowRefusal(const std::string& utf8Message, int row, int column) {
+  ShowError(utf8Message);
   grid_->setFocus();
   SetCurrentCell(row, column);
 }

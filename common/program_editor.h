@@ -11,9 +11,12 @@
 #include <QScrollArea>
 #include <QStringList>
 #include <QTableWidget>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "platform/qt_form.h"
 #include "platform/qt_text.h"
 
@@ -100,18 +103,37 @@ class ProgramEditor : public TFormBase {
       for (int column = 1; column <= columns; ++column) SetCellText(row, column, ToQ(grid.At(row, column)));
   }
 
+  // The cells whose check must see every character as typed: read with the
+  // characters Windows-1251 lacks as kForeignSymbol, which the check refuses.
+  // Their typed texts are kept for the cells that hold such a character.
+  using TTypedCells = std::map<std::pair<int, int>, TTypedText>;
+  template <class Grid>
+  TTypedCells ReadTypedCells(Grid& grid, int columns) const {
+    TTypedCells typed;
+    for (int row = 1; row <= RowCount(); ++row)
+      for (int column = 1; column <= columns; ++column) {
+        TTypedText text = ReadTypedText(QToUtf8(CellText(row, column)));
+        grid.At(row, column) = text.Bytes;
+        if (!text.Foreign.empty()) typed.emplace(std::pair(row, column), std::move(text));
+      }
+    return typed;
+  }
+
   // "Ввод" after the check: a refusal shows its message, puts the cursor on the
   // faulty cell and writes the refusal's snapshot of the grid back, the editor
   // staying open; an acceptance closes it. True when accepted (the model is then
-  // the caller's to mark changed).
+  // the caller's to mark changed). A cell read as typed gives its characters
+  // back as typed, in the message and in the grid.
   template <class Result>
-  bool FinishAccept(const Result& result, int columns) {
+  bool FinishAccept(const Result& result, int columns, const TTypedCells& typed = {}) {
     if (result.Ok) {
       CloseAccepted();
       return true;
     }
-    ShowRefusal(result.Message, result.Row, result.Column);
-    WriteCells(result.Snapshot, columns);
+    ShowRefusal(AsTyped(typed, result.Row, result.Column, result.Message), result.Row, result.Column);
+    for (int row = 1; row <= RowCount(); ++row)
+      for (int column = 1; column <= columns; ++column)
+        SetCellText(row, column, Utf8ToQ(AsTyped(typed, row, column, result.Snapshot.At(row, column))));
     return false;
   }
 
@@ -121,7 +143,10 @@ class ProgramEditor : public TFormBase {
 
  private:
   void CloseAccepted();
-  void ShowRefusal(const std::string& message, int row, int column);
+  void ShowRefusal(const std::string& utf8Message, int row, int column);
+  // Windows-1251 text of the cell at row and column in UTF-8, with its
+  // characters as typed when the cell was read as typed.
+  static std::string AsTyped(const TTypedCells& typed, int row, int column, const std::string& cp1251);
 
   QTableWidget* grid_;
   TEditorCellDelegate* delegate_ = nullptr;

@@ -23,14 +23,23 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
+    std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    lines.push_back(bytes.substr(start, end - start));
     start = end + 1;
+    if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
   return lines;
+}
+
+bool EndsWithLineEnd(const std::string& bytes) {
+  return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+}
+
+std::string OnOneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
@@ -52,7 +61,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
 std::string BuildNoteLines(const TCommentLines& comments) {
   std::string out;
   for (int i = 1; i <= MaxCommentLines && comments[i] != kCommentTerminator; ++i) {
-    out += comments[i];
+    out += OnOneLine(comments[i]);
     const std::string& next = i < MaxCommentLines ? comments[i + 1] : kCommentTerminator;
     const bool joined = next != kCommentTerminator && !comments[i].empty() && comments[i].back() == ' ' &&
                         !next.empty() && next[0] != ' ' && !StartsWithDigitAndDot(next);

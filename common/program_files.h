@@ -14,10 +14,18 @@ namespace emu {
 
 inline constexpr const char* kFileLineEnd = "\r\n";  // every text file written
 
-// The lines of a file's bytes. A line ends with CR LF or LF; a lone CR is an
-// ordinary character (a comment may hold one and must read back as written).
-// A line end at the very end of the bytes does not start one more, empty line.
+// The lines of a file's bytes, for every reader of text files. A line ends
+// with CR LF, LF or a lone CR. A line end at the very end of the bytes does not
+// start one more, empty line.
 std::vector<std::string> SplitFileLines(const std::string& bytes);
+
+// Whether the bytes end with a line end: a last line without one may be a file
+// cut off in the middle.
+bool EndsWithLineEnd(const std::string& bytes);
+
+// Text that must stay on one line of its file (a comment, a note): each CR and
+// LF in it becomes a space.
+std::string OnOneLine(std::string text);
 
 // The whole file at path (UTF-8); nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);

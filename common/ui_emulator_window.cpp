@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/screen_size.h"
 #include "common/help_window.h"
@@ -20,6 +22,7 @@
 #include "common/ui_shared.h"
 #include "common/ui_task_testing.h"
 #include "common/ui_tool_glyphs.h"
+#include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "platform/picture_box.h"
@@ -268,13 +271,32 @@ void EmulatorWindow::OpenInput(QWidget& input) {
   acceptButton_->show();
   cancelButton_->show();
   SetMode(WindowMode::Input);
+  openInput_ = &input;
   input.setFocus();
 }
 
 void EmulatorWindow::CloseInput() {
+  openInput_ = nullptr;
   acceptButton_->hide();
   cancelButton_->hide();
   SetMode(WindowMode::Idle);
+}
+
+void EmulatorWindow::AcceptOnEnter(QLineEdit& input) {
+  enterInputs_.push_back(&input);
+  input.installEventFilter(this);
+}
+
+std::optional<std::string> EmulatorWindow::CheckTypedInput(QLineEdit& input, const TextCheck& check) {
+  const TTypedText typed = ReadTypedText(QToUtf8(input.text()));
+  std::string text = typed.Bytes;
+  const std::optional<std::string> error = check(text);
+  input.setText(Utf8ToQ(TypedTextToUtf8(text, typed)));
+  if (error) {
+    ShowError(TypedTextToUtf8(*error, typed));
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {
@@ -394,6 +416,16 @@ bool EmulatorWindow::eventFilter(QObject* watched, QEvent* event) {
         ToolButton(i)->setDown(false);
         return true;
       }
+  }
+  // Enter accepts an open single-line input; the key goes no further, so no
+  // button or window acts on it a second time.
+  if (event->type() == QEvent::KeyPress && IsInputOpen() && watched == openInput_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool singleLine = std::find(enterInputs_.begin(), enterInputs_.end(), watched) != enterInputs_.end();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && singleLine) {
+      OnAccept();
+      return true;
+    }
   }
   // The memo passes its keys on, except the ones that scroll it.
   if (watched == notesMemo_ && event->type() == QEvent::KeyPress && notesMemo_->isReadOnly()) {

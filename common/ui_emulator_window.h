@@ -5,9 +5,13 @@
 #pragma once
 
 #include <QFont>
+#include <QLineEdit>
 #include <array>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/ui_mode_table.h"
 #include "platform/qt_form.h"
@@ -173,6 +177,15 @@ class EmulatorWindow : public TFormBase {
   void OpenInput(QWidget& input);
   // It closes: the buttons hidden, the idle commands back.
   void CloseInput();
+  // Enter and keypad Enter in this single-line input, while it is open for
+  // editing, accept it as "Ввод" does, once.
+  void AcceptOnEnter(QLineEdit& input);
+  // Checks a single-line input's text as typed: check sees a character that
+  // Windows-1251 lacks as kForeignSymbol and may change the text (remove its
+  // spaces); the input then shows the checked text, and a refusal's message,
+  // with every character as typed. The accepted text, or nothing when refused.
+  using TextCheck = std::function<std::optional<std::string>(std::string&)>;
+  static std::optional<std::string> CheckTypedInput(QLineEdit& input, const TextCheck& check);
   // The reference-example refusal of an editing command, shown; true when refused.
   bool RefuseReferenceExample(const std::string& utf8Message);
   // Shows the help window with the text of the given help mode.
@@ -215,6 +228,8 @@ class EmulatorWindow : public TFormBase {
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;
+  std::vector<QLineEdit*> enterInputs_;
+  QWidget* openInput_ = nullptr;
 };
 
 }  // namespace emu

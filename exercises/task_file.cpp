@@ -3,40 +3,36 @@
 #include "exercises/task_file.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <vector>
+
+#include "common/program_files.h"
 
 namespace emu {
 
 namespace {
 
 // A whole text file read at once, handed out line by line; "at its end" means
-// that no byte is left, so a final line end does not make one more empty line.
+// that no line is left, so a final line end does not make one more empty line.
 class TextFile {
  public:
   bool Open(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const auto bytes = ReadFileBytes(name);
+    if (!bytes) return false;
+    lines_ = SplitFileLines(*bytes);
+    return true;
   }
-  bool AtEnd() const { return pos_ >= bytes_.size(); }
-  // Line ends are CR LF, LF or a lone CR.
+  bool AtEnd() const { return next_ >= lines_.size(); }
   bool ReadLine(std::string& line) {
     line.clear();
     if (AtEnd()) return false;
-    while (pos_ < bytes_.size() && bytes_[pos_] != '\n' && bytes_[pos_] != '\r') line += bytes_[pos_++];
-    if (pos_ < bytes_.size()) {
-      const char end = bytes_[pos_++];
-      if (end == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-    }
+    line = lines_[next_++];
     return true;
   }
 
  private:
-  std::string bytes_;
-  size_t pos_ = 0;
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
 };
 
 bool IsTuringTaskName(const std::string& fileName) { return fileName.find(".trt") != std::string::npos; }

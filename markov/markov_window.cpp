@@ -38,6 +38,7 @@ void MarkovWindow::CreateControls() {
   wordEdit_ = new QLineEdit(clientArea_);
   wordEdit_->setReadOnly(true);
   wordEdit_->hide();
+  AcceptOnEnter(*wordEdit_);
   titleLabel_ = AddLabel("");
   rulesPicture_ = AddPicture();
   rulesPicture_->OnClick = [this](int x, int y) { OnRulesClick(x, y); };

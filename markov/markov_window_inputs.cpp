@@ -56,17 +56,16 @@ void MarkovWindow::EndInput() {
   notesMemo_->move(notesMemo_->x(), NotesMemoTop(metrics_, !MemoHasLines()));
 }
 
-// A refused word stays in the line without its spaces, for the user to shorten.
+// A refused word stays in the line without its spaces, for the user to mend;
+// a character the files cannot hold is refused and named as typed.
 void MarkovWindow::OnAccept() {
   if (inputKind_ == 1) {
-    std::string word = FromQ(wordEdit_->text());
-    SqueezeSpaces(word, 0);
-    wordEdit_->setText(ToQ(word));
-    if (!AcceptInitialWord(algorithm_, word)) {
-      ShowError("Ошибка: длина словa не может превышать " + std::to_string(MaxInitialWordLength) + " символов.");
+    const std::optional<std::string> word = CheckTypedInput(*wordEdit_, CheckInitialWordText);
+    if (!word) {
       wordEdit_->setFocus();
       return;
     }
+    AcceptInitialWord(algorithm_, *word);
     EndInput();
     RedrawWord();
   } else if (inputKind_ == 2) {

@@ -3,6 +3,7 @@
 #include "markov/model.h"
 
 #include "common/text_utils.h"
+#include "platform/cp1251.h"
 
 namespace emu {
 
@@ -63,10 +64,18 @@ void StoreRule(TMarkovProgram& program, int slot, const std::string& leftPart, c
   if (rule.Comment.size() > static_cast<size_t>(ShortCommentLimit)) program.ShortComments = false;
 }
 
+std::optional<std::string> CheckInitialWordText(std::string& word) {
+  SqueezeSpaces(word, 0);
+  if (word.size() > static_cast<size_t>(MaxInitialWordLength))
+    return Win("Ошибка: длина словa не может превышать ") + std::to_string(MaxInitialWordLength) + Win(" символов.");
+  if (const auto foreign = word.find(kForeignSymbol); foreign != std::string::npos)
+    return Win("Ошибка: символа '") + word[foreign] + "'" + Win(" нет в алфавите.");
+  return std::nullopt;
+}
+
 bool AcceptInitialWord(TMarkovAlgorithm& algorithm, const std::string& typed) {
   std::string word = typed;
-  SqueezeSpaces(word, 0);
-  if (word.size() > static_cast<size_t>(MaxInitialWordLength)) return false;
+  if (CheckInitialWordText(word)) return false;
   algorithm.Program.InitialWord = word;
   algorithm.Run.CurrentWord = word;
   return true;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/shared_state.h"
@@ -93,8 +94,13 @@ void CompactRules(TMarkovProgram& program);
 void StoreRule(TMarkovProgram& program, int slot, const std::string& leftPart, const std::string& ruleType,
                const std::string& rightPart, const std::string& comment);
 
-// A typed initial word: spaces removed; false (nothing changed) when more than
-// 44 characters remain; otherwise InitialWord and CurrentWord both take it.
+// Removes the spaces of a typed initial word (in place), then checks it: at
+// most 44 characters, none of them one the files cannot hold (kForeignSymbol).
+// Returns the message (Windows-1251), or nothing when the word is valid.
+std::optional<std::string> CheckInitialWordText(std::string& word);
+
+// A typed initial word: spaces removed; false (nothing changed) when the check
+// refuses it; otherwise InitialWord and CurrentWord both take it.
 bool AcceptInitialWord(TMarkovAlgorithm& algorithm, const std::string& typed);
 
 }  // namespace emu

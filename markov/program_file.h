@@ -26,7 +26,7 @@ struct TLoadedMarkovProgram {
   TCommentLines CommentLines;  // the notes (at most nine) and the terminator
 };
 
-// Reads the bytes of a file (CR LF or LF line ends); nothing when the file
+// Reads the bytes of a file (CR LF, LF or CR line ends); nothing when the file
 // is damaged: empty, a first line of more than 44 characters, a rule line
 // with neither " -->" nor " |-> ", more than 50 rule lines, or an empty or
 // blank note line.

@@ -121,4 +121,44 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+TTypedText ReadTypedText(std::string_view utf8) {
+  TTypedText typed;
+  typed.Bytes.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t cp = 0;
+    const size_t len = DecodeUtf8(utf8, i, cp);
+    if (len == 0) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      typed.Foreign.push_back(std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF]);
+      typed.Bytes += kForeignSymbol;
+      ++i;
+      continue;
+    }
+    const char byte = Cp1251FromUnicode(cp);
+    if ((byte == '?' && cp != '?') || byte == kForeignSymbol) {
+      typed.Foreign.emplace_back(utf8.substr(i, len));
+      typed.Bytes += kForeignSymbol;
+    } else {
+      typed.Bytes += byte;
+    }
+    i += len;
+  }
+  return typed;
+}
+
+std::string TypedTextToUtf8(std::string_view cp1251, const TTypedText& typed) {
+  std::string out;
+  out.reserve(cp1251.size() * 2);
+  size_t next = 0;
+  for (char c : cp1251) {
+    if (c == kForeignSymbol && next < typed.Foreign.size())
+      out += typed.Foreign[next++];
+    else
+      AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
 }  // namespace emu

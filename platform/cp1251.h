@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace emu {
 
@@ -20,6 +21,24 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 std::string Utf8ToCp1251(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view text);
+
+// Text typed into an input whose check must see every character as typed
+// (the alphabet, a word, a table cell). Each character Windows-1251 lacks, and
+// each byte that is not UTF-8, becomes kForeignSymbol, a byte no such check
+// takes for a symbol, and is kept in Foreign in the order typed.
+inline constexpr char kForeignSymbol = '\x01';
+struct TTypedText {
+  std::string Bytes;                 // Windows-1251
+  std::vector<std::string> Foreign;  // UTF-8 as typed; a byte that is not UTF-8 as "\xNN"
+};
+TTypedText ReadTypedText(std::string_view utf8);
+
+// Windows-1251 text made from typed text (the text without its spaces, or a
+// message naming one of its characters) in UTF-8, each kForeignSymbol given
+// back as the character typed there: the n-th one as the n-th foreign
+// character. A check names the first symbol it refuses, so a message naming a
+// foreign character names the first.
+std::string TypedTextToUtf8(std::string_view cp1251, const TTypedText& typed);
 
 // A UTF-8 literal of the program's own texts as Windows-1251 bytes.
 inline std::string Win(std::string_view utf8) { return Utf8ToCp1251(utf8); }

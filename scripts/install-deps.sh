@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
-packages=(qt6-base-dev libgtest-dev libbenchmark-dev libcli11-dev cmake g++ make fonts-dejavu-core
+packages=(qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev libcli11-dev cmake g++ make fonts-dejavu-core
   librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian)
 missing=()
 for p in "${packages[@]}"; do

@@ -172,8 +172,12 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
   if (t.empty()) return kEmptyCell;
   if (t.size() > 5) return error(Win(": указано более пяти символов."));
 
-  // The written symbol may be left out: the symbol read is written back.
-  if (t[0] != '\0' && std::strchr("!LNRlnr", t[0]) != nullptr) t.insert(t.begin(), columnSymbol);
+  // The written symbol may be left out: the symbol read is written back. When
+  // "!" is a symbol of the alphabet, "!" followed by a move writes it.
+  const auto isMove = [](char c) { return c != '\0' && std::strchr("LNRlnr", c) != nullptr; };
+  const bool writesBang =
+      program.Alphabet.find('!') != std::string::npos && t.size() >= 2 && t[0] == '!' && isMove(t[1]);
+  if (!writesBang && (t[0] == '!' || isMove(t[0]))) t.insert(t.begin(), columnSymbol);
   // So may the move before a stop.
   if (t.size() >= 2 && t[1] == '!') t = std::string{t[0], 'N', '!'};
 

@@ -23,18 +23,20 @@ int LastStateToWrite(const TTuringProgram& program) {
   return 1;
 }
 
-// The checks of the alphabet and word inputs, applied to the lines as they
-// stand: a space inside is not removed but refused.
-bool IsValidAlphabetLine(const std::string& line) {
-  if (line.size() < 2 || line[0] != '^') return false;
+// The alphabet line passes the alphabet input's check: its spaces go, as the
+// check removes them, and what is left is "^" and the user's symbols.
+std::optional<std::string> ReadAlphabetLine(std::string line) {
+  std::erase(line, ' ');
+  if (line.size() < 2 || line[0] != '^') return std::nullopt;
   std::string symbols = line.substr(1);
-  const std::string asRead = symbols;
-  return !CheckAlphabetText(symbols) && symbols == asRead;
+  if (CheckAlphabetText(symbols)) return std::nullopt;
+  return line;
 }
 
-bool IsValidWordLine(const TTuringProgram& program, const std::string& line) {
-  std::string word = line;
-  return line.size() <= static_cast<std::size_t>(MaxWordLength) && !CheckWordText(program, word) && word == line;
+// The word line passes the word input's check, spaces removed.
+std::optional<std::string> ReadWordLine(const TTuringProgram& program, std::string line) {
+  if (CheckWordText(program, line)) return std::nullopt;
+  return line;
 }
 
 std::optional<TTuringCell> ReadCell(const TTuringProgram& program, const std::string& text) {
@@ -74,7 +76,7 @@ std::string BuildTuringFile(const TTuringMachine& machine, const TCommentLines& 
         out += ' ';
       }
     }
-    out += program.StateComments[q] + kFileLineEnd;
+    out += OnOneLine(program.StateComments[q]) + kFileLineEnd;
   }
   out += std::string("cm0") + kFileLineEnd;
   return out + BuildNoteLines(comments);
@@ -84,24 +86,31 @@ std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes) {
   const std::vector<std::string> lines = SplitFileLines(bytes);
   TLoadedTuringProgram loaded;
   TTuringProgram& program = loaded.Program;
-  if (lines.size() < 2 || !IsValidAlphabetLine(lines[0])) return std::nullopt;
-  program.Alphabet = lines[0];
-  program.SymbolCount = static_cast<int>(lines[0].size());
-  if (!IsValidWordLine(program, lines[1])) return std::nullopt;
-  loaded.InitialWord = lines[1];
+  if (lines.size() < 2) return std::nullopt;
+  const auto alphabet = ReadAlphabetLine(lines[0]);
+  if (!alphabet) return std::nullopt;
+  program.Alphabet = *alphabet;
+  program.SymbolCount = static_cast<int>(alphabet->size());
+  const auto word = ReadWordLine(program, lines[1]);
+  if (!word) return std::nullopt;
+  loaded.InitialWord = *word;
 
   const int s = program.SymbolCount;
   std::size_t i = 2;
   bool marker = false;
   for (int q = 1; i < lines.size(); ++q, ++i) {
-    // A line cut short (an editor that strips trailing blanks) reads as if padded with spaces.
+    // A complete line cut short (an editor that strips trailing blanks) reads
+    // as if padded with spaces; a short last line without its line end is a
+    // file cut off in the middle.
     std::string line = lines[i];
-    if (line.size() < static_cast<std::size_t>(kCellWidth * s)) line.resize(kCellWidth * s, ' ');
+    const bool isShort = line.size() < static_cast<std::size_t>(kCellWidth * s);
+    if (isShort) line.resize(kCellWidth * s, ' ');
     if (line.compare(0, 2, "cm") == 0) {
       marker = true;
       ++i;
       break;
     }
+    if (isShort && i + 1 == lines.size() && !EndsWithLineEnd(bytes)) return std::nullopt;
     if (q > StateCount) return std::nullopt;
     for (int c = 1; c <= s; ++c) {
       const auto cell = ReadCell(program, line.substr(kCellWidth * (c - 1), kCellWidth));

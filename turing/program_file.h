@@ -24,7 +24,7 @@ struct TLoadedTuringProgram {
   TCommentLines CommentLines;  // the notes (at most nine) and the terminator
 };
 
-// Reads the bytes of a file (CR LF or LF line ends); nothing when the file is damaged.
+// Reads the bytes of a file (CR LF, LF or CR line ends); nothing when the file is damaged.
 std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes);
 
 // Reads the file at path (UTF-8); nothing when it cannot be read or is damaged.

@@ -9,6 +9,7 @@
 
 #include "common/help_texts.h"
 #include "common/ui_shared.h"
+#include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "platform/qt_text.h"
@@ -77,13 +78,16 @@ void TuringEditor::OnGridKeyUp(int key) {
   if (key != VK_SPACE) return;
   const int column = CurrentColumn();
   if (column < 1 || column > machine_->Program.SymbolCount) return;
-  std::string text = FromQ(CellText(CurrentRow(), column));
-  if (DropTypedSpace(text)) SetCellText(CurrentRow(), column, ToQ(text));
+  const TTypedText typed = ReadTypedText(QToUtf8(CellText(CurrentRow(), column)));
+  std::string text = typed.Bytes;
+  if (DropTypedSpace(text)) SetCellText(CurrentRow(), column, Utf8ToQ(TypedTextToUtf8(text, typed)));
 }
 
+// The table's cells are checked as typed; the comments are free text.
 void TuringEditor::OnAccept() {
-  const TEditorGrid grid = ReadGrid();
-  if (FinishAccept(AcceptGrid(grid, machine_->Program), grid.CommentColumn())) machine_->Modified = true;
+  TEditorGrid grid = ReadGrid();
+  const TTypedCells typed = ReadTypedCells(grid, grid.SymbolCount);
+  if (FinishAccept(AcceptGrid(grid, machine_->Program), grid.CommentColumn(), typed)) machine_->Modified = true;
 }
 
 TEditorGrid TuringEditor::ReadGrid() {

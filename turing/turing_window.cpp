@@ -52,6 +52,7 @@ void TuringWindow::CreateControls() {
 
   inputEdit_ = new QLineEdit(clientArea_);
   inputEdit_->hide();
+  AcceptOnEnter(*inputEdit_);
   taskList_ = new QListWidget(clientArea_);
   taskList_->hide();
 

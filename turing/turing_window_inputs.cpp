@@ -60,27 +60,18 @@ void TuringWindow::EndInput() {
 }
 
 bool TuringWindow::CheckAlphabet() {
-  std::string text = FromQ(inputEdit_->text());
-  const std::optional<std::string> error = CheckAlphabetText(text);
-  inputEdit_->setText(ToQ(text));
-  if (error) {
-    ShowError(Cp1251ToUtf8(*error));
-    return false;
-  }
-  ApplyAlphabet(machine_, text);
+  const std::optional<std::string> symbols = CheckTypedInput(*inputEdit_, CheckAlphabetText);
+  if (!symbols) return false;
+  ApplyAlphabet(machine_, *symbols);
   return true;
 }
 
 bool TuringWindow::CheckWord() {
-  std::string word = FromQ(inputEdit_->text());
-  const std::optional<std::string> error = CheckWordText(machine_.Program, word);
-  inputEdit_->setText(ToQ(word));
-  if (error) {
-    ShowError(Cp1251ToUtf8(*error));
-    return false;
-  }
+  const std::optional<std::string> word =
+      CheckTypedInput(*inputEdit_, [this](std::string& text) { return CheckWordText(machine_.Program, text); });
+  if (!word) return false;
   Shared().Status.Accepted = true;
-  ApplyWord(machine_, word);
+  ApplyWord(machine_, *word);
   return true;
 }
 

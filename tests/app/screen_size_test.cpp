@@ -63,6 +63,7 @@ TEST(StartScreenText, Utf8OrWindows1251LinesInOrder) {
       {"byte-order mark", "\xEF\xBB\xBFLine one\nLine two", {"Line one", "Line two", "", ""}},
       {"extra lines ignored", "a\nb\nc\nd\ne\n", {"a", "b", "c", "d"}},
       {"blank line kept in place", "a\n\nc", {"a", "", "c", ""}},
+      {"lone CR line ends", "a\rb\r\rd\r", {"a", "b", "", "d"}},
       {"empty file", "", {"", "", "", ""}},
   };
   for (const auto& r : rows) EXPECT_EQ(ParseStartScreenText(r.bytes), r.lines) << r.what;

@@ -54,6 +54,16 @@ TEST_F(CheckerTest, RunRefusesAWordAsTheWindowDoes) {
 
   EXPECT_EQ(Check({"run", "inc.trn", "--word", std::string(31, '1')}), 2);
   EXPECT_EQ(err_, Cp1251ToUtf8(Win("Ошибка: допустимo не более ") + "30" + Win(" символов.")) + "\n");
+
+  // A character the files cannot hold is named as typed, never as "?".
+  dir_.Write("mark.trn", Lines({"^1?", "1", "1N0 ", "cm0"}));
+  const std::vector<std::pair<std::string, std::string>> foreign = {
+      {"1→1", "→"}, {"1 中", "中"}, {"1\xFF" "1", "\\xFF"}, {"?\xC3", "\\xC3"}};
+  for (const auto& [word, named] : foreign) {
+    EXPECT_EQ(Check({"run", "mark.trn", "--word", word}), 2) << word;
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "Ошибка: символа '" + named + "' нет в алфавите.\n") << word;
+  }
 }
 
 TEST_F(CheckerTest, RefusesFilesItCannotUse) {

@@ -69,9 +69,13 @@ TEST_F(MarkovCheckerTest, RunRefusesAWordAsTheWindowDoes) {
   EXPECT_EQ(out_, "");
   EXPECT_EQ(err_, Utf8(W("Ошибка: длина словa не может превышать ") + "44" + W(" символов.")) + "\n");
 
-  EXPECT_EQ(Check({"run", "erase.mar", "--word", "a中b"}), 2) << "a character no program file can hold";
-  EXPECT_EQ(out_, "");
-  EXPECT_NE(err_.find("'中'"), std::string::npos) << err_;
+  // A character no program file can hold is named as typed, as the word input does.
+  const std::vector<std::pair<std::string, std::string>> foreign = {{"a 中b", "中"}, {"a\xFF", "\\xFF"}};
+  for (const auto& [word, named] : foreign) {
+    EXPECT_EQ(Check({"run", "erase.mar", "--word", word}), 2) << word;
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "Ошибка: символа '" + named + "' нет в алфавите.\n") << word;
+  }
 }
 
 TEST_F(MarkovCheckerTest, RefusesFilesItCannotUse) {

@@ -99,6 +99,7 @@ TEST(TaskFileTest, HowManyTestsAndWhereTheListEnds) {
       {"spaces-only line ends the list", Lines(2) + "    \r\nx y\r\n", 2, 0},
       {"empty line before any test", "\r\n" + Lines(3), -1, 3},
       {"LF line ends", "a b\nc d\n", 2, 0},
+      {"lone CR line ends", "a b\rc d\r\rx y\r", 2, 0},
       {"a line without a space", Lines(2) + "abc\r\n", -1, 5},
   };
   ScopedWorkDir dir;

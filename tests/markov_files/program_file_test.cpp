@@ -2,6 +2,8 @@
 // rules and the state file "markov.res".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "markov/program_file.h"
 #include "platform/cp1251.h"
 #include "tests/markov_files/notes.h"
@@ -145,11 +147,43 @@ TEST(MarkovFile, InitialWordLineAndLineEnds) {
   const auto fromLf = ParseMarkovFile(lf);
   ASSERT_TRUE(fromLf);
   EXPECT_EQ(BuildMarkovFile(fromLf->Program, fromLf->CommentLines), Lines(lines));
-  // A lone CR ends no line: a comment holding one reads back as written.
-  const auto withCr = ParseMarkovFile(Lines({"ab", "a --> b x\ry", "  ", "one\rtwo"}));
-  ASSERT_TRUE(withCr);
-  EXPECT_EQ(withCr->Program.Rule(1).Comment, "x\ry");
-  EXPECT_EQ(withCr->CommentLines[1], "one\rtwo");
+  std::string cr = lf;
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  const auto fromCr = ParseMarkovFile(cr);
+  ASSERT_TRUE(fromCr);
+  EXPECT_EQ(BuildMarkovFile(fromCr->Program, fromCr->CommentLines), Lines(lines));
+
+  // A comment or note holding a line break is written with a space in its
+  // place, so the file reads back as written.
+  TMarkovProgram broken = fromLf->Program;
+  broken.Rule(1).Comment = "x\ry\nz";
+  TCommentLines notes = fromLf->CommentLines;
+  notes[1] = "one\rtwo";
+  const std::string written = BuildMarkovFile(broken, notes);
+  const auto withCr = ParseMarkovFile(written);
+  ASSERT_TRUE(withCr) << testing::PrintToString(written);
+  EXPECT_EQ(withCr->Program.Rule(1).Comment, "x y z");
+  EXPECT_EQ(withCr->CommentLines[1], "one two");
+  EXPECT_EQ(BuildMarkovFile(withCr->Program, withCr->CommentLines), written);
+}
+
+// A rule line is written with a space after its right part; a last line
+// without it and without its line end is a file cut off in the middle.
+TEST(MarkovFile, AFileCutOffInARuleLineIsDamaged) {
+  struct Row {
+    std::string name, bytes;
+    bool read;
+  };
+  const std::vector<Row> rows = {
+      {"cut inside the right part", "ab\r\nab --> c", false},
+      {"cut right after the marker", "ab\r\nab -->", false},
+      {"cut inside the marker", "ab\r\nab -", false},
+      {"a whole rule line without its line end", "ab\r\nab --> cd ", true},
+      {"a comment without its line end", "ab\r\nab --> cd note", true},
+      {"a short rule line with its line end", "ab\r\nab --> c\r\n", true},
+      {"a short rule line ended by a lone CR", "ab\r\nab --> c\r", true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ParseMarkovFile(row.bytes).has_value(), row.read) << row.name;
 }
 
 TEST(MarkovFile, NoteLines) {

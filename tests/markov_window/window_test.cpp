@@ -201,6 +201,53 @@ TEST_F(MarkovWindowTest, AWordOfMoreThan44LettersIsRefusedAndStaysInTheLine) {
   }
 }
 
+// A character the files cannot hold is refused and named as typed, where it
+// used to become "?"; the line keeps it, without the spaces.
+TEST_F(MarkovWindowTest, ACharacterTheFilesCannotHoldIsRefusedAsTyped) {
+  SetWord("x");
+  Key(Qt::Key_F4);
+  Form().wordEdit_->setText(Q("a ? 中 b→"));
+  Accept();
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  EXPECT_EQ(LastMessage(), "Ошибка: символа '中' нет в алфавите.");
+  EXPECT_EQ(Form().wordEdit_->text(), Q("a?中b→"));
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(Algorithm().Program.InitialWord, "x");
+  Form().wordEdit_->setText(Q("a?б"));
+  Accept();
+  EXPECT_FALSE(InputOpen());
+  EXPECT_EQ(Algorithm().Program.InitialWord, W("a?б"));
+}
+
+// Enter and keypad Enter accept the word line as "Ввод" does, exactly once;
+// the read-only word line and the notes memo keep Enter for themselves.
+TEST_F(MarkovWindowTest, EnterAcceptsTheWordLineOnce) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter);
+    dialogs_.Reset();
+    SetWord("x");
+    Key(Qt::Key_F4);
+    Form().wordEdit_->setText(QString(45, 'a'));
+    QTest::keyClick(Form().wordEdit_, enter);
+    ASSERT_EQ(dialogs_.Messages.size(), 1u);
+    EXPECT_TRUE(InputOpen());
+    Form().wordEdit_->setText("ab");
+    QTest::keyClick(Form().wordEdit_, enter);
+    EXPECT_EQ(dialogs_.Messages.size(), 1u);
+    EXPECT_FALSE(InputOpen());
+    EXPECT_EQ(Algorithm().Program.InitialWord, "ab");
+
+    Form().notesAction_->trigger();
+    ASSERT_TRUE(InputOpen());
+    QTest::keyClick(Form().wordEdit_, enter);
+    EXPECT_TRUE(InputOpen()) << "the read-only word line";
+    QTest::keyClicks(Form().notesMemo_, "x");
+    QTest::keyClick(Form().notesMemo_, enter);
+    EXPECT_TRUE(InputOpen()) << "Enter in the memo starts a new line";
+    Cancel();
+  }
+}
+
 TEST_F(MarkovWindowTest, StepsShowTheStepInTheTitleAndRunToTheEnd) {
   LoadRewriter();
   Key(Qt::Key_F8);  // only marks the rule found

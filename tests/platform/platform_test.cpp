@@ -1,4 +1,5 @@
 // The platform layer: codec, rounding, recording canvas, scripted dialogs, keys.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/picture_box.h"
 #include "platform/qt_keys.h"
+#include "platform/qt_translations.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_dialogs.h"
 
@@ -47,6 +49,41 @@ TEST(Cp1251, MissingCharactersAndBadUtf8BecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1251("Машины"), "\xCC\xE0\xF8\xE8\xED\xFB");
   EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
   EXPECT_TRUE(IsValidUtf8("Тьюринг"));
+}
+
+// Typed text keeps every character it cannot encode, so a check's message and
+// the text given back name what was typed, never "?".
+TEST(Cp1251, TypedTextKeepsWhatTheEncodingLacks) {
+  struct Row {
+    std::string typed, bytes;
+    std::vector<std::string> foreign;
+  };
+  const std::string F(1, kForeignSymbol);
+  const std::vector<Row> rows = {
+      {"a?б", "a?\xE1", {}},
+      {"a中b→", "a" + F + "b" + F, {"中", "→"}},
+      {"1\xFF" "2", "1" + F + "2", {"\\xFF"}},
+      {"\x01é", F + F, {"\x01", "é"}},
+      {"", "", {}},
+  };
+  for (const Row& row : rows) {
+    const TTypedText typed = ReadTypedText(row.typed);
+    EXPECT_EQ(typed.Bytes, row.bytes) << row.typed;
+    EXPECT_EQ(typed.Foreign, row.foreign) << row.typed;
+  }
+  const TTypedText typed = ReadTypedText("a 中 → б");
+  std::string squeezed = typed.Bytes;
+  std::erase(squeezed, ' ');
+  EXPECT_EQ(TypedTextToUtf8(squeezed, typed), "a中→б");
+  EXPECT_EQ(TypedTextToUtf8(Win("символа '") + kForeignSymbol + "'", typed), "символа '中'");
+}
+
+// The standard dialogs speak Russian once Qt's translations are in.
+TEST(QtTranslations, StandardButtonsAndFileDialogsSpeakRussian) {
+  ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+  ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Отмена"));
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
 }
 
 TEST(Geometry, RoundsHalvesToEvenAndDivTruncates) {

@@ -99,9 +99,10 @@ inline TTuringProgram RandomProgram(std::mt19937& random, int usedStates = 0) {
       program.Table[q][c] = cell;
     }
     if (Chance(random, 20)) {
-      // A comment is one line of its file: it never holds a line feed.
+      // A comment is one line of its file: it never holds a line break.
       std::string comment = RandomText(random, CommentLength, "abc xyz ");
       std::replace(comment.begin(), comment.end(), '\n', '_');
+      std::replace(comment.begin(), comment.end(), '\r', '_');
       program.StateComments[q] = comment;
     }
   }

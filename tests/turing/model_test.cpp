@@ -62,14 +62,29 @@ TEST(ParseCell, ReportsTheFirstFailingCheck) {
   }
 }
 
-TEST(ParseCell, ALeadingExclamationMarkIsAlwaysAStop) {
-  TTuringProgram program;
-  program.Alphabet = "^!a";
-  program.SymbolCount = 3;
-  // '!' may be a symbol of the alphabet, yet a text beginning with it is a stop
-  // that writes the column's own symbol back.
-  EXPECT_EQ(std::get<TTuringCell>(ParseCell(program, "!Rq2", 1, 3)), (TTuringCell{'a', 'N', 0}));
-  EXPECT_EQ(std::get<TTuringCell>(ParseCell(program, "!Rq2", 1, 2)), (TTuringCell{'!', 'N', 0}));
+// A text that starts with "!" and a move writes "!" when the alphabet has it,
+// so a cell shown as "!Rq2" reads back as itself; every other text starting
+// with "!", and every alphabet without it, keeps "!" as the stop.
+TEST(ParseCell, AnExclamationMarkBeforeAMoveIsTheSymbolWhenTheAlphabetHasIt) {
+  struct Row {
+    std::string alphabet;
+    std::string typed;
+    int column;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"^!a", "!Rq2", 3, "!Rq2"}, {"^!a", "!Rq2", 2, "!Rq2"}, {"^!a", "!r", 3, "!Rq1"}, {"^!a", "!L", 2, "!Lq1"},
+      {"^!a", "!N!", 3, "!N!"},   {"^!a", "!", 3, "aN!"},     {"^!a", "!!", 3, "aN!"},  {"^!a", "R", 2, "!Rq1"},
+      {"^!a", "aR!", 3, "aR!"},   {"^ab", "!Rq2", 3, "bN!"},  {"^ab", "!", 2, "aN!"},   {"^ab", "!L", 2, "aN!"},
+  };
+  for (const Row& row : rows) {
+    TTuringProgram program;
+    program.Alphabet = row.alphabet;
+    program.SymbolCount = static_cast<int>(row.alphabet.size());
+    const auto parsed = ParseCell(program, row.typed, 1, row.column);
+    ASSERT_TRUE(std::holds_alternative<TTuringCell>(parsed)) << row.alphabet << " " << row.typed;
+    EXPECT_EQ(FormatCell(std::get<TTuringCell>(parsed)), row.shown) << row.alphabet << " " << row.typed;
+  }
 }
 
 TEST(FormatCell, ShowsStopAndNextState) {

@@ -131,9 +131,11 @@ TEST(TuringFile, RefusesDamagedFiles) {
       {"alphabet of the blank alone", Lines({"^", "", "cm0"})},
       {"repeated symbol", Lines({"^aa", "", "cm0"})},
       {"nine symbols", Lines({"^abcdefgh1", "", "cm0"})},
-      {"a space in the alphabet", Lines({"^a b", "", "cm0"})},
+      {"a space and a repeated symbol in the alphabet", Lines({"^a a", "", "cm0"})},
+      {"a space and a letter past H in the alphabet", Lines({"^a x", "", "cm0"})},
       {"word symbol outside the alphabet", Lines({"^a", "ab", "cm0"})},
-      {"a space in the word", Lines({"^a", "a a", "cm0"})},
+      {"a space and a symbol outside the alphabet in the word", Lines({"^a", "a b", "cm0"})},
+      {"31 symbols in the word once its spaces go", Lines({"^a", std::string(31, 'a') + " ", "cm0"})},
       {"word of 31 symbols", Lines({"^a", std::string(31, 'a'), "cm0"})},
       {"symbol outside the alphabet", Lines({"^a", "", "    bR1 ", "cm0"})},
       {"lower-case move", Lines({"^a", "", "    ar1 ", "cm0"})},
@@ -146,6 +148,81 @@ TEST(TuringFile, RefusesDamagedFiles) {
       {"note line of spaces", Lines({"^a", "", "    aR1 ", "cm0", "   "})},
   };
   for (const Row& row : rows) EXPECT_FALSE(ParseTuringFile(row.bytes)) << row.name;
+}
+
+// The spaces of the alphabet and word lines go, as the inputs' checks remove them.
+TEST(TuringFile, AlphabetAndWordLinesLoseTheirSpaces) {
+  struct Row {
+    std::string alphabetLine, wordLine, alphabet, word;
+  };
+  const std::vector<Row> rows = {
+      {"^1 ", "11 ", "^1", "11"},
+      {" ^ 0 1", " 1 0 ", "^01", "10"},
+      {"^01", "   ", "^01", ""},
+  };
+  for (const Row& row : rows) {
+    const auto loaded = ParseTuringFile(Lines({row.alphabetLine, row.wordLine, "^N0 ", "cm0"}));
+    ASSERT_TRUE(loaded) << row.alphabetLine << "|" << row.wordLine;
+    EXPECT_EQ(loaded->Program.Alphabet, row.alphabet);
+    EXPECT_EQ(loaded->Program.SymbolCount, static_cast<int>(row.alphabet.size()));
+    EXPECT_EQ(loaded->InitialWord, row.word);
+    EXPECT_EQ(FormatCell(loaded->Program, 1, 1), "^N!");
+  }
+}
+
+// A short state line is read as padded only when its line end follows; at the
+// end of the bytes without one, the file was cut off in the middle.
+TEST(TuringFile, AFileCutOffInAStateLineIsDamaged) {
+  const auto example = ReadFileBytes(std::string(TM_SOURCE_DIR) + "/data/006_reverse.trn");
+  ASSERT_TRUE(example);
+  ASSERT_TRUE(ParseTuringFile(*example));
+  EXPECT_FALSE(ParseTuringFile(example->substr(0, 24))) << "cut after the third of six cells";
+  EXPECT_FALSE(ParseTuringFile(example->substr(0, 22))) << "cut inside a cell";
+
+  struct Row {
+    std::string name, bytes;
+    bool read;
+  };
+  const std::vector<Row> rows = {
+      {"a short line with its line end", "^ab\r\n\r\n    aR1 \r\n", true},
+      {"a short line ended by a lone CR", "^ab\r\n\r\n    aR1 \r", true},
+      {"a short last line without one", "^ab\r\n\r\n    aR1 ", false},
+      {"a short line without one after a complete line", "^ab\r\n\r\n    aR1 bL1 \r\n    aR1", false},
+      {"a whole state line without one", "^ab\r\n\r\n    aR1 bL1 ", true},
+      {"the marker without one", "^ab\r\n\r\n    aR1 bL1 \r\ncm0", true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ParseTuringFile(row.bytes).has_value(), row.read) << row.name;
+}
+
+// CR LF, LF and a lone CR end lines alike; a comment or note holding a line
+// break is written with a space in its place, so the file reads back as written.
+TEST(TuringFile, LineEndsOfEveryKind) {
+  const std::string crlf = BuildTuringFile(ExampleMachine(), Notes({"first", "second"}));
+  std::string lf = crlf, cr = crlf;
+  std::erase(lf, '\r');
+  std::erase(cr, '\n');
+  const std::string mixed = Lines({"^01", "101"}) + "^N0 0R1 1R1 to the end\rcm0\nfirst\r\nsecond\r";
+  for (const std::string& bytes : {crlf, lf, cr, mixed}) {
+    const auto loaded = ParseTuringFile(bytes);
+    ASSERT_TRUE(loaded) << testing::PrintToString(bytes);
+    EXPECT_EQ(loaded->Program.Table, ExampleMachine().Program.Table);
+    EXPECT_EQ(loaded->Program.StateComments[1], "to the end");
+    EXPECT_EQ(loaded->CommentLines[1], "first");
+    EXPECT_EQ(loaded->CommentLines[2], "second");
+    EXPECT_EQ(loaded->CommentLines[3], kCommentTerminator);
+  }
+
+  TTuringMachine broken = ExampleMachine();
+  broken.Program.StateComments[1] = "to the\rend\n";
+  const std::string written = BuildTuringFile(broken, Notes({"one\rtwo"}));
+  const auto loaded = ParseTuringFile(written);
+  ASSERT_TRUE(loaded) << testing::PrintToString(written);
+  EXPECT_EQ(loaded->Program.StateComments[1], "to the end ");
+  EXPECT_EQ(loaded->CommentLines[1], "one two");
+  EXPECT_EQ(loaded->CommentLines[2], kCommentTerminator);
+  TTuringMachine again = broken;
+  again.Program = loaded->Program;
+  EXPECT_EQ(BuildTuringFile(again, loaded->CommentLines), written) << "written again byte for byte";
 }
 
 TEST(TuringFile, WritesStateLinesUpToTheLastUsedState) {

@@ -8,6 +8,7 @@
 
 #include "platform/keys.h"
 #include "support/program_editor_fixture.h"
+#include "turing/program_file.h"
 #include "turing/turing_editor.h"
 
 namespace emu {
@@ -106,6 +107,11 @@ TEST_F(TuringEditorTest, SpaceAtTheEndOfATableCellIsRemovedOnRelease) {
   form_->SetCurrentCell(1, 3);
   form_->OnGridKeyUp(VK_SPACE);
   EXPECT_EQ(Cell(1, 3), "note ");  // spaces in the comment column stay
+  form_->SetCellText(2, 2, QString::fromUtf8("中 "));
+  form_->SetCurrentCell(2, 2);
+  form_->OnGridKeyUp(VK_SPACE);
+  EXPECT_EQ(form_->CellText(2, 2), QString::fromUtf8("中")) << "a character the files lack stays as typed";
+  form_->SetCellText(2, 2, QString());
 
   // Typed into the cell editor: the trailing space goes, one in the middle stays.
   form_->SetCurrentCell(2, 2);
@@ -141,6 +147,35 @@ TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
   EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
 }
 
+// A cell holding a character Windows-1251 lacks fails its check naming the
+// character as typed; the grid gives it back as typed. Comments are free text.
+TEST_F(TuringEditorTest, ACharacterTheFilesCannotHoldIsNamedAsTyped) {
+  UseAlphabet("^a?");
+  form_->show();
+  SetCell(1, 2, "R");
+  form_->SetCellText(1, 4, QString::fromUtf8("note 中"));
+  form_->SetCellText(2, 3, QString::fromUtf8("中R1"));
+  form_->SetCellText(3, 2, QString::fromUtf8("a→"));
+  form_->OnAccept();
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  ExpectError("Ошибка в ячейке q2 и столбце '?': символа '中' нет в алфавите.");
+  EXPECT_EQ(form_->CellText(2, 3), QString::fromUtf8("中R1"));
+  EXPECT_EQ(form_->CellText(3, 2), QString::fromUtf8("a→"));
+  EXPECT_EQ(form_->CellText(1, 2), QString::fromUtf8("aRq1"));
+  EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
+
+  form_->SetCellText(2, 3, QString());
+  form_->OnAccept();
+  ASSERT_EQ(dialogs_->Messages.size(), 2u);
+  ExpectError("Ошибка в ячейке q3 и столбце 'a': неверно указано направление движения.");
+  EXPECT_EQ(form_->CellText(3, 2), QString::fromUtf8("a→"));
+
+  form_->SetCellText(3, 2, QString());
+  form_->OnAccept();
+  EXPECT_EQ(dialogs_->Messages.size(), 2u);
+  EXPECT_EQ(machine_.Program.StateComments[1], "note ?") << "a comment shows \"?\", as the file will hold";
+}
+
 TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
   form_->show();
   form_->OnAccept();
@@ -161,6 +196,22 @@ TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {
   EXPECT_TRUE(machine_.Modified);
 }
 
+// Opening the editor and pressing "Ввод" without touching a cell changes
+// nothing, also when "!" is a symbol the cells write.
+TEST_F(TuringEditorTest, AnUntouchedGridStoresTheSameProgram) {
+  const auto loaded = ParseTuringFile(test::Lines({"^!a", "!a", "aR2 !R1 !R1", "cm0"}));
+  ASSERT_TRUE(loaded);
+  machine_.Program = loaded->Program;
+  const TTuringProgram before = machine_.Program;
+  form_->show();
+  EXPECT_EQ(Cell(1, 2), "!Rq1");
+  form_->OnAccept();
+  EXPECT_TRUE(dialogs_->Messages.empty());
+  EXPECT_EQ(machine_.Program.Table, before.Table);
+  EXPECT_EQ(machine_.Program.Table[1][2], (TTuringCell{'!', 'R', 1}));
+  EXPECT_EQ(machine_.Program.Table[1][3], (TTuringCell{'!', 'R', 1}));
+}
+
 TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
   form_->show();
   SetCell(1, 2, "R");
@@ -173,9 +224,11 @@ TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
 
   SetCell(1, 2, "R");
   SetCell(1, 3, std::string(45, 'n'));
+  form_->SetCellText(2, 2, QString::fromUtf8("中R"));
   CloseAnsweringNo();
   EXPECT_EQ(Cell(1, 2), "R");
   EXPECT_EQ(Cell(1, 3), std::string(40, 'n'));
+  EXPECT_EQ(form_->CellText(2, 2), QString::fromUtf8("中R")) << "kept as typed";
 
   dialogs_->Answers = {TAnswer::Yes};
   form_->close();

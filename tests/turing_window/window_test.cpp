@@ -363,16 +363,47 @@ TEST_F(TuringWindowTest, ReadOnlyCommentMemoPassesItsKeysToTheWindow) {
   EXPECT_TRUE(Form().notesMemo_->toPlainText().contains(QChar('x')));
 }
 
-TEST_F(TuringWindowTest, EnterAndEscInTheInputLineNeitherAcceptNorClose) {
-  LoadRewriter("");
-  Key(Qt::Key_F4);
-  Type("ab");
-  QTest::keyClick(Form().inputEdit_, Qt::Key_Return);
-  QTest::keyClick(Form().inputEdit_, Qt::Key_Escape);
-  EXPECT_TRUE(InputOpen());
-  EXPECT_EQ(Machine().Tape.InitialWord, "");
-  EXPECT_TRUE(Form().isVisible());
-  EXPECT_EQ(modal_.EndCode(), -1);
+// Enter and keypad Enter accept the word and alphabet lines as "Ввод" does,
+// exactly once: a refusal is shown once and a second acceptance never follows.
+// Esc neither accepts nor closes; in the notes memo Enter starts a new line.
+TEST_F(TuringWindowTest, EnterAcceptsTheInputLineOnce) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter);
+    LoadRewriter("");
+    dialogs_.Reset();
+    Key(Qt::Key_F4);
+    Type("ac");
+    QTest::keyClick(Form().inputEdit_, enter);
+    ASSERT_EQ(dialogs_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage(), "Ошибка: символа 'c' нет в алфавите.");
+    EXPECT_TRUE(InputOpen());
+    QTest::keyClick(Form().inputEdit_, Qt::Key_Backspace);
+    QTest::keyClick(Form().inputEdit_, Qt::Key_Escape);
+    EXPECT_TRUE(InputOpen());
+    EXPECT_EQ(modal_.EndCode(), -1);
+    QTest::keyClick(Form().inputEdit_, enter);
+    EXPECT_EQ(dialogs_.Messages.size(), 1u);
+    EXPECT_FALSE(InputOpen());
+    EXPECT_EQ(Machine().Tape.InitialWord, "a");
+
+    Machine().Modified = false;
+    Form().alphabetAction_->trigger();
+    Form().inputEdit_->setText("ab1");
+    QTest::keyClick(Form().inputEdit_, enter);
+    EXPECT_FALSE(InputOpen());
+    EXPECT_EQ(Machine().Program.Alphabet, "^ab1");
+    EXPECT_EQ(dialogs_.Messages.size(), 1u);
+
+    Form().notesAction_->trigger();
+    ASSERT_TRUE(InputOpen());
+    QTest::keyClicks(Form().notesMemo_, "x");
+    QTest::keyClick(Form().notesMemo_, enter);
+    QTest::keyClicks(Form().notesMemo_, "y");
+    EXPECT_TRUE(InputOpen());
+    EXPECT_TRUE(Form().notesMemo_->toPlainText().contains("x\ny"));
+    Cancel();
+    EXPECT_TRUE(Form().isVisible());
+  }
 }
 
 TEST_F(TuringWindowTest, AlphabetInputChecks) {
@@ -411,6 +442,46 @@ TEST_F(TuringWindowTest, AlphabetInputChecks) {
       EXPECT_TRUE(InputOpen());
       Form().cancelButton_->click();
     }
+  }
+}
+
+// A character Windows-1251 lacks fails the input's own check and is named as
+// typed, also when "?" is a symbol of the alphabet; the input keeps it.
+TEST_F(TuringWindowTest, CharactersTheFilesCannotHoldAreRefusedAsTyped) {
+  struct Row {
+    const char* alphabet;
+    bool alphabetInput;  // else the word input
+    const char* typed;
+    const char* message;
+    const char* shownBack;
+  };
+  const char* latinOnly =
+      "Ошибка: допустимы только заглавные и строчные буквы латинского алфавита от A до H, цифры и специальные "
+      "символы (звездочка, решетка, запятая и т.д.)";
+  const Row rows[] = {
+      {"^1?", true, "1 中", latinOnly, "1中"},
+      {"^1?", true, "?中", latinOnly, "?中"},
+      {"^1?", false, "1→1", "Ошибка: символа '→' нет в алфавите.", "1→1"},
+      {"^1?", false, "1 ? é 中", "Ошибка: символа 'é' нет в алфавите.", "1?é中"},
+  };
+  for (const Row& r : rows) {
+    LoadRewriter("1", r.alphabet);
+    dialogs_.Reset();
+    if (r.alphabetInput)
+      Form().alphabetAction_->trigger();
+    else
+      Key(Qt::Key_F4);
+    ASSERT_TRUE(InputOpen()) << r.typed;
+    Form().inputEdit_->clear();
+    Type(Q(r.typed));
+    Accept();
+    ASSERT_EQ(dialogs_.Messages.size(), 1u) << r.typed;
+    EXPECT_EQ(LastMessage(), r.message) << r.typed;
+    EXPECT_EQ(Form().inputEdit_->text(), Q(r.shownBack)) << r.typed;
+    EXPECT_TRUE(InputOpen());
+    EXPECT_EQ(Machine().Program.Alphabet, r.alphabet);
+    EXPECT_EQ(Machine().Tape.InitialWord, "1");
+    Form().cancelButton_->click();
   }
 }
 
