@@ -18,16 +18,15 @@ std::string Field(const std::string& text) { return text.substr(0, RuleFieldCapa
 // A rule line into slot n: the left part runs up to the first " -->" (or, when
 // the line has none, the first " |-> "); the marker is the five characters
 // from there, fewer at the end of the line; of the rest, the right part runs
-// up to its first space and the comment follows that space. Every rule line
-// written has that space; a last line without it and without its line end is
-// a file cut off in the middle (cutOff).
-bool ReadRuleLine(const std::string& line, bool cutOff, int n, TMarkovProgram& program) {
+// up to its first space and the comment follows that space. A last line
+// without its line end reads as it stands: editors that drop the final line
+// break write such files, and a rule line has no fixed length to tell a cut.
+bool ReadRuleLine(const std::string& line, int n, TMarkovProgram& program) {
   std::size_t p = line.find(" -->");
   if (p == std::string::npos) p = line.find(" |-> ");
   if (p == std::string::npos) return false;
   const std::string rest = line.substr(std::min(p + 5, line.size()), kRestLength);
   const std::size_t q = rest.find(' ');
-  if (q == std::string::npos && cutOff) return false;
   const std::string rightPart = rest.substr(0, q);
   const std::string comment = q == std::string::npos ? std::string() : rest.substr(q + 1);
   // Each field is cut to its first 40 characters before its spaces go.
@@ -65,8 +64,7 @@ std::optional<TLoadedMarkovProgram> ParseMarkovFile(const std::string& bytes) {
       ++i;
       break;
     }
-    const bool cutOff = i + 1 == lines.size() && !EndsWithLineEnd(bytes);
-    if (++rules > MaxRules || !ReadRuleLine(lines[i], cutOff, rules, program)) return std::nullopt;
+    if (++rules > MaxRules || !ReadRuleLine(lines[i], rules, program)) return std::nullopt;
   }
 
   if (!separator) {

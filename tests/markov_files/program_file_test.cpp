@@ -167,23 +167,14 @@ TEST(MarkovFile, InitialWordLineAndLineEnds) {
   EXPECT_EQ(BuildMarkovFile(withCr->Program, withCr->CommentLines), written);
 }
 
-// A rule line is written with a space after its right part; a last line
-// without it and without its line end is a file cut off in the middle.
-TEST(MarkovFile, AFileCutOffInARuleLineIsDamaged) {
-  struct Row {
-    std::string name, bytes;
-    bool read;
-  };
-  const std::vector<Row> rows = {
-      {"cut inside the right part", "ab\r\nab --> c", false},
-      {"cut right after the marker", "ab\r\nab -->", false},
-      {"cut inside the marker", "ab\r\nab -", false},
-      {"a whole rule line without its line end", "ab\r\nab --> cd ", true},
-      {"a comment without its line end", "ab\r\nab --> cd note", true},
-      {"a short rule line with its line end", "ab\r\nab --> c\r\n", true},
-      {"a short rule line ended by a lone CR", "ab\r\nab --> c\r", true},
-  };
-  for (const Row& row : rows) EXPECT_EQ(ParseMarkovFile(row.bytes).has_value(), row.read) << row.name;
+// Editors that drop the final line break are common among hand edits: a last
+// rule line without its line end reads as it stands.
+TEST(MarkovFile, ALastRuleLineWithoutItsLineEndReadsAsItStands) {
+  const auto loaded = ParseMarkovFile("ab\r\nab --> c");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Program.Rule(1).LeftPart, "ab");
+  EXPECT_EQ(loaded->Program.Rule(1).RightPart, "c");
+  EXPECT_FALSE(ParseMarkovFile("ab\r\nab -"));  // no marker at all
 }
 
 TEST(MarkovFile, NoteLines) {
