@@ -2,9 +2,10 @@
 // the file dialogs accept and the state files of both emulators.
 #include "common/program_files.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "common/text_utils.h"
 #include "platform/cp1251.h"
@@ -33,11 +34,22 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
   return lines;
 }
 
+// A stream would take a read error for the end of the file: fread and ferror
+// tell them apart.
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() <= kMaxFileBytes) {
+    const std::size_t wanted = std::min(sizeof buffer, kMaxFileBytes + 1 - bytes.size());
+    const std::size_t got = std::fread(buffer, 1, wanted, file);
+    bytes.append(buffer, got);
+    if (got < wanted) break;
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
   return bytes;
 }
 
