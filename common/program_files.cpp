@@ -2,6 +2,10 @@
 // the file dialogs accept and the state files of both emulators.
 #include "common/program_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -34,11 +38,22 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
   return lines;
 }
 
-// A stream would take a read error for the end of the file: fread and ferror
-// tell them apart.
+// Only a regular file is read: a pipe would block the program until someone
+// writes to it. A stream would take a read error for the end of the file:
+// fread and ferror tell them apart.
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+    close(fd);
+    return std::nullopt;
+  }
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return std::nullopt;
+  }
   std::string bytes;
   char buffer[65536];
   while (bytes.size() <= kMaxFileBytes) {

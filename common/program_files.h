@@ -23,8 +23,8 @@ std::vector<std::string> SplitFileLines(const std::string& bytes);
 // one of ours (or is damaged), and is never read whole.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
-// The whole file at path (UTF-8); nothing when it cannot be opened or read (a
-// directory, no permission). Of a file over kMaxFileBytes only the first
+// The whole file at path (UTF-8); nothing when it cannot be opened or read, or
+// is not a regular file (a folder, a pipe, a device). Of a file over kMaxFileBytes only the first
 // kMaxFileBytes + 1 bytes are read, so that IsOversized tells the reader to
 // refuse it as damaged.
 std::optional<std::string> ReadFileBytes(const std::string& path);

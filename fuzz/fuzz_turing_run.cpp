@@ -19,6 +19,9 @@ void StepToEnd(TTuringMachine& machine, TRunStatus& status) {
     const int head = machine.Tape.HeadPos;
     if (status.Overflow) {
       fuzz::Require(head == 0 || head == TapeCells + 1, "leaving the tape ends the run");
+    } else if (status.Halted) {
+      // A stop entry still makes its move, which may take the head just off the tape.
+      fuzz::Require(head >= 0 && head <= TapeCells + 1, "a stop moves the head by one cell at most");
     } else {
       fuzz::Require(head >= 1 && head <= TapeCells, "the head stays on the tape");
       fuzz::Require(machine.Tape.WindowLeft >= 1 && machine.Tape.WindowLeft + VisibleCells - 1 <= TapeCells,
@@ -54,12 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(result.Total == (result.End == TTuringEnd::Halted ? steps + 1 : steps), "the same count");
   fuzz::Require((result.End == TTuringEnd::OffTape) == offTape, "the same end");
 
-  // A task test may bring a word with symbols the alphabet lacks.
-  TTuringMachine tested = start;
+  // A task test may bring a word with symbols the alphabet lacks, and a word
+  // as long as the tape, which puts the head on its first cell.
+  std::string fullTape = loaded->InitialWord.empty() ? std::string(1, '#') : loaded->InitialWord;
+  while (fullTape.size() < static_cast<size_t>(TapeCells)) fullTape += fullTape;
+  fullTape.resize(TapeCells);
   status.Testing = true;
-  tested.Tape.InitialWord = loaded->InitialWord + "#" + loaded->InitialWord;
-  BeginExecution(tested, status);
-  StepToEnd(tested, status);
-  EndExecution(tested, status);
+  for (const std::string& word : {loaded->InitialWord + "#" + loaded->InitialWord, fullTape}) {
+    TTuringMachine tested = start;
+    tested.Tape.InitialWord = word;
+    BeginExecution(tested, status);
+    StepToEnd(tested, status);
+    EndExecution(tested, status);
+  }
   return 0;
 }
