@@ -1,6 +1,7 @@
 // The cell notation on any text, in any state row and column of an alphabet
 // taken from the input: the text is refused with a message naming the cell, or
-// read into a cell whose own notation reads back as the same cell.
+// read into a cell whose own notation reads back as the same cell (but for a
+// cell that writes "!").
 #include <variant>
 
 #include "fuzz/fuzz_check.h"
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(program.Alphabet.find(cell.Symbol) != std::string::npos, "the symbol is in the alphabet");
   fuzz::Require(cell.Move == 'L' || cell.Move == 'N' || cell.Move == 'R', "a move L, N or R");
   fuzz::Require(cell.Next <= StateCount, "next state 0..50");
+  // A text beginning with "!" is a stop whatever follows, so a cell that
+  // writes the symbol "!" and moves on has no notation of its own (kept as the
+  // notation is specified; see the model tests).
+  if (cell.Symbol == '!') return 0;
   const auto again = ParseCell(program, FormatCell(cell), row, column);
   fuzz::Require(std::holds_alternative<TTuringCell>(again) && std::get<TTuringCell>(again) == cell,
                 "the notation of a cell reads back as the cell");
