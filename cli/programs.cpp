@@ -33,8 +33,13 @@ void RefuseDamaged(const std::string& path, std::ostream& err) {
 // would take its name (it ends with its first extension).
 bool CheckProgramName(const std::string& path, const std::string& extension, std::ostream& err) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
     err << path << ": no such file\n";
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    err << path << ": not a file (a folder, a device or a pipe)\n";
     return false;
   }
   if (!EndsWithFirst(path, extension)) {

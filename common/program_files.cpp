@@ -2,9 +2,14 @@
 // the file dialogs accept and the state files of both emulators.
 #include "common/program_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "common/text_utils.h"
 #include "platform/cp1251.h"
@@ -42,11 +47,33 @@ std::string OnOneLine(std::string text) {
   return text;
 }
 
+// Only a regular file is read: a pipe would block the program until someone
+// writes to it. A stream would take a read error for the end of the file:
+// fread and ferror tell them apart.
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+    close(fd);
+    return std::nullopt;
+  }
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() <= kMaxFileBytes) {
+    const std::size_t wanted = std::min(sizeof buffer, kMaxFileBytes + 1 - bytes.size());
+    const std::size_t got = std::fread(buffer, 1, wanted, file);
+    bytes.append(buffer, got);
+    if (got < wanted) break;
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
   return bytes;
 }
 

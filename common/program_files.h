@@ -27,8 +27,16 @@ bool EndsWithLineEnd(const std::string& bytes);
 // LF in it becomes a space.
 std::string OnOneLine(std::string text);
 
-// The whole file at path (UTF-8); nothing when it cannot be opened or read.
+// A program or task file is a few kilobytes: a file larger than this is not
+// one of ours (or is damaged), and is never read whole.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+// The whole file at path (UTF-8); nothing when it cannot be opened or read, or
+// is not a regular file (a folder, a pipe, a device). Of a file over kMaxFileBytes only the first
+// kMaxFileBytes + 1 bytes are read, so that IsOversized tells the reader to
+// refuse it as damaged.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+inline bool IsOversized(const std::string& bytes) { return bytes.size() > kMaxFileBytes; }
 
 // The file could be written; errors are reported by the caller ("Неверное имя файла ...").
 bool WriteFileBytes(const std::string& path, const std::string& bytes);

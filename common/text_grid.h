@@ -12,8 +12,10 @@ namespace emu {
 
 template <int Rows, int Columns>
 struct TTextGrid {
-  // Row 0 and column 0 are the grid's headers and stay empty.
-  std::array<std::array<std::string, Columns + 1>, Rows + 1> Cells{};
+  // Row 0 and column 0 are the grid's headers and stay empty. Every text
+  // starts empty without an initializer; a braced one here makes clang 14
+  // crash while it writes the debug information of the grids.
+  std::array<std::array<std::string, Columns + 1>, Rows + 1> Cells;
 
   std::string& At(int row, int column) { return Cells[row][column]; }
   const std::string& At(int row, int column) const { return Cells[row][column]; }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/program_files.h"
@@ -16,12 +17,16 @@ namespace {
 // that no line is left, so a final line end does not make one more empty line.
 class TextFile {
  public:
+  explicit TextFile(const std::string& bytes = {}) { Take(bytes); }
+  // False when the file cannot be read; a file over the size limit reads as
+  // its first line only, enough for the task list, and IsOversized tells.
   bool Open(const std::string& name) {
     const auto bytes = ReadFileBytes(name);
     if (!bytes) return false;
-    lines_ = SplitFileLines(*bytes);
+    Take(*bytes);
     return true;
   }
+  bool IsOversized() const { return oversized_; }
   bool AtEnd() const { return next_ >= lines_.size(); }
   bool ReadLine(std::string& line) {
     line.clear();
@@ -31,8 +36,15 @@ class TextFile {
   }
 
  private:
+  void Take(const std::string& bytes) {
+    oversized_ = emu::IsOversized(bytes);
+    lines_ = SplitFileLines(bytes);
+    next_ = 0;
+  }
+
   std::vector<std::string> lines_;
   size_t next_ = 0;
+  bool oversized_ = false;
 };
 
 bool IsTuringTaskName(const std::string& fileName) { return fileName.find(".trt") != std::string::npos; }
@@ -71,6 +83,7 @@ bool Refuse(TTaskSuite& suite, TTaskFileError* error, int line, std::string reas
 }
 
 const char* const kCannotOpen = "the file cannot be opened";
+const char* const kTooLarge = "the file is larger than 1 MiB, which no task file is";
 const char* const kNoTaskText = "the task text (line 1) is missing";
 const char* const kNoLine2 = "line 2 is missing";
 const char* const kBadAlphabet = "the alphabet line lacks \"{\" or \"}\", or \"}\" comes first";
@@ -81,14 +94,14 @@ const char* const kTooFew = "fewer than two tests";
 
 // Reads the task text and line 2 (the alphabet of a Turing task). The task
 // text is kept as soon as it is read, even when the rest turns out bad.
-std::optional<TTaskFileError> ReadTaskHeader(TextFile& file, const std::string& fileName,
-                                             std::string& taskText, std::string& alphabet) {
-  if (!file.Open(fileName)) return TTaskFileError{0, kCannotOpen};
+std::optional<TTaskFileError> ReadTaskHeader(TextFile& file, bool turing, std::string& taskText,
+                                             std::string& alphabet) {
+  if (file.IsOversized()) return TTaskFileError{0, kTooLarge};
   std::string line;
   if (!file.ReadLine(line)) return TTaskFileError{1, kNoTaskText};
   taskText = line;
   if (!file.ReadLine(line)) return TTaskFileError{2, kNoLine2};
-  if (IsTuringTaskName(fileName) && !ParseTaskAlphabet(line, alphabet)) return TTaskFileError{2, kBadAlphabet};
+  if (turing && !ParseTaskAlphabet(line, alphabet)) return TTaskFileError{2, kBadAlphabet};
   return std::nullopt;
 }
 
@@ -133,9 +146,19 @@ int RandomBelow(std::mt19937& random, int n) {
 
 bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& alphabet,
                   std::mt19937& random, TTaskFileError* error) {
+  auto bytes = ReadFileBytes(fileName);
+  if (!bytes) {
+    for (TTestCase& test : suite.Tests) test = TTestCase{};
+    return Refuse(suite, error, 0, kCannotOpen);
+  }
+  return ParseTaskFile(suite, std::move(*bytes), IsTuringTaskName(fileName), alphabet, random, error);
+}
+
+bool ParseTaskFile(TTaskSuite& suite, std::string bytes, bool turing, std::string& alphabet,
+                   std::mt19937& random, TTaskFileError* error) {
   for (TTestCase& test : suite.Tests) test = TTestCase{};
-  TextFile file;
-  if (auto failure = ReadTaskHeader(file, fileName, suite.TaskText, alphabet))
+  TextFile file(std::move(bytes));
+  if (auto failure = ReadTaskHeader(file, turing, suite.TaskText, alphabet))
     return Refuse(suite, error, failure->Line, failure->Reason);
 
   std::string line;
@@ -236,10 +259,21 @@ std::vector<std::string> ScanTaskList(const std::string& extension,
 }
 
 TTaskFileInfo InspectTaskFile(const std::string& fileName) {
+  auto bytes = ReadFileBytes(fileName);
+  if (!bytes) {
+    TTaskFileInfo info;
+    info.Turing = IsTuringTaskName(fileName);
+    info.Error = TTaskFileError{0, kCannotOpen};
+    return info;
+  }
+  return InspectTaskBytes(std::move(*bytes), IsTuringTaskName(fileName));
+}
+
+TTaskFileInfo InspectTaskBytes(std::string bytes, bool turing) {
   TTaskFileInfo info;
-  info.Turing = IsTuringTaskName(fileName);
-  TextFile file;
-  if (auto failure = ReadTaskHeader(file, fileName, info.TaskText, info.Alphabet)) {
+  info.Turing = turing;
+  TextFile file(std::move(bytes));
+  if (auto failure = ReadTaskHeader(file, turing, info.TaskText, info.Alphabet)) {
     info.Error = failure;
     return info;
   }

@@ -56,6 +56,10 @@ int RandomBelow(std::mt19937& random, int n);
 // shuffled. On failure TestCount is 0 and, when asked, *error says why.
 bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& alphabet,
                   std::mt19937& random, TTaskFileError* error = nullptr);
+// The same from the file's bytes; turing tells a Turing task (line 2 is its
+// alphabet). The file functions read the bytes and call this.
+bool ParseTaskFile(TTaskSuite& suite, std::string bytes, bool turing, std::string& alphabet,
+                   std::mt19937& random, TTaskFileError* error = nullptr);
 // The windows' form: the random choices are seeded from the clock.
 bool LoadTaskFile(TTaskSuite& suite, const std::string& fileName, std::string& alphabet);
 
@@ -108,5 +112,6 @@ struct TTaskFileInfo {
   std::optional<TTaskFileError> Error;
 };
 TTaskFileInfo InspectTaskFile(const std::string& fileName);
+TTaskFileInfo InspectTaskBytes(std::string bytes, bool turing);
 
 }  // namespace emu

@@ -81,7 +81,7 @@ std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TMar
     if (error != nullptr) *error = TMarkovReadError::CannotOpen;
     return std::nullopt;
   }
-  auto loaded = ParseMarkovFile(*bytes);
+  auto loaded = IsOversized(*bytes) ? std::nullopt : ParseMarkovFile(*bytes);
   if (!loaded && error != nullptr) *error = TMarkovReadError::Damaged;
   return loaded;
 }

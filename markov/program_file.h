@@ -35,7 +35,7 @@ std::optional<TLoadedMarkovProgram> ParseMarkovFile(const std::string& bytes);
 enum class TMarkovReadError { CannotOpen, Damaged };
 
 // Reads the file at path (UTF-8); nothing when it cannot be opened or read, or
-// is damaged, and then *error (when given) says which.
+// is damaged (a file over 1 MiB is), and then *error (when given) says which.
 std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TMarkovReadError* error = nullptr);
 
 // Puts a read program into the algorithm as a fresh one named path: the

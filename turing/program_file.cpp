@@ -130,7 +130,7 @@ std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes) {
 
 std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path) {
   const auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
+  if (!bytes || IsOversized(*bytes)) return std::nullopt;
   return ParseTuringFile(*bytes);
 }
 

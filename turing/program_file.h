@@ -27,7 +27,8 @@ struct TLoadedTuringProgram {
 // Reads the bytes of a file (CR LF, LF or CR line ends); nothing when the file is damaged.
 std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes);
 
-// Reads the file at path (UTF-8); nothing when it cannot be read or is damaged.
+// Reads the file at path (UTF-8); nothing when it cannot be read or is damaged
+// (a file over 1 MiB is).
 std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path);
 
 // Puts a read program into the machine as a fresh one named path: the

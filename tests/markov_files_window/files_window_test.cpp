@@ -24,6 +24,7 @@
 #include "platform/qt_text.h"
 #include "support/file_size_limit.h"
 #include "support/report_command_checks.h"
+#include "support/save_fault_checks.h"
 #include "support/markov_window_fixture.h"
 #include "support/test_support.h"
 
@@ -413,6 +414,14 @@ TEST_F(MarkovFilesWindowTest, ASaveThatCannotWriteLeavesTheOldFileAsItWas) {
   EXPECT_EQ(Name(), Path("nodir/prog.mar")) << "the chosen name stays";
   EXPECT_TRUE(Algorithm().Modified);
   EXPECT_EQ(dir_.Read(kMarkovSessionFile), Path("prog.mar"));
+}
+
+TEST_F(MarkovFilesWindowTest, SavesThatFailKeepTheOldFile) {
+  test::ExpectFailedSavesKeepTheOldFile({dir_, dialogs_, ".mar", "Неверное имя файла", kSample,
+                                         [this](const std::string& name) { StartWithChangedSample(name); },
+                                         [this] { Form().saveAction_->trigger(); },
+                                         [this] { Form().saveAsAction_->trigger(); },
+                                         [this] { return Algorithm().Modified; }});
 }
 
 // Closing the window runs "Koнец": its question, with the word input open.

@@ -20,6 +20,7 @@
 #include "platform/qt_text.h"
 #include "support/file_size_limit.h"
 #include "support/report_command_checks.h"
+#include "support/save_fault_checks.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
@@ -403,6 +404,14 @@ TEST_F(TuringFilesWindowTest, AFailedSaveLeavesTheOldFileAsItWas) {
   for (const auto& entry : fs::directory_iterator(dir_.Path())) files.push_back(entry.path().filename().string());
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{"prog.trn", "turing.res"})) << "no temporary file is left behind";
+}
+
+TEST_F(TuringFilesWindowTest, SavesThatFailKeepTheOldFile) {
+  test::ExpectFailedSavesKeepTheOldFile({dir_, *dialogs_, ".trn", "Неверное имя файла ", kSample,
+                                         [this](const std::string& name) { OpenChangedSample(name); },
+                                         [this] { Form().saveAction_->trigger(); },
+                                         [this] { Form().saveAsAction_->trigger(); },
+                                         [this] { return Machine().Modified; }});
 }
 
 TEST_F(TuringFilesWindowTest, ExitAsksAboutUnsavedChanges) {
