@@ -80,6 +80,8 @@ char32_t Cp1251ToUnicode(unsigned char byte) {
 
 char Cp1251FromUnicode(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
+  // А..я, the letters of nearly every text, lie in one run from 0xC0.
+  if (code >= 0x410 && code <= 0x44F) return static_cast<char>(0xC0 + (code - 0x410));
   for (size_t i = 0; i < kUpperHalf.size(); ++i)
     if (kUpperHalf[i] == code) return static_cast<char>(0x80 + i);
   return '?';
