@@ -139,9 +139,19 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
 }
 
 void ProgramEditor::FinishActivate() {
-  if (CurrentRow() < 1 || CurrentColumn() < 1) SetCurrentCell(1, 1);
-  grid_->setFocus();
+  SetCurrentCell(1, 1);
+  FocusCurrentCell();
   MayClose = false;
+}
+
+// The current cell's editor opens as the cell becomes current, even while the
+// window is hidden; the keys must reach that editor, not the grid around it,
+// which ignores them while an editor is open.
+void ProgramEditor::FocusCurrentCell() {
+  if (QLineEdit* editor = CellEditor())
+    editor->setFocus();
+  else
+    grid_->setFocus();
 }
 
 bool ProgramEditor::FormCloseQuery() {
@@ -183,8 +193,8 @@ void ProgramEditor::CloseAccepted() {
 
 void ProgramEditor::ShowRefusal(const std::string& message, int row, int column) {
   ShowError(Cp1251ToUtf8(message));
-  grid_->setFocus();
   SetCurrentCell(row, column);
+  FocusCurrentCell();
 }
 
 QLineEdit* ProgramEditor::CellEditor() const { return delegate_->OpenEditor(); }

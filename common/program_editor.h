@@ -85,7 +85,7 @@ class ProgramEditor : public TFormBase {
   // box's top, the help pane and its layout, and the grid's font, rows, row
   // names in the fixed column, row height and editing keys.
   void CreateFrame(const QStringList& rowNames, const std::vector<std::string>& helpLines);
-  // The end of every showing: a current cell, the grid's focus, no leave to close.
+  // The end of every showing: the first cell current and focused, no leave to close.
   void FinishActivate();
 
   // The texts of columns 1..columns of every row, and writing them back.
@@ -121,6 +121,7 @@ class ProgramEditor : public TFormBase {
 
  private:
   void CloseAccepted();
+  void FocusCurrentCell();
   void ShowRefusal(const std::string& message, int row, int column);
 
   QTableWidget* grid_;
