@@ -32,6 +32,8 @@ class TEditorCellDelegate : public QStyledItemDelegate {
     editor->installEventFilter(keyFilter_);
     editor_ = editor;
     index_ = index;
+    // A cell opened by the click that made it current counts as clicked once.
+    clicked_ = clickInProgress_;
     return editor;
   }
 
@@ -41,6 +43,16 @@ class TEditorCellDelegate : public QStyledItemDelegate {
   }
 
   QLineEdit* OpenEditor() const { return qobject_cast<QLineEdit*>(editor_.data()); }
+
+  // A filled cell is selected by its first click and opened for editing by
+  // the next one: true when a press on the open editor is that first click.
+  bool TakeSelectingClick() {
+    const QLineEdit* editor = OpenEditor();
+    if (editor == nullptr || clicked_) return false;
+    clicked_ = true;
+    return !editor->text().isEmpty() && !editor->isModified();
+  }
+  void SetClickInProgress(bool pressed) { clickInProgress_ = pressed; }
   QLineEdit* EditorAt(int row, int column) const {
     QLineEdit* editor = OpenEditor();
     return editor != nullptr && index_.row() == row && index_.column() == column ? editor : nullptr;
@@ -50,6 +62,8 @@ class TEditorCellDelegate : public QStyledItemDelegate {
   QObject* keyFilter_;
   mutable QPointer<QWidget> editor_;
   mutable QPersistentModelIndex index_;
+  mutable bool clicked_ = false;
+  bool clickInProgress_ = false;
 };
 
 namespace {
@@ -81,6 +95,7 @@ ProgramEditor::ProgramEditor(QTableWidget* grid, QWidget* parent)
   delegate_ = new TEditorCellDelegate(this, grid_);
   grid_->setItemDelegate(delegate_);
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
   // Enter in the grid belongs to the cell editor, never to a button.
   acceptButton_->setAutoDefault(false);
   cancelButton_->setAutoDefault(false);
@@ -233,6 +248,14 @@ void ProgramEditor::showEvent(QShowEvent* event) {
 }
 
 bool ProgramEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) delegate_->SetClickInProgress(true);
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) delegate_->SetClickInProgress(false);
+  if (QLineEdit* editor = delegate_->OpenEditor(); watched == editor && event->type() == QEvent::MouseButtonPress &&
+                                                   delegate_->TakeSelectingClick()) {
+    editor->setFocus();
+    editor->selectAll();
+    return true;
+  }
   const bool fromGrid = watched == grid_ || watched == delegate_->OpenEditor();
   if (fromGrid && event->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(event);

@@ -37,20 +37,21 @@ void TypeAtKeyboard(QWidget& window, const QString& text) {
 
 class TuringEditorWindowTest : public test::TuringWindowFixture {
  protected:
-  TuringEditorWindowTest() { TheTuringEditor = &editor_; }
+  // The editor is built, as at start-up, once the working screen is known.
+  TuringEditorWindowTest() : editor_((OpenWindow(), nullptr)) { TheTuringEditor = &editor_; }
   ~TuringEditorWindowTest() override { TheTuringEditor = nullptr; }
   TuringEditor editor_;
 };
 
 class MarkovEditorWindowTest : public test::MarkovWindowFixture {
  protected:
-  MarkovEditorWindowTest() { TheMarkovEditor = &editor_; }
+  // The editor is built, as at start-up, once the working screen is known.
+  MarkovEditorWindowTest() : editor_((OpenWindow(), nullptr)) { TheMarkovEditor = &editor_; }
   ~MarkovEditorWindowTest() override { TheMarkovEditor = nullptr; }
   MarkovEditor editor_;
 };
 
 TEST_F(TuringEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
-  OpenWindow();
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
     bool checked = false;
@@ -68,7 +69,6 @@ TEST_F(TuringEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
 }
 
 TEST_F(MarkovEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
-  OpenWindow();
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
     bool checked = false;
@@ -83,6 +83,46 @@ TEST_F(MarkovEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
     Key(kEditKey);
     EXPECT_TRUE(checked);
   }
+}
+
+// A mouse click where the user points at a cell: on whatever widget lies there
+// (an open cell editor covers its cell).
+void ClickCell(QTableWidget& grid, int row, int column) {
+  QCoreApplication::processEvents();
+  const QPoint at = grid.visualRect(grid.model()->index(row - 1, column - 1)).center();
+  QWidget* target = grid.viewport()->childAt(at);
+  if (target == nullptr) target = grid.viewport();
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(grid.viewport(), at));
+}
+
+// Both editors share the grid: the Turing one stands for both. The first cell
+// is current and open when the window comes up, q2 is filled and not current.
+TEST_F(TuringEditorWindowTest, ClickSelectsAFilledCellAndASecondClickOpensItForEditing) {
+  Machine().Program.Cell(1, 1) = {'1', 'N', 0};
+  Machine().Program.Cell(2, 1) = {'a', 'R', 2};
+  Machine().Program.Cell(3, 1) = {'a', 'R', 3};
+  bool checked = false;
+  modal_.SetHook([&](QDialog&) {
+    QTableWidget& grid = *editor_.stateGrid_;
+    QApplication::setActiveWindow(&editor_);
+    ClickCell(grid, 1, 1);
+    TypeAtKeyboard(editor_, "x");
+    EXPECT_EQ(editor_.CellText(1, 1), "x") << "one click on the open first cell selects it";
+    ClickCell(grid, 2, 1);
+    TypeAtKeyboard(editor_, "y");
+    EXPECT_EQ(editor_.CellText(2, 1), "y") << "one click on another cell selects it";
+    ClickCell(grid, 3, 1);
+    ClickCell(grid, 3, 1);
+    TypeAtKeyboard(editor_, "z");
+    EXPECT_EQ(editor_.CellText(3, 1), "aRq3z") << "the second click puts the caret in (after the text)";
+    ClickCell(grid, 3, 1);
+    TypeAtKeyboard(editor_, "!");
+    EXPECT_EQ(editor_.CellText(3, 1), "aRq3z!") << "a cell being edited keeps its text";
+    checked = true;
+    editor_.MayClose = true;
+  });
+  Key(kEditKey);
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace
