@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -147,10 +149,55 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->setVerticalHeaderLabels(rowNames);
 
+  // The grid scrolls down only: its columns are fitted to the box, so the
+  // state or rule column never scrolls out of sight.
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  gridBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
   SetPointSize(*helpMemo_, Round(base * 0.7));
   SetMemoLines(*helpMemo_, helpLines);
+  FitHelpText();
   helpMemo_->moveCursor(QTextCursor::Start);
   helpMemo_->setReadOnly(true);
+}
+
+// The substitute of Verdana runs wider: the help's type gets smaller until its
+// last line shows without scrolling.
+void ProgramEditor::FitHelpText() {
+  const int room = helpMemo_->height() - 2 * helpMemo_->frameWidth() - 2 * Round(helpMemo_->document()->documentMargin());
+  const int width = helpMemo_->width() - 2 * helpMemo_->frameWidth() -
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, helpMemo_) -
+                    2 * Round(helpMemo_->document()->documentMargin());
+  QFont font = helpMemo_->font();
+  const QString text = helpMemo_->toPlainText();
+  auto height = [&](const QFont& f) {
+    return QFontMetrics(f).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+  };
+  font.setPointSize(FittingSize(font.pointSize(), room, [&](int size) {
+    QFont f = font;
+    f.setPointSize(size);
+    return height(f);
+  }));
+  helpMemo_->setFont(font);
+}
+
+void ProgramEditor::FitColumns() {
+  const int columns = grid_->columnCount();
+  const int room = gridBox_->width() - 2 * gridBox_->frameWidth() - 2 * grid_->frameWidth() -
+                   grid_->verticalHeader()->width() -
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  int total = 0;
+  for (int column = 0; column < columns; ++column) total += grid_->columnWidth(column);
+  if (total <= room || total <= 0) return;
+  int used = 0;
+  for (int column = 0; column + 1 < columns; ++column) {
+    const int width = static_cast<int>(static_cast<long long>(grid_->columnWidth(column)) * room / total);
+    grid_->setColumnWidth(column, width);
+    used += width;
+  }
+  grid_->setColumnWidth(columns - 1, room - used);
 }
 
 void ProgramEditor::FinishActivate() {

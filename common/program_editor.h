@@ -85,6 +85,9 @@ class ProgramEditor : public TFormBase {
   // box's top, the help pane and its layout, and the grid's font, rows, row
   // names in the fixed column, row height and editing keys.
   void CreateFrame(const QStringList& rowNames, const std::vector<std::string>& helpLines);
+  // Narrows the columns in proportion until they fit the box beside the row
+  // names and the vertical scroll bar.
+  void FitColumns();
   // The end of every showing: the first cell current and focused, no leave to close.
   void FinishActivate();
 
@@ -122,6 +125,7 @@ class ProgramEditor : public TFormBase {
  private:
   void CloseAccepted();
   void FocusCurrentCell();
+  void FitHelpText();
   void ShowRefusal(const std::string& message, int row, int column);
 
   QTableWidget* grid_;

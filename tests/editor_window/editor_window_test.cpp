@@ -125,5 +125,42 @@ TEST_F(TuringEditorWindowTest, ClickSelectsAFilledCellAndASecondClickOpensItForE
   EXPECT_TRUE(checked);
 }
 
+// The grid never scrolls sideways (every column shows whole in its box) and
+// the help's last line shows without scrolling, on both screen sizes.
+template <class Editor>
+void ExpectGridAndHelpFit(Editor& editor, QTableWidget& grid) {
+  editor.show();
+  QCoreApplication::processEvents();
+  int columns = 0;
+  for (int column = 0; column < grid.columnCount(); ++column) columns += grid.columnWidth(column);
+  EXPECT_LE(columns, grid.viewport()->width());
+  EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  EXPECT_LE(grid.geometry().right(), editor.gridBox_->viewport()->width());
+  EXPECT_EQ(editor.helpMemo_->verticalScrollBar()->maximum(), 0) << "the help scrolls";
+  editor.MayClose = true;
+  editor.close();
+}
+
+TEST(EditorLayoutTest, GridColumnsAndHelpFitTheirBoxesOnBothScreens) {
+  for (const QSize& size : {QSize(1024, 768), QSize(1280, 1024)}) {
+    SCOPED_TRACE(size.width());
+    test::ScopedScreen screen(size.width(), size.height());
+    Shared().Screen = TScreenSize{size.width(), size.height(), size.height() / 53};
+    for (const std::string alphabet : {"^a", "^abcdefgh"}) {
+      SCOPED_TRACE(alphabet);
+      TTuringMachine machine;
+      machine.Program.Alphabet = alphabet;
+      machine.Program.SymbolCount = static_cast<int>(alphabet.size());
+      TuringEditor editor;
+      editor.SetMachine(&machine);
+      ExpectGridAndHelpFit(editor, *editor.stateGrid_);
+    }
+    MarkovEditor editor;
+    ExpectGridAndHelpFit(editor, *editor.rulesGrid_);
+  }
+  Shared() = TSharedState{};
+}
+
 }  // namespace
 }  // namespace emu
