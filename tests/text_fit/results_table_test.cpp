@@ -1,6 +1,7 @@
 // The results table of both windows, drawn at both screen sizes with the
 // metrics the screen uses: no text crosses a column rule, the verdict mark or
 // the frame.
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +58,14 @@ void ExpectEveryTextFits(const RecordingCanvas& canvas, int width) {
   }
 }
 
+// The task's text above the table, shown whole inside the window.
+const char* kLongTask = "Остановиться на слове четной длины и зациклиться на слове нечетной длины.";
+
+void ExpectTaskTextInside(const QLabel& label) {
+  EXPECT_LE(label.x() + label.width(), label.parentWidget()->width());
+  EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+}
+
 template <class Fixture>
 class ResultsTableFitTest : public Fixture {
  protected:
@@ -80,7 +89,8 @@ TEST_F(TuringResultsTest, EveryTextFitsItsColumnOnBothScreens) {
     SCOPED_TRACE(screen.width());
     OpenWindowAt(screen.width(), screen.height());
     MeasuredCanvas canvas;
-    DrawTable(*Form().programPicture_, [&] { Form().LayoutForTests(W("Задача."), 4); }, canvas);
+    DrawTable(*Form().programPicture_, [&] { Form().LayoutForTests(W(kLongTask), 4); }, canvas);
+    ExpectTaskTextInside(*Form().taskTextLabel_);
     ExpectEveryTextFits(canvas, Form().programPicture_->Pixmap().width());
     EXPECT_EQ(canvas.TextsEqual("Любое непустое слово").size(), 1u) << "the pattern is shown whole";
   }
@@ -91,7 +101,8 @@ TEST_F(MarkovResultsTest, EveryTextFitsItsColumnOnBothScreens) {
     SCOPED_TRACE(screen.width());
     OpenWindowAt(screen.width(), screen.height());
     MeasuredCanvas canvas;
-    DrawTable(*Form().resultsPicture_, [&] { Form().LayoutForTests(W("Задача."), 4); }, canvas);
+    DrawTable(*Form().resultsPicture_, [&] { Form().LayoutForTests(W(kLongTask), 4); }, canvas);
+    ExpectTaskTextInside(*Form().taskTextLabel_);
     ExpectEveryTextFits(canvas, Form().resultsPicture_->Pixmap().width());
   }
 }
