@@ -15,19 +15,7 @@ constexpr size_t kObtainedShown = 16;
 // verdict mark): in the canvas's font where it fits, else in the largest
 // smaller type that fits. The canvas keeps its font.
 void TextInColumn(Canvas& canvas, int x, int y, int right, const std::string& text) {
-  const TFontSpec font = canvas.Font();
-  const int room = right - x - 2;
-  if (canvas.TextWidth(text) <= room) {
-    canvas.TextOut(x, y, text);
-    return;
-  }
-  TFontSpec smaller = font;
-  smaller.Size = FittingSize(font.Size, room, [&](int size) {
-    smaller.Size = size;
-    canvas.SetFont(smaller);
-    return canvas.TextWidth(text);
-  }, 1);
-  canvas.SetFont(smaller);
+  const TFontSpec font = FitTextFont(canvas, text, right - x - 2);
   canvas.TextOut(x, y, text);
   canvas.SetFont(font);
 }

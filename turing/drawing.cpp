@@ -102,19 +102,7 @@ void DrawEntry(Canvas& canvas, const TCellBox& box, const TTuringCell& cell, con
 // A comment line in the canvas's font where it fits its cell, else in the
 // largest smaller type that fits; the canvas keeps its font.
 void FittedCellText(Canvas& canvas, const TCellBox& box, int x, int y, const std::string& text) {
-  const TFontSpec font = canvas.Font();
-  const int room = box.Right - 1 - x;
-  if (canvas.TextWidth(text) <= room) {
-    CellText(canvas, box, x, y, text);
-    return;
-  }
-  TFontSpec smaller = font;
-  smaller.Size = FittingSize(font.Size, room, [&](int size) {
-    smaller.Size = size;
-    canvas.SetFont(smaller);
-    return canvas.TextWidth(text);
-  }, 1);
-  canvas.SetFont(smaller);
+  const TFontSpec font = FitTextFont(canvas, text, box.Right - 1 - x);
   CellText(canvas, box, x, y, text);
   canvas.SetFont(font);
 }

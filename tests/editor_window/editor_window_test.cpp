@@ -51,38 +51,33 @@ class MarkovEditorWindowTest : public test::MarkovWindowFixture {
   MarkovEditor editor_;
 };
 
-TEST_F(TuringEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
+// Opens the editor twice from the window; at each opening the keys typed at
+// once land in the first cell.
+template <class Editor>
+void ExpectTypingLandsInTheFirstCell(Editor& editor, test::ScopedModal& modal, const std::function<void()>& open,
+                                     const QString& typed) {
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
     bool checked = false;
-    modal_.SetHook([&](QDialog&) {
-      EXPECT_EQ(editor_.CurrentRow(), 1);
-      EXPECT_EQ(editor_.CurrentColumn(), 1);
-      TypeAtKeyboard(editor_, "1R");
-      EXPECT_EQ(editor_.CellText(1, 1), "1R");
+    modal.SetHook([&](QDialog&) {
+      EXPECT_EQ(editor.CurrentRow(), 1);
+      EXPECT_EQ(editor.CurrentColumn(), 1);
+      TypeAtKeyboard(editor, typed);
+      EXPECT_EQ(editor.CellText(1, 1), typed);
       checked = true;
-      editor_.MayClose = true;
+      editor.MayClose = true;
     });
-    Key(kEditKey);
+    open();
     EXPECT_TRUE(checked);
   }
 }
 
+TEST_F(TuringEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
+  ExpectTypingLandsInTheFirstCell(editor_, modal_, [this] { Key(kEditKey); }, "1R");
+}
+
 TEST_F(MarkovEditorWindowTest, TypingAtOnceFillsTheFirstCellAtEveryOpening) {
-  for (int opening = 1; opening <= 2; ++opening) {
-    SCOPED_TRACE(opening);
-    bool checked = false;
-    modal_.SetHook([&](QDialog&) {
-      EXPECT_EQ(editor_.CurrentRow(), 1);
-      EXPECT_EQ(editor_.CurrentColumn(), 1);
-      TypeAtKeyboard(editor_, "ab");
-      EXPECT_EQ(editor_.CellText(1, 1), "ab");
-      checked = true;
-      editor_.MayClose = true;
-    });
-    Key(kEditKey);
-    EXPECT_TRUE(checked);
-  }
+  ExpectTypingLandsInTheFirstCell(editor_, modal_, [this] { Key(kEditKey); }, "ab");
 }
 
 // A mouse click where the user points at a cell: on whatever widget lies there
