@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -32,6 +34,8 @@ class TEditorCellDelegate : public QStyledItemDelegate {
     editor->installEventFilter(keyFilter_);
     editor_ = editor;
     index_ = index;
+    // A cell opened by the click that made it current counts as clicked once.
+    clicked_ = clickInProgress_;
     return editor;
   }
 
@@ -41,6 +45,16 @@ class TEditorCellDelegate : public QStyledItemDelegate {
   }
 
   QLineEdit* OpenEditor() const { return qobject_cast<QLineEdit*>(editor_.data()); }
+
+  // A filled cell is selected by its first click and opened for editing by
+  // the next one: true when a press on the open editor is that first click.
+  bool TakeSelectingClick() {
+    const QLineEdit* editor = OpenEditor();
+    if (editor == nullptr || clicked_) return false;
+    clicked_ = true;
+    return !editor->text().isEmpty() && !editor->isModified();
+  }
+  void SetClickInProgress(bool pressed) { clickInProgress_ = pressed; }
   QLineEdit* EditorAt(int row, int column) const {
     QLineEdit* editor = OpenEditor();
     return editor != nullptr && index_.row() == row && index_.column() == column ? editor : nullptr;
@@ -50,6 +64,8 @@ class TEditorCellDelegate : public QStyledItemDelegate {
   QObject* keyFilter_;
   mutable QPointer<QWidget> editor_;
   mutable QPersistentModelIndex index_;
+  mutable bool clicked_ = false;
+  bool clickInProgress_ = false;
 };
 
 namespace {
@@ -81,6 +97,7 @@ ProgramEditor::ProgramEditor(QTableWidget* grid, QWidget* parent)
   delegate_ = new TEditorCellDelegate(this, grid_);
   grid_->setItemDelegate(delegate_);
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
   // Enter in the grid belongs to the cell editor, never to a button.
   acceptButton_->setAutoDefault(false);
   cancelButton_->setAutoDefault(false);
@@ -132,16 +149,71 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->setVerticalHeaderLabels(rowNames);
 
+  // The grid scrolls down only: its columns are fitted to the box, so the
+  // state or rule column never scrolls out of sight.
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  gridBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
   SetPointSize(*helpMemo_, Round(base * 0.7));
   SetMemoLines(*helpMemo_, helpLines);
+  FitHelpText();
   helpMemo_->moveCursor(QTextCursor::Start);
   helpMemo_->setReadOnly(true);
 }
 
+// The substitute of Verdana runs wider: the help's type gets smaller until its
+// last line shows without scrolling.
+void ProgramEditor::FitHelpText() {
+  const int room = helpMemo_->height() - 2 * helpMemo_->frameWidth() - 2 * Round(helpMemo_->document()->documentMargin());
+  const int width = helpMemo_->width() - 2 * helpMemo_->frameWidth() -
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, helpMemo_) -
+                    2 * Round(helpMemo_->document()->documentMargin());
+  QFont font = helpMemo_->font();
+  const QString text = helpMemo_->toPlainText();
+  auto height = [&](const QFont& f) {
+    return QFontMetrics(f).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+  };
+  font.setPointSize(FittingSize(font.pointSize(), room, [&](int size) {
+    QFont f = font;
+    f.setPointSize(size);
+    return height(f);
+  }));
+  helpMemo_->setFont(font);
+}
+
+void ProgramEditor::FitColumns() {
+  const int columns = grid_->columnCount();
+  const int room = gridBox_->width() - 2 * gridBox_->frameWidth() - 2 * grid_->frameWidth() -
+                   grid_->verticalHeader()->width() -
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  int total = 0;
+  for (int column = 0; column < columns; ++column) total += grid_->columnWidth(column);
+  if (total <= room || total <= 0) return;
+  int used = 0;
+  for (int column = 0; column + 1 < columns; ++column) {
+    const int width = static_cast<int>(static_cast<long long>(grid_->columnWidth(column)) * room / total);
+    grid_->setColumnWidth(column, width);
+    used += width;
+  }
+  grid_->setColumnWidth(columns - 1, room - used);
+}
+
 void ProgramEditor::FinishActivate() {
-  if (CurrentRow() < 1 || CurrentColumn() < 1) SetCurrentCell(1, 1);
-  grid_->setFocus();
+  SetCurrentCell(1, 1);
+  FocusCurrentCell();
   MayClose = false;
+}
+
+// The current cell's editor opens as the cell becomes current, even while the
+// window is hidden; the keys must reach that editor, not the grid around it,
+// which ignores them while an editor is open.
+void ProgramEditor::FocusCurrentCell() {
+  if (QLineEdit* editor = CellEditor())
+    editor->setFocus();
+  else
+    grid_->setFocus();
 }
 
 bool ProgramEditor::FormCloseQuery() {
@@ -185,8 +257,8 @@ std::string ProgramEditor::AsTyped(const TTypedCells& typed, int row, int column
 
 void ProgramEditor::ShowRefusal(const std::string& utf8Message, int row, int column) {
   ShowError(utf8Message);
-  grid_->setFocus();
   SetCurrentCell(row, column);
+  FocusCurrentCell();
 }
 
 QLineEdit* ProgramEditor::CellEditor() const { return delegate_->OpenEditor(); }
@@ -225,6 +297,14 @@ void ProgramEditor::showEvent(QShowEvent* event) {
 }
 
 bool ProgramEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) delegate_->SetClickInProgress(true);
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) delegate_->SetClickInProgress(false);
+  if (QLineEdit* editor = delegate_->OpenEditor(); watched == editor && event->type() == QEvent::MouseButtonPress &&
+                                                   delegate_->TakeSelectingClick()) {
+    editor->setFocus();
+    editor->selectAll();
+    return true;
+  }
   const bool fromGrid = watched == grid_ || watched == delegate_->OpenEditor();
   if (fromGrid && event->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(event);

@@ -88,7 +88,10 @@ class ProgramEditor : public TFormBase {
   // box's top, the help pane and its layout, and the grid's font, rows, row
   // names in the fixed column, row height and editing keys.
   void CreateFrame(const QStringList& rowNames, const std::vector<std::string>& helpLines);
-  // The end of every showing: a current cell, the grid's focus, no leave to close.
+  // Narrows the columns in proportion until they fit the box beside the row
+  // names and the vertical scroll bar.
+  void FitColumns();
+  // The end of every showing: the first cell current and focused, no leave to close.
   void FinishActivate();
 
   // The texts of columns 1..columns of every row, and writing them back.
@@ -143,6 +146,8 @@ class ProgramEditor : public TFormBase {
 
  private:
   void CloseAccepted();
+  void FocusCurrentCell();
+  void FitHelpText();
   void ShowRefusal(const std::string& utf8Message, int row, int column);
   // Windows-1251 text of the cell at row and column in UTF-8, with its
   // characters as typed when the cell was read as typed.

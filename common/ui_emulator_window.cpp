@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -354,7 +355,12 @@ void EmulatorWindow::RestoreNotes() {
 
 void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
   label.setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));
-  label.setFont(LabelFont(fontSize));
+  // A long task text gets a smaller type rather than running out of the window.
+  const int parentWidth = label.parentWidget() != nullptr ? label.parentWidget()->width() : 0;
+  const int room = parentWidth - 2 * Div(parentWidth, 15);
+  label.setFont(LabelFont(FittingSize(fontSize, room, [&](int size) {
+    return QFontMetrics(LabelFont(size)).horizontalAdvance(label.text());
+  })));
   label.adjustSize();
 }
 

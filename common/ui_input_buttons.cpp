@@ -2,6 +2,7 @@
 #include "common/ui_input_buttons.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/geometry.h"
 
@@ -21,8 +22,19 @@ void PlaceInputButtons(QWidget& accept, QWidget& cancel, int left, int top, int 
   cancel.setGeometry(left + width + Div(screenW, 60), top, width, height);
 }
 
-void PlaceInputButtonsAfter(const QWidget& edit, QWidget& accept, QWidget& cancel, int screenW) {
-  PlaceInputButtons(accept, cancel, edit.x() + edit.width() + Div(screenW, 50), edit.y(), edit.height(), screenW);
+void PlaceInputButtonsAfter(QWidget& edit, QWidget& accept, QWidget& cancel, int screenW, const QWidget* obstacle) {
+  const int gap = Div(screenW, 50);
+  const QWidget& window = *edit.window();
+  auto top = [&](const QWidget& w) { return w.mapTo(&window, QPoint(0, 0)).y(); };
+  const bool sameRow = obstacle != nullptr && top(*obstacle) < top(edit) + edit.height() &&
+                       top(edit) < top(*obstacle) + obstacle->height();
+  if (sameRow && edit.parentWidget() != nullptr) {
+    const int limit = obstacle->mapTo(&window, QPoint(0, 0)).x() - edit.parentWidget()->mapTo(&window, QPoint(0, 0)).x() -
+                      Div(screenW, 100);
+    const int cancelRight = edit.x() + edit.width() + gap + 2 * Div(screenW, 12) + Div(screenW, 60);
+    if (cancelRight > limit) edit.resize(std::max(edit.width() - (cancelRight - limit), Div(screenW, 10)), edit.height());
+  }
+  PlaceInputButtons(accept, cancel, edit.x() + edit.width() + gap, edit.y(), edit.height(), screenW);
 }
 
 }  // namespace emu

@@ -15,7 +15,11 @@ QPushButton* MakeInputButton(const char* utf8Caption, QWidget* parent);
 // the same size screenW div 60 to its right.
 void PlaceInputButtons(QWidget& accept, QWidget& cancel, int left, int top, int height, int screenW);
 
-// The buttons placed screenW div 50 to the right of an input line, as high as it.
-void PlaceInputButtonsAfter(const QWidget& edit, QWidget& accept, QWidget& cancel, int screenW);
+// The buttons placed screenW div 50 to the right of an input line, as high as
+// it. Where "Отказ" would reach past `obstacle` (a widget of the same window,
+// the tool buttons) on the line's row, the line gets shorter by as much, so
+// that both buttons move left and nothing covers them.
+void PlaceInputButtonsAfter(QWidget& edit, QWidget& accept, QWidget& cancel, int screenW,
+                            const QWidget* obstacle = nullptr);
 
 }  // namespace emu

@@ -60,6 +60,12 @@ void TaskTesting::PlaceList() {
   listFont.Size = Round(F * setup_.ListFontScale);
   listFont.Bold = true;
   list.setFont(MakeQFont(listFont));
+  // A task's text longer than the list is wide goes on to further lines
+  // rather than losing its end.
+  list.setWordWrap(true);
+  list.setTextElideMode(Qt::ElideNone);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setResizeMode(QListView::Adjust);
   TFontSpec titleFont;
   titleFont.Size = Round(F * 1.4);
   titleFont.Bold = false;

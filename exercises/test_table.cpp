@@ -11,6 +11,15 @@ namespace {
 // Obtained words longer than this are cut and end in "...".
 constexpr size_t kObtainedShown = 16;
 
+// Writes a text that must end before `right` (a column rule, the frame or the
+// verdict mark): in the canvas's font where it fits, else in the largest
+// smaller type that fits. The canvas keeps its font.
+void TextInColumn(Canvas& canvas, int x, int y, int right, const std::string& text) {
+  const TFontSpec font = FitTextFont(canvas, text, right - x - 2);
+  canvas.TextOut(x, y, text);
+  canvas.SetFont(font);
+}
+
 }  // namespace
 
 std::string InitialWordText(const std::string& initialWord) {
@@ -36,6 +45,7 @@ std::string ObtainedText(const std::string& obtainedWord) {
 void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W) {
   const double R = static_cast<double>(H) / N;
   auto rowY = [R](int row) { return 0.2 * R + row * R; };
+  const int rule1 = Round(0.08 * W), rule2 = Round(0.36 * W), rule3 = Round(0.64 * W);
   canvas.SetPenWidth(3);
 
   if (i == 0) {
@@ -51,30 +61,27 @@ void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N,
       canvas.SetPenWidth(2);
     }
     canvas.SetPenWidth(2);
-    for (double at : {0.08, 0.36, 0.64}) {
-      const int x = Round(at * W);
-      canvas.Line(x, 0, x, H);
-    }
+    for (int x : {rule1, rule2, rule3}) canvas.Line(x, 0, x, H);
 
     const int headerY = Round(rowY(0));
-    canvas.TextOut(Round(0.025 * W), headerY, "N%");
-    canvas.TextOut(Round(0.12 * W), headerY, Win("Начальное слово"));
-    canvas.TextOut(Round(0.38 * W), headerY, Win("Ожидаемый результат"));
-    canvas.TextOut(Round(0.7 * W), headerY, Win("Полученный результат"));
+    TextInColumn(canvas, Round(0.025 * W), headerY, rule1, "N%");
+    TextInColumn(canvas, Round(0.12 * W), headerY, rule2, Win("Начальное слово"));
+    TextInColumn(canvas, Round(0.38 * W), headerY, rule3, Win("Ожидаемый результат"));
+    TextInColumn(canvas, Round(0.7 * W), headerY, W - 1, Win("Полученный результат"));
 
     for (int k = 1; k <= suite.TestCount; ++k) {
       const int y = Round(rowY(k));
       int numberX = Round(0.03 * W);
       if (k >= 10) numberX -= Round(0.01 * W);
-      canvas.TextOut(numberX, y, std::to_string(k) + ".");
-      canvas.TextOut(Round(0.09 * W), y, InitialWordText(suite.Tests[k].InitialWord));
-      canvas.TextOut(Round(0.37 * W), y, ExpectedText(suite.Tests[k].Expected));
+      TextInColumn(canvas, numberX, y, rule1, std::to_string(k) + ".");
+      TextInColumn(canvas, Round(0.09 * W), y, rule2, InitialWordText(suite.Tests[k].InitialWord));
+      TextInColumn(canvas, Round(0.37 * W), y, rule3, ExpectedText(suite.Tests[k].Expected));
     }
     return;
   }
 
   const double b = rowY(i);
-  canvas.TextOut(Round(0.65 * W), Round(b), ObtainedText(suite.Tests[i].ObtainedWord));
+  TextInColumn(canvas, Round(0.65 * W), Round(b), Round(0.96 * W), ObtainedText(suite.Tests[i].ObtainedWord));
   if (TestPassed(suite, i)) {
     canvas.SetPenColor(kGreen);
     canvas.MoveTo(Round(0.96 * W), Round(b + 0.25 * R));

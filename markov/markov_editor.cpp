@@ -43,6 +43,7 @@ void MarkovEditor::FormCreate() {
   rulesGrid_->setColumnWidth(RuleTypeColumn - 1, numberWidth);
   rulesGrid_->setColumnWidth(RightPartColumn - 1, partWidth);
   rulesGrid_->setColumnWidth(RuleCommentColumn - 1, Round(gridWidth * 0.35));
+  FitColumns();
 
   QPalette palette = rulesGrid_->palette();
   palette.setColor(QPalette::Base, QColor(240, 255, 255));

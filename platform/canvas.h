@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace emu {
 
 struct TColor {
@@ -69,5 +71,21 @@ class Canvas {
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int TextHeight(const std::string& text) const = 0;
 };
+
+// Where a text is wider than its room, makes the canvas's font the largest
+// smaller type in which it fits (down to 1 point). Returns the font the canvas
+// had, for the caller to put back.
+inline TFontSpec FitTextFont(Canvas& canvas, const std::string& text, int room) {
+  const TFontSpec font = canvas.Font();
+  if (canvas.TextWidth(text) <= room) return font;
+  TFontSpec smaller = font;
+  smaller.Size = FittingSize(font.Size, room, [&](int size) {
+    smaller.Size = size;
+    canvas.SetFont(smaller);
+    return canvas.TextWidth(text);
+  }, 1);
+  canvas.SetFont(smaller);
+  return font;
+}
 
 }  // namespace emu

@@ -99,20 +99,28 @@ void DrawEntry(Canvas& canvas, const TCellBox& box, const TTuringCell& cell, con
                 metrics);
 }
 
+// A comment line in the canvas's font where it fits its cell, else in the
+// largest smaller type that fits; the canvas keeps its font.
+void FittedCellText(Canvas& canvas, const TCellBox& box, int x, int y, const std::string& text) {
+  const TFontSpec font = FitTextFont(canvas, text, box.Right - 1 - x);
+  CellText(canvas, box, x, y, text);
+  canvas.SetFont(font);
+}
+
 void DrawComment(Canvas& canvas, const TCellBox& box, const std::string& comment, const TTuringMetrics& metrics) {
   if (comment.empty()) return;
   const int x = box.Left + kCellPadding;
   if (static_cast<int>(comment.size()) <= kShortComment) {
-    CellText(canvas, box, x, CenteredTextTop(canvas, box), comment);
+    FittedCellText(canvas, box, x, CenteredTextTop(canvas, box), comment);
     return;
   }
   const TFontSpec normal = canvas.Font();
   canvas.SetFont(PictureFont(Round(metrics.FontSize * 0.67)));
   const int lineHeight = canvas.TextHeight("Wq");
   const int y = box.Top + (box.Bottom - box.Top - 2 * lineHeight) / 2;
-  CellText(canvas, box, x, y, comment.substr(0, kLongCommentFirstLine));
+  FittedCellText(canvas, box, x, y, comment.substr(0, kLongCommentFirstLine));
   if (comment.size() > static_cast<size_t>(kLongCommentFirstLine))
-    CellText(canvas, box, x, y + lineHeight, comment.substr(kLongCommentFirstLine));
+    FittedCellText(canvas, box, x, y + lineHeight, comment.substr(kLongCommentFirstLine));
   canvas.SetFont(normal);
 }
 

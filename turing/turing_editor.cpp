@@ -56,6 +56,7 @@ void TuringEditor::FormActivate() {
   stateGrid_->setColumnWidth(s, commentWidth);
   for (int column = 0; column < s; ++column)
     stateGrid_->setColumnWidth(column, Div(gridWidth - stateWidth - commentWidth, s));
+  FitColumns();
 
   WriteGrid(GridFromProgram(program));
   FinishActivate();

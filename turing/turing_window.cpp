@@ -78,8 +78,11 @@ void TuringWindow::LayOut() {
   for (auto [label, strip] : {std::pair{alphabetLabel_, alphabetPicture_}, std::pair{tapeLabel_, tapePicture_}}) {
     const int room = strip->x() - label->x() - 2;
     QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSize() > 6)
-      font.setPointSize(font.pointSize() - 1);
+    font.setPointSize(FittingSize(font.pointSize(), room, [&](int size) {
+      QFont f = font;
+      f.setPointSize(size);
+      return QFontMetrics(f).horizontalAdvance(label->text());
+    }));
     label->setFont(font);
     label->resize(std::clamp(label->sizeHint().width(), label->width(), room), label->height());
   }

@@ -40,7 +40,7 @@ void TuringWindow::BeginInput(int kind) {
     inputEdit_->setGeometry((kind == 2 ? tapeLabelRight_ : alphabetLabelRight_) + Div(W, 20), caption->y(), Div(W, 3),
                             Round(1.25 * caption->height()));
     inputEdit_->show();
-    PlaceInputButtonsAfter(*inputEdit_, *acceptButton_, *cancelButton_, W);
+    PlaceInputButtonsAfter(*inputEdit_, *acceptButton_, *cancelButton_, W, ToolButton(1));
   }
   if (kind == 4)
     OpenInput(*notesMemo_);

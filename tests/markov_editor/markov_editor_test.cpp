@@ -51,12 +51,14 @@ TEST_F(MarkovEditorTest, GridLayoutNumbersAndColours) {
   EXPECT_EQ(grid.verticalHeaderItem(0)->text(), " 1");
   EXPECT_EQ(grid.verticalHeaderItem(8)->text(), " 9");
   EXPECT_EQ(grid.verticalHeaderItem(49)->text(), "50");
-  // Of the grid's width Round(553 x 0.99) = 547: 7 %, 25 %, 7 %, 25 %, 35 %.
+  // Of the grid's width Round(553 x 0.99) = 547: 7 %, 25 %, 7 %, 25 %, 35 %
+  // (38, 137, 38, 137, 191), the columns narrowed in proportion to fit beside
+  // the vertical scroll bar.
   EXPECT_EQ(grid.verticalHeader()->width(), 38);
-  EXPECT_EQ(grid.columnWidth(0), 137);
-  EXPECT_EQ(grid.columnWidth(1), 38);
-  EXPECT_EQ(grid.columnWidth(2), 137);
-  EXPECT_EQ(grid.columnWidth(3), 191);
+  EXPECT_EQ(grid.columnWidth(0), 135);
+  EXPECT_EQ(grid.columnWidth(1), 37);
+  EXPECT_EQ(grid.columnWidth(2), 135);
+  EXPECT_EQ(grid.columnWidth(3), 190);
   EXPECT_EQ(grid.rowHeight(3), 768 / 35);
   EXPECT_EQ(grid.font().family(), "Verdana");
 

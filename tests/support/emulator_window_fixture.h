@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/ui_shared.h"
+#include "platform/qt_form.h"
 #include "support/test_support.h"
 
 namespace emu::test {
@@ -40,9 +41,13 @@ class EmulatorWindowFixture : public WindowFixtureBase {
 
   // A fresh window shown for the first time: its activation resets the
   // program (and reads the state file of the working folder where it has one).
-  Window& OpenWindow() {
+  Window& OpenWindow() { return OpenWindowAt(1024, 768); }
+  // The same on a display of another size, which the working screen follows.
+  Window& OpenWindowAt(int width, int height) {
+    SetDisplaySizeOverride(QSize(width, height));
     CloseWindow();
     FreshSharedState();
+    Shared().Screen = TScreenSize{width, height, height / 53};
     form_ = std::make_unique<Window>();
     Instance = form_.get();
     form_->show();

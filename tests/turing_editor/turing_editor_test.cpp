@@ -39,8 +39,10 @@ TEST_F(TuringEditorTest, GridColumnsAndBoxFollowTheAlphabet) {
   // Narrowed by 7 x W / 40 on each side: Round(9.22 + 161.35), Round(903.56 - 322.7).
   EXPECT_EQ(form_->gridBox_->x(), 171);
   EXPECT_EQ(form_->gridBox_->width(), 581);
-  EXPECT_EQ(grid.columnWidth(2), 205);   // Round(ScreenW x 0.2)
-  EXPECT_EQ(grid.columnWidth(0), 164);   // (Round(581 x 0.99) - 41 - 205) div 2
+  // Round(ScreenW x 0.2) = 205 and (Round(581 x 0.99) - 41 - 205) div 2 = 164,
+  // narrowed in proportion to fit beside the vertical scroll bar.
+  EXPECT_EQ(grid.columnWidth(2), 202);
+  EXPECT_EQ(grid.columnWidth(0), 160);
   form_->hide();
 
   UseAlphabet("^abcdefgh");

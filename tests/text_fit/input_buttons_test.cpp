@@ -1,0 +1,55 @@
+// The in-place inputs' buttons beside the tool buttons, in both windows and at
+// both screen sizes: no tool button covers "Ввод" or "Отказ".
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "support/markov_window_fixture.h"
+#include "support/turing_window_fixture.h"
+
+namespace emu {
+namespace {
+
+const QSize kScreens[] = {{1024, 768}, {1280, 1024}};
+
+QRect InWindow(const QWidget& widget) { return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()); }
+
+template <class Window>
+void ExpectButtonsUncovered(Window& window) {
+  for (QPushButton* button : {window.acceptButton_, window.cancelButton_}) {
+    ASSERT_FALSE(button->isHidden());
+    for (QToolButton* tool :
+         {window.wordButton_, window.programButton_, window.runButton_, window.stepButton_, window.restoreButton_})
+      EXPECT_FALSE(InWindow(*button).intersects(InWindow(*tool)))
+          << button->text().toStdString() << " under a tool button at " << tool->x();
+    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+        << "the whole caption shows: " << button->text().toStdString();
+  }
+}
+
+class TuringInputButtonsTest : public test::TuringWindowFixture {};
+class MarkovInputButtonsTest : public test::MarkovWindowFixture {};
+
+// 1: the alphabet, 2: the word, 3: the new program's alphabet.
+TEST_F(TuringInputButtonsTest, ToolButtonsLeaveTheInputButtonsFree) {
+  for (const QSize& screen : kScreens)
+    for (int kind : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << " input " << kind);
+      OpenWindowAt(screen.width(), screen.height());
+      Form().BeginInput(kind);
+      ExpectButtonsUncovered(Form());
+    }
+}
+
+// 1: the word.
+TEST_F(MarkovInputButtonsTest, ToolButtonsLeaveTheInputButtonsFree) {
+  for (const QSize& screen : kScreens) {
+    SCOPED_TRACE(screen.width());
+    OpenWindowAt(screen.width(), screen.height());
+    Form().BeginInput(1);
+    ExpectButtonsUncovered(Form());
+  }
+}
+
+}  // namespace
+}  // namespace emu

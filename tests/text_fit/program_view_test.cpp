@@ -1,0 +1,52 @@
+// The Turing window's program view at both screen sizes with the metrics the
+// screen uses: every state comment, short or long, fits its cell.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/picture_box.h"
+#include "support/measured_canvas.h"
+#include "support/turing_window_fixture.h"
+
+namespace emu {
+namespace {
+
+using test::W;
+
+class ProgramViewFitTest : public test::TuringWindowFixture {};
+
+TEST_F(ProgramViewFitTest, EveryCommentFitsItsCellOnBothScreens) {
+  // The widest letters: the longest one-line comment, and the two lines of
+  // the longest comment (28 and 12 letters).
+  const std::string shortest = W(std::string(19, 'W'));
+  std::string wide;
+  for (int i = 0; i < 19; ++i) wide += "Ш";
+  std::string longest;
+  for (int i = 0; i < 40; ++i) longest += "Ж";
+  for (const QSize& screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+    for (const std::string& alphabet : {std::string("^a"), std::string("^abcdefgh")}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << " " << alphabet);
+      OpenWindowAt(screen.width(), screen.height());
+      TTuringProgram& program = Machine().Program;
+      program.Alphabet = alphabet;
+      program.SymbolCount = static_cast<int>(alphabet.size());
+      program.StateComments[1] = shortest;
+      program.StateComments[2] = W(wide);
+      program.StateComments[3] = W(longest);
+      test::MeasuredCanvas canvas;
+      Form().programPicture_->SetRecorder(&canvas);
+      Form().RedrawAll();
+      Form().programPicture_->SetRecorder(nullptr);
+      int comments = 0;
+      for (const TDrawOp& op : canvas.OfKind(TDrawKind::Text)) {
+        comments += op.Text == shortest || op.Text == W(wide) || op.Text.find(W("Ж")) == 0;
+        EXPECT_LE(op.X1 + test::MeasuredWidth(op.Font, op.Text), op.X2)
+            << op.Text << " at " << op.X1 << " in type " << op.Font.Size;
+      }
+      EXPECT_EQ(comments, 4) << "one line each, two for the longest";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace emu
