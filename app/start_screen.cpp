@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "app/start_screen_text.h"
 #include "common/ui_shared.h"
 #include "markov/markov_window.h"

@@ -11,7 +11,7 @@
 #include "cli/programs.h"
 #include "common/program_files.h"
 #include "common/text_utils.h"
-#include "exercises/lint.h"
+#include "analysis/lint.h"
 #include "exercises/task_file.h"
 #include "markov/execution.h"
 #include "markov/report.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
-#include "exercises/lint.h"
+#include "analysis/lint.h"
 #include "exercises/task_file.h"
 #include "markov/model.h"
 #include "turing/model.h"

@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "common/help_texts.h"
 #include "common/ui_shared.h"
 #include "platform/geometry.h"

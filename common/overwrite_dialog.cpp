@@ -1,7 +1,7 @@
 // The overwrite/append confirmation window.
 #include "common/overwrite_dialog.h"
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "common/ui_shared.h"
 #include "platform/geometry.h"
 #include "platform/qt_text.h"

@@ -10,7 +10,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "common/ui_editor_panes.h"
 #include "common/ui_memo.h"
 #include "common/ui_messages.h"

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "common/help_window.h"
 #include "common/text_utils.h"
 #include "common/ui_input_buttons.h"

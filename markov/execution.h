@@ -19,7 +19,7 @@
 
 #include "common/shared_state.h"
 #include "markov/model.h"
-#include "turing/execution.h"  // TTestRunResult, the result of a task test of either emulator
+#include "exercises/task_file.h"  // TTestRunResult, the result of a task test of either emulator
 
 namespace emu {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "common/help_texts.h"
 #include "common/ui_shared.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "common/help_texts.h"
 #include "common/help_window.h"
 #include "common/overwrite_dialog.h"

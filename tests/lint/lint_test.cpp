@@ -1,6 +1,6 @@
 // The lint findings on small programs: each finding's code and place, the
 // programs that must give none, and the findings of a task's test runs.
-#include "exercises/lint.h"
+#include "analysis/lint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The findings of the checker's lint command on Turing and Markov programs and
 // on the test runs of their tasks.
-#include "exercises/lint.h"
+#include "analysis/lint.h"
 
 #include <algorithm>
 #include <utility>

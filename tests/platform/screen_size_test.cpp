@@ -2,7 +2,7 @@
 // screen's setting lines.
 #include <gtest/gtest.h>
 
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 #include "app/start_screen_text.h"
 #include "support/test_support.h"
 

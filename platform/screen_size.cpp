@@ -1,5 +1,5 @@
 // The working screen size and the placement of the windows.
-#include "app/screen_size.h"
+#include "platform/screen_size.h"
 
 #include <fstream>
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The layer check passes on this checkout and fails on small trees that include
+# up or across: app/ from common/, one emulator from the other, Qt in analysis/.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+check="$root/scripts/check-layers.sh"
+fail=0
+"$check" "$root" >/dev/null || { echo "FAIL: the checkout itself breaks a floor"; "$check" "$root"; fail=1; }
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+# case: folder, file contents, expected exit status
+run_case() {
+  local folder="$1" text="$2" expected="$3"
+  rm -rf "${tmp:?}"/*
+  mkdir -p "$tmp/$folder"
+  printf '%s\n' "// a file" "$text" > "$tmp/$folder/x.cpp"
+  "$check" "$tmp" >/dev/null
+  local got=$?
+  if [ "$got" -ne "$expected" ]; then
+    echo "FAIL: $folder/x.cpp with '$text': exit $got, expected $expected"
+    fail=1
+  fi
+}
+run_case common '#include "app/screen_size.h"' 1
+run_case markov '#include "turing/execution.h"' 1
+run_case turing '  #  include "markov/model.h"' 1
+run_case exercises '#include "analysis/lint.h"' 1
+run_case analysis '#include <QString>' 1
+run_case cli '#include "app/start_screen.h"' 1
+run_case app '#include "cli/programs.h"' 1
+run_case web '#include "cli/programs.h"' 1
+run_case cli '#include "web/bindings.h"' 1
+run_case platform '#include "common/shared_state.h"' 0
+run_case analysis '#include "markov/execution.h"' 0
+run_case cli '#include "analysis/lint.h"' 0
+run_case tests '#include "app/start_screen.h"' 0
+exit $fail
