@@ -1,10 +1,12 @@
-// The window program's entry: shared state and help texts first, then the
-// seven windows in their fixed order, with only the start screen shown.
+// The window program's entry: shared state and help texts first, then the start
+// screen; the emulator the user chooses is made, with the editor, help and
+// overwrite windows it uses, when its line is clicked.
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/start_screen.h"
 #include "common/help_texts.h"
@@ -48,20 +50,40 @@ int main(int argc, char** argv) {
   emu::QtDialogs dialogs;
   emu::SetCurrentDialogs(&dialogs);
 
+  // Only the start screen is made before the first frame. The working screen
+  // size it fixes is what every later window lays itself out from, so making
+  // them later gives the same layouts.
   emu::StartScreen startScreen;
   emu::TheStartScreen = &startScreen;
-  emu::TuringWindow turingWindow;
-  emu::TheTuringWindow = &turingWindow;
-  emu::MarkovWindow markovWindow;
-  emu::TheMarkovWindow = &markovWindow;
-  emu::MarkovEditor markovEditor;
-  emu::TheMarkovEditor = &markovEditor;
-  emu::TuringEditor turingEditor;
-  emu::TheTuringEditor = &turingEditor;
-  emu::HelpWindow helpWindow;
-  emu::TheHelpWindow = &helpWindow;
-  emu::OverwriteDialog overwriteDialog;
-  emu::TheOverwriteDialog = &overwriteDialog;
+  std::unique_ptr<emu::TuringWindow> turingWindow;
+  std::unique_ptr<emu::MarkovWindow> markovWindow;
+  std::unique_ptr<emu::MarkovEditor> markovEditor;
+  std::unique_ptr<emu::TuringEditor> turingEditor;
+  std::unique_ptr<emu::HelpWindow> helpWindow;
+  std::unique_ptr<emu::OverwriteDialog> overwriteDialog;
+  const auto makeShared = [&] {
+    helpWindow = std::make_unique<emu::HelpWindow>();
+    emu::TheHelpWindow = helpWindow.get();
+    overwriteDialog = std::make_unique<emu::OverwriteDialog>();
+    emu::TheOverwriteDialog = overwriteDialog.get();
+  };
+  startScreen.SetWindowMakers(
+      [&]() -> QDialog* {
+        turingWindow = std::make_unique<emu::TuringWindow>();
+        emu::TheTuringWindow = turingWindow.get();
+        turingEditor = std::make_unique<emu::TuringEditor>();
+        emu::TheTuringEditor = turingEditor.get();
+        makeShared();
+        return turingWindow.get();
+      },
+      [&]() -> QDialog* {
+        markovWindow = std::make_unique<emu::MarkovWindow>();
+        emu::TheMarkovWindow = markovWindow.get();
+        markovEditor = std::make_unique<emu::MarkovEditor>();
+        emu::TheMarkovEditor = markovEditor.get();
+        makeShared();
+        return markovWindow.get();
+      });
 
   startScreen.show();
   const int code = app.exec();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 #include "platform/screen_size.h"
 #include "app/start_screen_text.h"
@@ -167,8 +168,13 @@ void StartScreen::OnTuringLinkLeave() { SetColour(*turingLink_, kTextColour); }
 void StartScreen::OnMarkovLinkHover() { SetColour(*markovLink_, kHoverColour); }
 void StartScreen::OnMarkovLinkLeave() { SetColour(*markovLink_, kTextColour); }
 
-void StartScreen::OnTuringLinkClick() { OpenEmulator(TheTuringWindow); }
-void StartScreen::OnMarkovLinkClick() { OpenEmulator(TheMarkovWindow); }
+void StartScreen::SetWindowMakers(TWindowMaker turing, TWindowMaker markov) {
+  makeTuring_ = std::move(turing);
+  makeMarkov_ = std::move(markov);
+}
+
+void StartScreen::OnTuringLinkClick() { OpenEmulator(makeTuring_ ? makeTuring_() : TheTuringWindow); }
+void StartScreen::OnMarkovLinkClick() { OpenEmulator(makeMarkov_ ? makeMarkov_() : TheMarkovWindow); }
 
 // The start screen stays hidden for good; the application ends when the
 // emulator window closes.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #include "platform/qt_form.h"
 
@@ -32,12 +33,22 @@ class StartScreen : public TFormBase {
   void OnMarkovLinkHover();  // Label8MouseMove
   void OnMarkovLinkLeave();  // Label8MouseLeave
 
+  // What a click on an emulator's line shows. The program makes that window
+  // (with the windows it uses) only then, so the start screen comes up without
+  // building the emulators first; without a maker the program-wide pointer
+  // (TheTuringWindow, TheMarkovWindow) is shown.
+  using TWindowMaker = std::function<QDialog*()>;
+  void SetWindowMakers(TWindowMaker turing, TWindowMaker markov);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OpenEmulator(QDialog* window);
+
+  TWindowMaker makeTuring_;
+  TWindowMaker makeMarkov_;
 };
 
 // The instance the program creates at start-up (null until then).

@@ -5,6 +5,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "app/start_screen.h"
 #include "common/ui_shared.h"
 #include "markov/markov_window.h"
@@ -145,6 +149,57 @@ TEST_F(StartScreenTest, ClickingALineOpensItsEmulatorAndEndsWithZero) {
   }
   TheTuringWindow = nullptr;
   TheMarkovWindow = nullptr;
+}
+
+// The program makes the chosen emulator only when its line is clicked; the window
+// it makes then is laid out exactly as one made at start-up would be.
+TEST_F(StartScreenTest, AnEmulatorMadeAtTheClickHasTheLayoutOfOneMadeAtStart) {
+  test::ScopedScreen screen(1024, 768);
+  StartScreen startScreen;
+  TuringWindow early;
+  std::unique_ptr<TuringWindow> made;
+  int turingMade = 0;
+  int markovMade = 0;
+  startScreen.SetWindowMakers(
+      [&]() -> QDialog* {
+        ++turingMade;
+        made = std::make_unique<TuringWindow>();
+        return made.get();
+      },
+      [&]() -> QDialog* {
+        ++markovMade;
+        return nullptr;
+      });
+  startScreen.show();
+  EXPECT_EQ(turingMade, 0);
+  // What a shown window looks like: its place and size, each part's and font.
+  struct TLook {
+    QRect Frame;
+    std::vector<std::pair<QRect, QFont>> Parts;
+  };
+  std::vector<std::pair<QDialog*, TLook>> shown;
+  test::ScopedModal modal([&](QDialog& d) {
+    TLook look{d.geometry(), {}};
+    for (QWidget* part : d.findChildren<QWidget*>()) look.Parts.emplace_back(part->geometry(), part->font());
+    shown.emplace_back(&d, look);
+    d.close();
+  });
+  QTest::mouseClick(startScreen.turingLink_, Qt::LeftButton);
+  EXPECT_EQ(turingMade, 1);
+  EXPECT_EQ(markovMade, 0);
+  ASSERT_NE(made, nullptr);
+  ShowModal(early);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].first, made.get());
+  const TLook& late = shown[0].second;
+  const TLook& atStart = shown[1].second;
+  EXPECT_EQ(late.Frame, atStart.Frame);
+  ASSERT_EQ(late.Parts.size(), atStart.Parts.size());
+  for (size_t i = 0; i < late.Parts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(late.Parts[i].first, atStart.Parts[i].first);
+    EXPECT_EQ(late.Parts[i].second, atStart.Parts[i].second);
+  }
 }
 
 TEST_F(StartScreenTest, EscDoesNotCloseTheStartScreen) {
