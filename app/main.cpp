@@ -1,6 +1,6 @@
 // The window program's entry: shared state and help texts first, then the start
-// screen; the emulator the user chooses is made, with the editor, help and
-// overwrite windows it uses, when its line is clicked.
+// screen; the emulator the user chooses is made when its line is clicked, and
+// its editor, help and overwrite windows when one of them is first opened.
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -17,6 +17,7 @@
 #include "markov/markov_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_form.h"
 #include "platform/qt_translations.h"
 #include "turing/turing_editor.h"
 #include "turing/turing_window.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<emu::TuringEditor> turingEditor;
   std::unique_ptr<emu::HelpWindow> helpWindow;
   std::unique_ptr<emu::OverwriteDialog> overwriteDialog;
-  const auto makeShared = [&] {
+  const auto makeHelpAndOverwrite = [&] {
     helpWindow = std::make_unique<emu::HelpWindow>();
     emu::TheHelpWindow = helpWindow.get();
     overwriteDialog = std::make_unique<emu::OverwriteDialog>();
@@ -71,17 +72,21 @@ int main(int argc, char** argv) {
       [&]() -> QDialog* {
         turingWindow = std::make_unique<emu::TuringWindow>();
         emu::TheTuringWindow = turingWindow.get();
-        turingEditor = std::make_unique<emu::TuringEditor>();
-        emu::TheTuringEditor = turingEditor.get();
-        makeShared();
+        emu::SetLaterWindowsMaker([&] {
+          turingEditor = std::make_unique<emu::TuringEditor>();
+          emu::TheTuringEditor = turingEditor.get();
+          makeHelpAndOverwrite();
+        });
         return turingWindow.get();
       },
       [&]() -> QDialog* {
         markovWindow = std::make_unique<emu::MarkovWindow>();
         emu::TheMarkovWindow = markovWindow.get();
-        markovEditor = std::make_unique<emu::MarkovEditor>();
-        emu::TheMarkovEditor = markovEditor.get();
-        makeShared();
+        emu::SetLaterWindowsMaker([&] {
+          markovEditor = std::make_unique<emu::MarkovEditor>();
+          emu::TheMarkovEditor = markovEditor.get();
+          makeHelpAndOverwrite();
+        });
         return markovWindow.get();
       });
 

@@ -315,6 +315,7 @@ bool EmulatorWindow::EditModally(QDialog* editor) {
 
 void EmulatorWindow::OpenHelp(int helpMode) {
   Shared().HelpMode = helpMode;
+  MakeLaterWindows();
   if (TheHelpWindow != nullptr) ShowModal(*TheHelpWindow);
 }
 

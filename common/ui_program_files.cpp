@@ -228,6 +228,7 @@ void ProgramFileCommands::SaveReport() {
   bool append = false;
   if (std::ifstream(shared.ReportFileName, std::ios::binary)) {
     shared.ReportChoice = 0;
+    MakeLaterWindows();
     if (TheOverwriteDialog != nullptr) ShowModal(*TheOverwriteDialog);
     if (shared.ReportChoice != 1 && shared.ReportChoice != 2) return;
     append = shared.ReportChoice == 2;

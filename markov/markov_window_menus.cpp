@@ -79,6 +79,7 @@ bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(kNoE
 
 void MarkovWindow::OnEditProgram() {
   if (RefuseEditingReference()) return;
+  MakeLaterWindows();
   if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&algorithm_);
   if (EditModally(TheMarkovEditor)) RedrawAll();
 }

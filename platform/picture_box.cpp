@@ -10,8 +10,7 @@
 namespace emu {
 
 // The picture covers the whole widget: nothing under it needs painting first.
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), pixmap_(1, 1) {
-  pixmap_.fill(Qt::white);
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -19,7 +18,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), pixmap_(1, 1) {
 void PictureBox::SetPictureSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (pixmap_.width() != width || pixmap_.height() != height) {
+  size_ = QSize(width, height);
+  if (!pixmap_.isNull() && pixmap_.size() != size_) {
     QPixmap bigger(width, height);
     bigger.fill(Qt::white);
     QPainter p(&bigger);
@@ -30,8 +30,20 @@ void PictureBox::SetPictureSize(int width, int height) {
   resize(width, height);
 }
 
+void PictureBox::Materialize() const {
+  if (!pixmap_.isNull()) return;
+  pixmap_ = QPixmap(size_);
+  pixmap_.fill(Qt::white);
+}
+
+const QPixmap& PictureBox::Pixmap() const {
+  Materialize();
+  return pixmap_;
+}
+
 // Only what was drawn on is shown again.
 void PictureBox::Draw(const std::function<void(Canvas&)>& painter) {
+  Materialize();
   QRect touched;
   {
     QtCanvas canvas(pixmap_, state_);
@@ -45,7 +57,10 @@ void PictureBox::Draw(const std::function<void(Canvas&)>& painter) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.drawPixmap(event->rect(), pixmap_, event->rect());
+  if (pixmap_.isNull())
+    p.fillRect(event->rect(), Qt::white);
+  else
+    p.drawPixmap(event->rect(), pixmap_, event->rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -18,7 +18,7 @@ class PictureBox : public QWidget {
 
   // Resizes the widget and its bitmap (the old picture is kept where it fits).
   void SetPictureSize(int width, int height);
-  const QPixmap& Pixmap() const { return pixmap_; }
+  const QPixmap& Pixmap() const;
 
   // Draws through a canvas on the pixmap, then repaints the widget. The pen,
   // brush and font stay from one drawing to the next, as on a picture control's
@@ -39,7 +39,13 @@ class PictureBox : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  QPixmap pixmap_;
+  // The bitmap is made, white, when it is first drawn on or read: a window
+  // lays its pictures out several times before it draws, and a blank picture
+  // needs no memory to be shown.
+  void Materialize() const;
+
+  mutable QPixmap pixmap_;
+  QSize size_{1, 1};
   TCanvasState state_;
   Canvas* recorder_ = nullptr;
 };

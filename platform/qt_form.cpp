@@ -60,6 +60,19 @@ int ShowModal(QDialog& form) {
 
 void SetModalHook(ModalHook hook) { g_modalHook = std::move(hook); }
 
+namespace {
+std::function<void()> g_laterWindowsMaker;
+}  // namespace
+
+void SetLaterWindowsMaker(std::function<void()> maker) { g_laterWindowsMaker = std::move(maker); }
+
+void MakeLaterWindows() {
+  if (!g_laterWindowsMaker) return;
+  const auto maker = std::move(g_laterWindowsMaker);
+  g_laterWindowsMaker = nullptr;
+  maker();
+}
+
 void EndApplication(int code) {
   if (g_endHook) {
     g_endHook(code);

@@ -41,6 +41,14 @@ int ShowModal(QDialog& form);
 using ModalHook = std::function<void(QDialog&)>;
 void SetModalHook(ModalHook hook);
 
+// The windows an emulator window opens from its commands (its program editor,
+// help, the overwrite question) are made when one of them is first needed, so
+// the emulator window itself shows sooner. The program sets the maker; every
+// command that opens one of them calls MakeLaterWindows first, which runs the
+// maker once. Tests that set those windows themselves set no maker.
+void SetLaterWindowsMaker(std::function<void()> maker);
+void MakeLaterWindows();
+
 // Ends the application with an exit code (the emulator windows' "Конец").
 // Tests install a hook that records the code instead.
 void EndApplication(int code);

@@ -66,6 +66,7 @@ void TuringWindow::OnEditWord() { BeginInput(2); }
 
 void TuringWindow::OnEditProgram() {
   if (RefuseReferenceExample(kNoEditingReference)) return;
+  MakeLaterWindows();
   if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&machine_);
   if (EditModally(TheTuringEditor)) RedrawAll();
 }

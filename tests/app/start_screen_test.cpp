@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/start_screen.h"
+#include "common/help_window.h"
 #include "common/ui_shared.h"
 #include "markov/markov_window.h"
 #include "support/test_support.h"
@@ -200,6 +201,35 @@ TEST_F(StartScreenTest, AnEmulatorMadeAtTheClickHasTheLayoutOfOneMadeAtStart) {
     EXPECT_EQ(late.Parts[i].first, atStart.Parts[i].first);
     EXPECT_EQ(late.Parts[i].second, atStart.Parts[i].second);
   }
+}
+
+// The help, editor and overwrite windows an emulator opens are made when the
+// first of them is needed, once, and the command then shows the one just made.
+TEST_F(StartScreenTest, WindowsAnEmulatorOpensAreMadeAtTheirFirstNeed) {
+  test::ScopedScreen screen(1024, 768);
+  StartScreen startScreen;
+  TuringWindow window;
+  window.show();
+  std::unique_ptr<HelpWindow> help;
+  int made = 0;
+  SetLaterWindowsMaker([&] {
+    ++made;
+    help = std::make_unique<HelpWindow>();
+    TheHelpWindow = help.get();
+  });
+  EXPECT_EQ(made, 0);
+  std::vector<QDialog*> shown;
+  test::ScopedModal modal([&](QDialog& d) {
+    shown.push_back(&d);
+    d.close();
+  });
+  QTest::keyClick(&window, Qt::Key_F1);
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(made, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], help.get());
+  EXPECT_EQ(shown[1], help.get());
+  TheHelpWindow = nullptr;
 }
 
 TEST_F(StartScreenTest, EscDoesNotCloseTheStartScreen) {
