@@ -11,7 +11,7 @@ struct TFlowSwitches {
   bool ChoiceForgetsTask;
   // A task unreadable at a rerun: Markov goes back to the program; Turing's empty table shows the task is gone.
   bool UnreadableTaskEndsTesting;
-  // A file that will not open: Turing calls it damaged at once; Markov, having waited for it, keeps still.
+  // A file that will not open: Markov, having waited, keeps still; Turing's reader calls it damaged anyway.
   bool ReportUnopenable;
   // The state file's path ends with a line end in turing.res but not in markov.res, as each has always been.
   bool SessionLineEnd;
