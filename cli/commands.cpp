@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include "cli/programs.h"
 #include "common/program_files.h"
@@ -130,6 +131,25 @@ std::string CsvField(const std::string& field) {
   return quoted + "\"";
 }
 
+// A field of a TAB-separated line: a TAB or a backslash inside it is written
+// as \t or \\, so every line keeps its fields whatever a file holds.
+std::string TabField(std::string_view utf8) {
+  std::string field;
+  field.reserve(utf8.size());
+  for (const char c : utf8) {
+    if (c == '\t')
+      field += "\\t";
+    else if (c == '\\')
+      field += "\\\\";
+    else
+      field += c;
+  }
+  return field;
+}
+
+// A text of a file (Windows-1251) as a field.
+std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
+
 std::string WithoutLineEnd(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
@@ -210,13 +230,13 @@ int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& er
   }
   std::vector<bool> abnormal;
   const int passed = RunSuite(*program, suite, abnormal);
-  out << "task: " << Cp1251ToUtf8(suite.TaskText) << "\n";
+  out << "task: " << FileField(suite.TaskText) << "\n";
   for (int i = 1; i <= suite.TestCount; ++i) {
     const TTestCase& test = suite.Tests[i];
     const std::string obtained = abnormal[i]                ? kLoopingPattern
                                  : test.ObtainedWord.empty() ? kEmptyWordPattern
-                                                             : Cp1251ToUtf8(test.ObtainedWord);
-    out << i << '\t' << Cp1251ToUtf8(test.InitialWord) << '\t' << Cp1251ToUtf8(test.Expected) << '\t'
+                                                             : FileField(test.ObtainedWord);
+    out << i << '\t' << FileField(test.InitialWord) << '\t' << FileField(test.Expected) << '\t'
         << obtained << '\t' << (TestPassed(suite, i) ? "pass" : "fail") << "\n";
   }
   out << "passed: " << passed << " of " << suite.TestCount << "\n";
@@ -233,9 +253,9 @@ int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& 
     if (options.Csv)
       out << CsvField(path) << ',' << passed << ',' << total << ',' << CsvField(error) << "\r\n";
     else if (error.empty())
-      out << path << '\t' << passed << '\t' << total << "\n";
+      out << TabField(path) << '\t' << passed << '\t' << total << "\n";
     else
-      out << path << "\terror\t" << error << "\n";
+      out << TabField(path) << "\terror\t" << TabField(error) << "\n";
   };
   std::vector<bool> abnormal;
   for (const std::string& path : options.Programs) {
@@ -265,12 +285,11 @@ int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& er
     err << DescribeTaskFileError(options.Task, *info.Error) << "\n";
     return kExitError;
   }
-  out << "task: " << Cp1251ToUtf8(info.TaskText) << "\n";
-  if (info.Turing) out << "alphabet: " << Cp1251ToUtf8(info.Alphabet) << "\n";
+  out << "task: " << FileField(info.TaskText) << "\n";
+  if (info.Turing) out << "alphabet: " << FileField(info.Alphabet) << "\n";
   for (const TTaskLine& line : info.Lines) {
-    out << line.Line << '\t' << Cp1251ToUtf8(line.InitialWord) << '\t' << Cp1251ToUtf8(line.Expected);
-    if (line.Alternative)
-      out << '\t' << Cp1251ToUtf8(line.InitialWord2) << '\t' << Cp1251ToUtf8(line.Expected2);
+    out << line.Line << '\t' << FileField(line.InitialWord) << '\t' << FileField(line.Expected);
+    if (line.Alternative) out << '\t' << FileField(line.InitialWord2) << '\t' << FileField(line.Expected2);
     out << "\n";
   }
   return kExitOk;
@@ -305,7 +324,7 @@ int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& er
     SortFindings(findings);
   }
   for (const TLintFinding& finding : findings)
-    out << finding.Code << '\t' << Cp1251ToUtf8(finding.Where) << '\t' << Cp1251ToUtf8(finding.Text) << "\n";
+    out << finding.Code << '\t' << FileField(finding.Where) << '\t' << FileField(finding.Text) << "\n";
   return findings.empty() ? kExitOk : kExitFailed;
 }
 

@@ -1,6 +1,7 @@
 // Text utilities and file-name rules shared by both emulators.
 #include "common/text_utils.h"
 
+#include "platform/cp1251.h"
 #include "platform/geometry.h"
 
 namespace emu {
@@ -22,6 +23,12 @@ bool EndsComment(const std::string& line) { return line.size() >= 2 && line[0] =
 std::string PadRight(const std::string& s, int n) {
   if (static_cast<int>(s.size()) >= n) return s;
   return s + std::string(n - s.size(), ' ');
+}
+
+std::optional<std::string> RefuseForeignSymbol(const std::string& text, const std::string& prefix,
+                                               const std::string& where) {
+  if (text.find(kForeignSymbol) == std::string::npos) return std::nullopt;
+  return prefix + Win("символ '") + kForeignSymbol + "' " + Win("нельзя использовать ") + where;
 }
 
 void SqueezeSpaces(std::string& s, int mode) {

@@ -1,6 +1,7 @@
 // Text utilities and file-name rules shared by both emulators.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ std::string PadRight(const std::string& s, int n);
 // Mode 0 removes every space; mode 1 trims and collapses inner runs to one
 // space; mode 2 collapses every run (leading and trailing ones included) to one.
 void SqueezeSpaces(std::string& s, int mode);
+
+// The refusal of a typed text that holds a character the files cannot hold
+// (kForeignSymbol): "<prefix>символ '<it>' нельзя использовать <where>", naming
+// the first such character; nothing when there is none. Windows-1251.
+std::optional<std::string> RefuseForeignSymbol(const std::string& text, const std::string& prefix,
+                                               const std::string& where);
 
 // True when the file-name part (after the last "/" or "\") begins with three
 // digits and an underscore: a reference example.

@@ -41,6 +41,7 @@ EmulatorWindow::EmulatorWindow(TEmulator emulator, QWidget* parent) : TFormBase(
   SetFixedClientSize(windowW_, windowH_);
   PinAt(r.Left, r.Top);
   menuBar_ = new QMenuBar(this);
+  menuBar_->installEventFilter(this);
   CreateMenuBar(emulator);
 }
 
@@ -412,9 +413,37 @@ void EmulatorWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+namespace {
+
+// The keys that move along the menus while the menu bar highlights one.
+bool IsMenuNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 // Double clicks on the tool buttons and the keys of the read-only notes memo
-// are the window's.
+// and of the menu bar are the window's.
 bool EmulatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A menu closed with Esc leaves the keyboard focus on the menu bar, which
+  // would take every later Esc for itself: the window's keys reach the window
+  // from there too. The keys that move along the menus stay the bar's while it
+  // highlights one, and Esc also reaches the bar, so it puts the highlight away.
+  if (watched == menuBar_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (menuBar_->activeAction() != nullptr && IsMenuNavigationKey(key->key())) return false;
+    DispatchKey(*key);
+    return key->key() != Qt::Key_Escape;
+  }
   // A double click on a tool button only puts it up again: the first click has
   // acted already, and a second run or step would surprise the user.
   if (event->type() == QEvent::MouseButtonDblClick) {

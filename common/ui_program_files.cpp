@@ -75,14 +75,14 @@ void ProgramFileCommands::SetCaption(const std::string& programFileName) {
 }
 
 void ProgramFileCommands::WriteSession(const std::string& programFileName) {
-  WriteSessionFile(setup_.SessionFile, programFileName, setup_.SessionLineEnd);
+  WriteSessionFile(setup_.SessionFile, programFileName, setup_.Flows.SessionLineEnd);
 }
 
 // A file that cannot be opened may be held for a moment by another program:
 // it is tried again before the read gives up.
 TProgramRead ProgramFileCommands::ReadWithAttempts(const std::string& name) {
   TProgramRead result = TProgramRead::CannotOpen;
-  for (int attempt = 0; attempt < setup_.OpenAttempts && result == TProgramRead::CannotOpen; ++attempt)
+  for (int attempt = 0; attempt < setup_.Flows.OpenAttempts && result == TProgramRead::CannotOpen; ++attempt)
     result = hooks_.Read(name);
   return result;
 }
@@ -91,7 +91,7 @@ TProgramRead ProgramFileCommands::ReadWithAttempts(const std::string& name) {
 // file leaves the program, its notes and its unsaved-changes flag as they were.
 // The name is a copy: the read resets ProgramFileName, which it may come from.
 bool ProgramFileCommands::Load(std::string name, bool byUser) {
-  const int reads = byUser ? setup_.OpenReads : 1;
+  const int reads = byUser ? setup_.Flows.OpenReads : 1;
   TProgramRead result = TProgramRead::CannotOpen;
   for (int read = 0; read < reads && result == TProgramRead::CannotOpen; ++read) result = ReadWithAttempts(name);
   if (result == TProgramRead::Read) {
@@ -102,7 +102,7 @@ bool ProgramFileCommands::Load(std::string name, bool byUser) {
   if (!byUser) {
     Shared().ProgramFileName.clear();
     DeleteSessionFile(setup_.SessionFile);
-  } else if (result == TProgramRead::Damaged || setup_.ReportUnopenable) {
+  } else if (result == TProgramRead::Damaged || setup_.Flows.ReportUnopenable) {
     ShowError("Файл " + name + " поврежден.");
   }
   return false;

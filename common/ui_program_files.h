@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/flow_switches.h"
+
 class QWidget;
 
 namespace emu {
@@ -20,12 +22,11 @@ struct TProgramFileSetup {
   std::string Extension;          // ".trn"
   std::string Filter;             // "Файлы TRN|*.trn"
   std::string SessionFile;        // "turing.res"
-  bool SessionLineEnd = true;     // the state file's path is followed by a line end
   std::string Caption;            // "Машины Тьюринга"; a program with a file adds " - " and its path
   std::string WriteFailedPrefix;  // "Неверное имя файла " (the path and "." follow)
-  int OpenAttempts = 1;           // attempts at opening the file in one read
-  int OpenReads = 1;              // reads of the open command while the file cannot be opened
-  bool ReportUnopenable = true;   // a chosen file that cannot be opened gets the damaged-file message
+  // The window's switches (kTuringFlows or kMarkovFlows); the file commands
+  // read SessionLineEnd, OpenAttempts, OpenReads and ReportUnopenable.
+  TFlowSwitches Flows{};
 };
 
 // How a read of a program file ended.

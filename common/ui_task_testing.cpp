@@ -79,7 +79,7 @@ void TaskTesting::OnChooseTask() {
   if (Refuse(setup_.ChooseReferenceRefusal)) return;
   if (!hooks_.LeaveForTesting()) return;
   TSharedState& shared = Shared();
-  if (setup_.ChoiceForgetsTask) shared.Task.TestCount = 0;
+  if (setup_.Flows.ChoiceForgetsTask) shared.Task.TestCount = 0;
   // Chosen from the results view, the old task's text and table would stay
   // around the list.
   shared.Status.Testing = false;
@@ -120,7 +120,7 @@ void TaskTesting::OnTest() {
     return;
   }
   // Read anew, so that alternatives and order are drawn again for every run.
-  if (!LoadChosenTask() && setup_.UnreadableTaskEndsTesting) {
+  if (!LoadChosenTask() && setup_.Flows.UnreadableTaskEndsTesting) {
     OnBackToProgram();
     return;
   }

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "common/flow_switches.h"
 #include "common/ui_mode_table.h"
 #include "exercises/task_file.h"
 
@@ -27,12 +28,9 @@ struct TTaskTestingSetup {
   std::string ChooseReferenceRefusal;  // a reference example refused by the choice of a task
   std::string TestReferenceRefusal;    // ... by the test command
   double ListFontScale = 1.1;          // the list's type: the base size times this
-  // Choosing a task forgets the chosen one at once (F7 on the list then asks
-  // again) instead of when another is clicked.
-  bool ChoiceForgetsTask = false;
-  // A task file that cannot be read again when the tests start: back to the
-  // program (true) or a run with no tests into an empty table (false).
-  bool UnreadableTaskEndsTesting = false;
+  // The window's switches (kTuringFlows or kMarkovFlows); testing reads
+  // ChoiceForgetsTask and UnreadableTaskEndsTesting.
+  TFlowSwitches Flows{};
 };
 
 // The window's controls that testing shows and hides. The list is placed by

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "markov/execution.h"
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 
@@ -225,8 +226,12 @@ TWordDisplayLayout WordDisplayLayout(const TMarkovMetrics& m, int wordLength) {
   return layout;
 }
 
-void DrawWordDisplay(Canvas& canvas, const TWordDisplayLayout& layout, const TMarkovRun& run,
-                     const TRunStatus& status, const TMarkovMetrics& metrics) {
+TWordMark WordMark(const TMarkovAlgorithm& algorithm, const TRunStatus& status) {
+  return status.Running && !RunEnded(algorithm, status) ? TWordMark::NextOccurrence : TWordMark::None;
+}
+
+void DrawWordDisplay(Canvas& canvas, const TWordDisplayLayout& layout, const TMarkovRun& run, TWordMark mark,
+                     const TMarkovMetrics& metrics) {
   const int w = layout.Bounds.Width, h = layout.Bounds.Height;
   canvas.SetPenColor(kWhite);
   canvas.SetBrushColor(kWhite);
@@ -237,7 +242,7 @@ void DrawWordDisplay(Canvas& canvas, const TWordDisplayLayout& layout, const TMa
   DrawFrame(canvas, w, h);
 
   const std::string& word = run.CurrentWord;
-  const bool highlight = status.Running && !status.Halted;
+  const bool highlight = mark == TWordMark::NextOccurrence;
   const double cellWidth = WordCellWidth(metrics);
   const int n = static_cast<int>(word.size());
   for (int k = 1; k <= n; ++k) {

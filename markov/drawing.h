@@ -29,14 +29,14 @@ TMarkovMetrics MarkovMetrics(int screenW, int screenH);
 // Where the controls go when the window is created. The rule list and the
 // results picture are placed later, by RuleListLayout and ResultsViewLayout.
 struct TMarkovControls {
-  TBounds WordCaption;      // Label1 "Слово:", font F
-  TBounds WordPicture;      // Image2, before the first word display
-  TBounds WordEdit;         // Edit1, font F
-  TBounds Title;            // Label2, font TitleFontSize
-  TBounds NotesCaption;     // Label3 "Примечания:", font F
-  TBounds Memo;             // Memo1: below the visible area until the notes layout
+  TBounds WordCaption;      // "Слово:", font F
+  TBounds WordPicture;      // the word display, before the first word is drawn
+  TBounds WordEdit;         // the word's input line, font F
+  TBounds Title;            // the title above the rule list, font TitleFontSize
+  TBounds NotesCaption;     // "Примечания:", font F
+  TBounds Memo;             // the notes memo: below the visible area until the notes layout
   int TitleFontSize = 0;    // round(F * 1.4)
-  std::array<TBounds, 5> ToolButtons;  // SpeedButton1..5, square, in a row at the top
+  std::array<TBounds, 5> ToolButtons;  // the tool buttons 1..5, square, in a row at the top
 };
 TMarkovControls MarkovControls(const TMarkovMetrics& metrics);
 
@@ -44,7 +44,7 @@ TMarkovControls MarkovControls(const TMarkovMetrics& metrics);
 // the memo is empty, 11 and 10 when it has lines.
 int VisibleRuleRows(bool shortComments, bool memoHasLines);
 
-// The rule list (Image1) as laid out: its place in the window, the rows shown
+// The rule list as laid out: its place in the window, the rows shown
 // (VisibleRuleRows) and whether it has the comment column. The picture is
 // drawn over Width x Height of its surface.
 struct TRuleListLayout {
@@ -72,7 +72,7 @@ void DrawRuleListGrid(Canvas& canvas, const TRuleListLayout& layout);
 void DrawRuleRows(Canvas& canvas, const TRuleListLayout& layout, const TMarkovProgram& program,
                   const TMarkovRun& run, const TRunStatus& status, const TMarkovMetrics& metrics);
 
-// The title above the rule list (Label2): Windows-1251 text and its font.
+// The title above the rule list: Windows-1251 text and its font.
 struct TRuleListTitle {
   std::string Text;
   int FontSize = 0;
@@ -86,9 +86,9 @@ TRuleListTitle RuleListTitle(const TRunStatus& status, const TMarkovMetrics& met
 // at the limits and in execution mode.
 int ClickScrollTopRow(int y, int height, int rows, int topRow, bool running);
 
-// The word display (Image2) for a word of the given length: one row up to 44
+// The word display for a word of the given length: one row up to 44
 // characters, above that two rows in a taller display placed a little higher;
-// never narrower than a row of 44 cells needs. The caption Label1 moves to
+// never narrower than a row of 44 cells needs. The caption "Слово:" moves to
 // CaptionLeft.
 struct TWordDisplayLayout {
   int CaptionLeft = 0;
@@ -97,11 +97,16 @@ struct TWordDisplayLayout {
 };
 TWordDisplayLayout WordDisplayLayout(const TMarkovMetrics& metrics, int wordLength);
 
+// Whether the word display marks the occurrence the next step replaces: only
+// while a run goes on; once it has ended (or the user has stopped it) that
+// occurrence no longer stands there, and the last word shows unmarked.
+enum class TWordMark { None, NextOccurrence };
+TWordMark WordMark(const TMarkovAlgorithm& algorithm, const TRunStatus& status);
+
 // CurrentWord in its cells: characters 1..44 in the first row, the rest in the
-// second; the cells of the occurrence the next step replaces are yellow while
-// a run goes on and has not halted.
-void DrawWordDisplay(Canvas& canvas, const TWordDisplayLayout& layout, const TMarkovRun& run,
-                     const TRunStatus& status, const TMarkovMetrics& metrics);
+// second; with NextOccurrence the cells from MatchStart to MatchEnd are yellow.
+void DrawWordDisplay(Canvas& canvas, const TWordDisplayLayout& layout, const TMarkovRun& run, TWordMark mark,
+                     const TMarkovMetrics& metrics);
 
 // The memo's top in the notes layout: at 0.67 of the screen height with notes,
 // out of sight (0.94) without.
@@ -116,15 +121,15 @@ int ClearedViewMemoTop(const TMarkovMetrics& metrics);
 int SequenceMemoTop(const TMarkovMetrics& metrics);
 int MemoHeight(const TMarkovMetrics& metrics, bool sequenceShown);
 
-// The results view of a test run: the task text (Label4) under the hidden
-// task-list title (Label5, placed below the word display), and the results
-// picture (Image3) under it, taller with more tests. Rows is the table's rows
+// The results view of a test run: the task text under the hidden task-list
+// title (placed below the word display), and the results picture under it,
+// taller with more tests. Rows is the table's rows
 // (tests + 1), which becomes VisibleRuleRows.
 struct TResultsViewLayout {
-  int TaskListCaptionTop = 0;  // Label5
-  int TaskCaptionLeft = 0;     // Label4
+  int TaskListCaptionTop = 0;  // the task list's title
+  int TaskCaptionLeft = 0;     // the task text
   int TaskCaptionTop = 0;
-  TBounds Picture;             // Image3
+  TBounds Picture;             // the results picture
   int Rows = 0;
 };
 TResultsViewLayout ResultsViewLayout(const TMarkovMetrics& metrics, int wordPictureBottom,

@@ -87,14 +87,22 @@ TRuleAcceptResult AcceptGrid(const TRuleGrid& grid, TMarkovProgram& program) {
   result.Snapshot = grid;
   result.Snapshot.CutCells(RuleFieldCapacity);
   for (int row = 1; row <= MaxRules; ++row)
-    for (int column = LeftPartColumn; column <= RightPartColumn; ++column)
-      if (WithoutSpaces(grid.At(row, column)).size() > MaxPartLength) {
+    for (int column = LeftPartColumn; column <= RightPartColumn; ++column) {
+      const std::string& text = grid.At(row, column);
+      std::optional<std::string> message;
+      if (WithoutSpaces(text).size() > MaxPartLength)
+        message = Win("Ошибка в строке ") + std::to_string(row) +
+                  Win(": длина каждой части правила не может превышать 15 символов.");
+      else
+        message = RefuseForeignSymbol(text, Win("Ошибка в правиле ") + std::to_string(row) + ": ",
+                                      Win("в программе."));
+      if (message) {
         result.Row = row;
         result.Column = column;
-        result.Message = Win("Ошибка в строке ") + std::to_string(row) +
-                         Win(": длина каждой части правила не может превышать 15 символов.");
+        result.Message = *message;
         return result;
       }
+    }
 
   program.ShortComments = true;
   program.HasComments = false;

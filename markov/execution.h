@@ -3,15 +3,6 @@
 // run, stepping back through the log, and the silent runs of the checker and of
 // task tests. Nothing here draws or shows a message; the window's commands do
 // that around these calls.
-//
-// The window's continuous run, between its own drawing and event processing:
-//   if (!status.Running && !BeginExecution(a, status)) { refusal message; return; }
-//   do { FindApplicableRule(a); FollowRule(a, status, rows); draw;
-//        if (a.Run.CurrentRule != 0) ApplyRule(a, status); process events;
-//   } while (!RunEnded(a, status));
-// and its step command: BeginExecution then FindApplicableRule for the first
-// one (the word does not change), DoStep for every later one; after either,
-// FollowRule, draw, and when EndReason() is not None report it and end the run.
 #pragma once
 
 #include <functional>
@@ -71,6 +62,20 @@ TMarkovEnd EndReason(const TMarkovAlgorithm& algorithm, const TRunStatus& status
 
 // The condition that ends the continuous run loop: a stop request or any end flag.
 bool RunEnded(const TMarkovAlgorithm& algorithm, const TRunStatus& status);
+
+// The loop of every continuous run, started already: the rule for the word is
+// found and found(rule) told (0 when none applies), the rule applied, then
+// stepped() told; until RunEnded. The window draws in found and lets the
+// user's keys through in stepped; the silent runs pass nothing that acts.
+template <typename Found, typename Stepped>
+void RunUntilEnd(TMarkovAlgorithm& algorithm, TRunStatus& status, Found&& found, Stepped&& stepped) {
+  do {
+    FindApplicableRule(algorithm);
+    found(algorithm.Run.CurrentRule);
+    if (algorithm.Run.CurrentRule != 0) ApplyRule(algorithm, status);
+    stepped();
+  } while (!RunEnded(algorithm, status));
+}
 
 struct TMarkovResult {
   TMarkovEnd End = TMarkovEnd::None;

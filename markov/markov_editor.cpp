@@ -59,22 +59,29 @@ void MarkovEditor::FormActivate() {
   FinishActivate();
 }
 
+// The keys work on the texts as typed, so a character the files cannot hold
+// stays in its cell, moved rows included, until "Ввод" refuses it.
 bool MarkovEditor::OnGridKeyPress(int key) {
   const int column = CurrentColumn();
-  TRuleGrid grid = ReadGrid();
+  TRuleGrid grid;
+  const TTypedCells typed = ReadTypedCells(grid, RuleCommentColumn);
   RuleGridKeyPress(grid, key, CurrentRow(), column);
-  WriteGrid(grid);
+  WriteTypedCells(grid, RuleCommentColumn, typed);
   return key == CHAR_CTRL_O || key == CHAR_CTRL_Y || column == RuleTypeColumn;
 }
 
 void MarkovEditor::OnGridKeyUp(int) {
-  TRuleGrid grid = ReadGrid();
+  TRuleGrid grid;
+  const TTypedCells typed = ReadTypedCells(grid, RuleCommentColumn);
   RuleGridKeyUp(grid, CurrentRow(), CurrentColumn());
-  WriteGrid(grid);
+  WriteTypedCells(grid, RuleCommentColumn, typed);
 }
 
+// The parts and the type are checked as typed; the comments are free text.
 void MarkovEditor::OnAccept() {
-  if (FinishAccept(AcceptGrid(ReadGrid(), algorithm_->Program), RuleCommentColumn)) algorithm_->Modified = true;
+  TRuleGrid grid = ReadGrid();
+  const TTypedCells typed = ReadTypedCells(grid, RightPartColumn);
+  if (FinishAccept(AcceptGrid(grid, algorithm_->Program), RuleCommentColumn, typed)) algorithm_->Modified = true;
 }
 
 TRuleGrid MarkovEditor::ReadGrid() {

@@ -104,7 +104,7 @@ void MarkovWindow::ResetToEmptyProgram() {
   sequenceShown_ = false;
   notesMemo_->clear();
   memoLogLength_ = 0;
-  inputKind_ = 0;
+  inputKind_ = TInputKind::None;
   setWindowTitle(QString::fromUtf8("Нормальные алгоритмы Маркова"));
 }
 

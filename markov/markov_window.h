@@ -23,9 +23,12 @@ class MarkovWindow : public EmulatorWindow {
  public:
   explicit MarkovWindow(QWidget* parent = nullptr);
 
+  // The in-place inputs (InputMode: 1 the word, 2 the notes).
+  enum class TInputKind { None, Word, Notes };
+
   TMarkovAlgorithm& Algorithm() { return algorithm_; }
   int VisibleRows() const { return ruleList_.Rows; }  // VisibleRuleRows
-  int InputKind() const { return inputKind_; }        // InputMode: 1 word, 2 notes
+  TInputKind InputKind() const { return inputKind_; }
   bool ShowsSequence() const { return showSequence_; }  // ShowSequence
 
   // Drawing (markov_window_drawing.cpp).
@@ -74,8 +77,8 @@ class MarkovWindow : public EmulatorWindow {
   void FormKeyDown(int key) override;
   void FormActivate() override;
 
-  // The in-place inputs: 1 initial word, 2 notes.
-  void BeginInput(int kind);
+  // An in-place input opens: the initial word's line or the notes memo.
+  void BeginInput(TInputKind kind);
   void EndInput();
   // A click on the rule list's top or bottom row scrolls it by one rule.
   void OnRulesClick(int x, int y);
@@ -137,7 +140,7 @@ class MarkovWindow : public EmulatorWindow {
   TMarkovMetrics metrics_;
   TMarkovControls controls_;
   TRuleListLayout ruleList_;
-  int inputKind_ = 0;
+  TInputKind inputKind_ = TInputKind::None;
   bool showSequence_ = false;
   bool sequenceShown_ = false;   // the memo shows the sequence of the run in progress
   int memoLogLength_ = 0;        // how much of the log the memo holds

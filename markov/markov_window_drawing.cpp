@@ -77,12 +77,9 @@ void MarkovWindow::RedrawTitle() {
   titleLabel_->setText(ToQ(title.Text));
 }
 
-// The occurrence that the next step replaces is marked only while the run
-// goes on: after its last step the old occurrence no longer stands there.
 void MarkovWindow::RedrawWord() {
   const TMarkovRun& run = algorithm_.Run;
-  TRunStatus shown = Shared().Status;
-  if (RunEnded(algorithm_, shown)) shown.Running = false;
+  const TWordMark mark = WordMark(algorithm_, Shared().Status);
   const TWordDisplayLayout layout = WordDisplayLayout(metrics_, static_cast<int>(run.CurrentWord.size()));
   wordLabel_->move(layout.CaptionLeft, wordLabel_->y());
   wordLabel_->show();
@@ -90,7 +87,7 @@ void MarkovWindow::RedrawWord() {
   wordPicture_->move(layout.Bounds.Left, layout.Bounds.Top);
   wordPicture_->SetPictureSize(layout.Bounds.Width, layout.Bounds.Height);
   wordPicture_->show();
-  wordPicture_->Draw([&](Canvas& canvas) { DrawWordDisplay(canvas, layout, run, shown, metrics_); });
+  wordPicture_->Draw([&](Canvas& canvas) { DrawWordDisplay(canvas, layout, run, mark, metrics_); });
   if (sequenceShown_) ShowLogInMemo();
 }
 

@@ -80,12 +80,8 @@ void MarkovWindow::OnRun() {
   if (status.Running && !run.StepMode) return;
   run.StepMode = false;
   if (!status.Running && !EnterExecution()) return;
-  do {
-    FindApplicableRule(algorithm_);
-    FollowAndRedraw();
-    if (run.CurrentRule != 0) ApplyRule(algorithm_, status);
-    QCoreApplication::processEvents();
-  } while (!RunEnded(algorithm_, status));
+  RunUntilEnd(
+      algorithm_, status, [this](int) { FollowAndRedraw(); }, [] { QCoreApplication::processEvents(); });
   RedrawWord();
   status.Running = false;
   ReportEnd();

@@ -17,15 +17,10 @@ TProgramFileSetup MarkovWindow::FileSetup() {
   setup.Extension = ".mar";
   setup.Filter = "Файлы MAR|*.mar";
   setup.SessionFile = kMarkovSessionFile;
-  setup.SessionLineEnd = false;
   setup.Caption = "Нормальные алгоритмы Маркова";
   // The path follows the text directly, with no space between.
   setup.WriteFailedPrefix = "Неверное имя файла";
-  // A file that cannot be opened is tried five times a read, a hundred reads
-  // an open, and then given up without a message.
-  setup.OpenAttempts = 5;
-  setup.OpenReads = 100;
-  setup.ReportUnopenable = false;
+  setup.Flows = kMarkovFlows;
   return setup;
 }
 

@@ -16,17 +16,17 @@
 
 namespace emu {
 
-void MarkovWindow::OnEditWord() { BeginInput(1); }
+void MarkovWindow::OnEditWord() { BeginInput(TInputKind::Word); }
 
 void MarkovWindow::OnEditNotes() {
   if (RefuseEditingReference()) return;
-  BeginInput(2);
+  BeginInput(TInputKind::Notes);
 }
 
-void MarkovWindow::BeginInput(int kind) {
+void MarkovWindow::BeginInput(TInputKind kind) {
   inputKind_ = kind;
   const int LW = metrics_.ScreenW, LH = metrics_.ScreenH;
-  if (kind == 1) {
+  if (kind == TInputKind::Word) {
     TMarkovAlgorithm& a = algorithm_;
     a.Run.CurrentWord = a.Program.InitialWord;
     wordPicture_->hide();
@@ -42,7 +42,7 @@ void MarkovWindow::BeginInput(int kind) {
                       Round(1.1 * notesLabel_->height()), LW);
     notesMemo_->setReadOnly(false);
   }
-  if (kind == 2)
+  if (kind == TInputKind::Notes)
     OpenInput(*notesMemo_);
   else
     OpenInput(*wordEdit_);
@@ -59,7 +59,7 @@ void MarkovWindow::EndInput() {
 // A refused word stays in the line without its spaces, for the user to mend;
 // a character the files cannot hold is refused and named as typed.
 void MarkovWindow::OnAccept() {
-  if (inputKind_ == 1) {
+  if (inputKind_ == TInputKind::Word) {
     const std::optional<std::string> word = CheckTypedInput(*wordEdit_, CheckInitialWordText);
     if (!word) {
       wordEdit_->setFocus();
@@ -68,7 +68,7 @@ void MarkovWindow::OnAccept() {
     AcceptInitialWord(algorithm_, *word);
     EndInput();
     RedrawWord();
-  } else if (inputKind_ == 2) {
+  } else if (inputKind_ == TInputKind::Notes) {
     StoreNotes();
     algorithm_.Modified = true;
     RedrawAll();
@@ -77,7 +77,7 @@ void MarkovWindow::OnAccept() {
 }
 
 void MarkovWindow::OnCancel() {
-  if (inputKind_ == 2) {
+  if (inputKind_ == TInputKind::Notes) {
     RestoreNotes();
     RedrawAll();
   } else {

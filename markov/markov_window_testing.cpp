@@ -22,8 +22,7 @@ TaskTesting* MarkovWindow::CreateTaskTesting() {
   setup.ChooseReferenceRefusal = kTestReference;
   setup.TestReferenceRefusal = kTestReference;
   setup.ListFontScale = 1.4;
-  setup.ChoiceForgetsTask = true;
-  setup.UnreadableTaskEndsTesting = true;
+  setup.Flows = kMarkovFlows;
 
   TTaskTestingHooks hooks;
   hooks.ProgramEmpty = [this] { return IsProgramEmpty(algorithm_.Program); };

@@ -68,9 +68,7 @@ std::optional<std::string> CheckInitialWordText(std::string& word) {
   SqueezeSpaces(word, 0);
   if (word.size() > static_cast<size_t>(MaxInitialWordLength))
     return Win("Ошибка: длина словa не может превышать ") + std::to_string(MaxInitialWordLength) + Win(" символов.");
-  if (const auto foreign = word.find(kForeignSymbol); foreign != std::string::npos)
-    return Win("Ошибка: символа '") + word[foreign] + "'" + Win(" нет в алфавите.");
-  return std::nullopt;
+  return RefuseForeignSymbol(word, Win("Ошибка: "), Win("в слове."));
 }
 
 bool AcceptInitialWord(TMarkovAlgorithm& algorithm, const std::string& typed) {

@@ -95,7 +95,8 @@ void StoreRule(TMarkovProgram& program, int slot, const std::string& leftPart, c
                const std::string& rightPart, const std::string& comment);
 
 // Removes the spaces of a typed initial word (in place), then checks it: at
-// most 44 characters, none of them one the files cannot hold (kForeignSymbol).
+// most 44 characters, none of them one the files cannot hold (kForeignSymbol;
+// a Markov program has no alphabet, so the message speaks of the word).
 // Returns the message (Windows-1251), or nothing when the word is valid.
 std::optional<std::string> CheckInitialWordText(std::string& word);
 

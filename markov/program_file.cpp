@@ -15,15 +15,15 @@ constexpr std::size_t kRestLength = 100;  // what follows the marker is read up 
 
 std::string Field(const std::string& text) { return text.substr(0, RuleFieldCapacity); }
 
-// A rule line into slot n: the left part runs up to the first " -->" (or, when
-// the line has none, the first " |-> "); the marker is the five characters
-// from there, fewer at the end of the line; of the rest, the right part runs
+// A rule line into slot n: the left part runs up to whichever of " -->" and
+// " |-> " comes first (a left part has no spaces, so the earlier one is the
+// rule's own marker, and a comment may hold either); the marker is the five
+// characters from there, fewer at the end of the line; of the rest, the right part runs
 // up to its first space and the comment follows that space. A last line
 // without its line end reads as it stands: editors that drop the final line
 // break write such files, and a rule line has no fixed length to tell a cut.
 bool ReadRuleLine(const std::string& line, int n, TMarkovProgram& program) {
-  std::size_t p = line.find(" -->");
-  if (p == std::string::npos) p = line.find(" |-> ");
+  const std::size_t p = std::min(line.find(" -->"), line.find(" |-> "));
   if (p == std::string::npos) return false;
   const std::string rest = line.substr(std::min(p + 5, line.size()), kRestLength);
   const std::size_t q = rest.find(' ');

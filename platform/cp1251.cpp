@@ -139,7 +139,7 @@ TTypedText ReadTypedText(std::string_view utf8) {
       continue;
     }
     const char byte = Cp1251FromUnicode(cp);
-    if ((byte == '?' && cp != '?') || byte == kForeignSymbol) {
+    if ((byte == '?' && cp != '?') || byte == kForeignSymbol || cp == kUnassignedCode) {
       typed.Foreign.emplace_back(utf8.substr(i, len));
       typed.Bytes += kForeignSymbol;
     } else {

@@ -9,8 +9,9 @@
 namespace emu {
 
 // One Windows-1251 byte to its Unicode code point. The unassigned byte 0x98 maps
-// to U+0098, so that every byte round-trips.
+// to U+0098, so that every byte of a file round-trips.
 char32_t Cp1251ToUnicode(unsigned char byte);
+inline constexpr char32_t kUnassignedCode = 0x98;
 
 // A code point to its Windows-1251 byte, or '?' when the encoding lacks it.
 char Cp1251FromUnicode(char32_t code);
@@ -23,8 +24,9 @@ std::string Utf8ToCp1251(std::string_view utf8);
 bool IsValidUtf8(std::string_view text);
 
 // Text typed into an input whose check must see every character as typed
-// (the alphabet, a word, a table cell). Each character Windows-1251 lacks, and
-// each byte that is not UTF-8, becomes kForeignSymbol, a byte no such check
+// (the alphabet, a word, a table cell, a rule's part). Each character
+// Windows-1251 lacks (U+0098, which only stands for the unassigned byte, too),
+// and each byte that is not UTF-8, becomes kForeignSymbol, a byte no such check
 // takes for a symbol, and is kept in Foreign in the order typed.
 inline constexpr char kForeignSymbol = '\x01';
 struct TTypedText {

@@ -140,19 +140,6 @@ bool StepBack(TTuringMachine& machine, TRunStatus& status, int visibleRows) {
 
 namespace {
 
-// beforeStep sees the state and the symbol under the head before every step.
-template <typename Observer>
-void RunUntilEnd(TTuringMachine& machine, TRunStatus& status, Observer&& beforeStep) {
-  while (!Ended(status)) {
-    beforeStep(machine.Run.State, machine.Run.CurSymbol);
-    DoStep(machine, status);
-  }
-}
-
-void RunUntilEnd(TTuringMachine& machine, TRunStatus& status) {
-  RunUntilEnd(machine, status, [](int, char) {});
-}
-
 template <typename Observer>
 TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::string& word,
                        Observer&& beforeStep) {
@@ -160,7 +147,7 @@ TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::s
   status.Testing = true;
   machine.Tape.InitialWord = word == "<>" ? std::string() : word;
   BeginExecution(machine, status);
-  RunUntilEnd(machine, status, beforeStep);
+  RunUntilEnd(machine, status, beforeStep, [] {});
   TTestRunResult result;
   result.Obtained = TapeWord(machine.Tape);
   result.Abnormal = status.Overflow || status.StepLimitHit;
@@ -173,7 +160,7 @@ TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::s
 
 bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result) {
   if (!status.Running && !BeginExecution(machine, status)) return false;
-  RunUntilEnd(machine, status);
+  RunUntilEnd(machine, status, [](int, char) {}, [] {});
   if (status.Overflow) {
     result.End = TTuringEnd::OffTape;
     result.Total = status.StepCount;

@@ -24,6 +24,19 @@ bool Ended(const TRunStatus& status);
 // Exactly one step, no drawing.
 void DoStep(TTuringMachine& machine, TRunStatus& status);
 
+// The loop of every continuous run, started already: until the run has ended,
+// beforeStep(state, symbol under the head) is told, one step made, then
+// afterStep() told. The window draws in afterStep; the silent runs pass
+// nothing that acts there.
+template <typename BeforeStep, typename AfterStep>
+void RunUntilEnd(TTuringMachine& machine, TRunStatus& status, BeforeStep&& beforeStep, AfterStep&& afterStep) {
+  while (!Ended(status)) {
+    beforeStep(machine.Run.State, machine.Run.CurSymbol);
+    DoStep(machine, status);
+    afterStep();
+  }
+}
+
 // Scrolls the program view (TopRow) so that the current state's row is among the
 // visibleRows shown. Returns true when TopRow changed.
 bool FollowState(const TTuringMachine& machine, TRunStatus& status, int visibleRows);

@@ -75,10 +75,7 @@ void TuringWindow::OnRun() {
     RedrawAll();
     status.Running = true;
   }
-  do {
-    DoStep(machine_, status);
-    AfterStep();
-  } while (!Ended(status));
+  RunUntilEnd(machine_, status, [](int, char) {}, [this] { AfterStep(); });
   ReportStop();
   LeaveExecution();
   status.Running = false;

@@ -18,9 +18,9 @@ TProgramFileSetup TuringWindow::FileSetup() {
   setup.Extension = ".trn";
   setup.Filter = "Файлы TRN|*.trn";
   setup.SessionFile = kTuringSessionFile;
-  setup.SessionLineEnd = true;
   setup.Caption = "Машины Тьюринга";
   setup.WriteFailedPrefix = "Неверное имя файла ";
+  setup.Flows = kTuringFlows;
   return setup;
 }
 

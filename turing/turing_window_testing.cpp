@@ -31,6 +31,7 @@ TaskTesting* TuringWindow::CreateTaskTesting() {
   setup.ChooseReferenceRefusal = kChooseReference;
   setup.TestReferenceRefusal = kTestReference;
   setup.ListFontScale = 1.1;
+  setup.Flows = kTuringFlows;
 
   TTaskTestingHooks hooks;
   hooks.ProgramEmpty = [this] { return IsProgramEmpty(machine_.Program); };

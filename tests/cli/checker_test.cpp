@@ -58,7 +58,7 @@ TEST_F(CheckerTest, RunRefusesAWordAsTheWindowDoes) {
   // A character the files cannot hold is named as typed, never as "?".
   dir_.Write("mark.trn", Lines({"^1?", "1", "1N0 ", "cm0"}));
   const std::vector<std::pair<std::string, std::string>> foreign = {
-      {"1→1", "→"}, {"1 中", "中"}, {"1\xFF" "1", "\\xFF"}, {"?\xC3", "\\xC3"}};
+      {"1→1", "→"}, {"1 中", "中"}, {"1\xFF" "1", "\\xFF"}, {"?\xC3", "\\xC3"}, {"1\xC2\x98", "\xC2\x98"}};
   for (const auto& [word, named] : foreign) {
     EXPECT_EQ(Check({"run", "mark.trn", "--word", word}), 2) << word;
     EXPECT_EQ(out_, "");

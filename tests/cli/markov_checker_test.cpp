@@ -70,11 +70,13 @@ TEST_F(MarkovCheckerTest, RunRefusesAWordAsTheWindowDoes) {
   EXPECT_EQ(err_, Utf8(W("Ошибка: длина словa не может превышать ") + "44" + W(" символов.")) + "\n");
 
   // A character no program file can hold is named as typed, as the word input does.
-  const std::vector<std::pair<std::string, std::string>> foreign = {{"a 中b", "中"}, {"a\xFF", "\\xFF"}};
+  // U+0098 stands only for the byte 0x98, which has no character.
+  const std::vector<std::pair<std::string, std::string>> foreign = {
+      {"a 中b", "中"}, {"a\xFF", "\\xFF"}, {"ab\xC2\x98" "c", "\xC2\x98"}};
   for (const auto& [word, named] : foreign) {
     EXPECT_EQ(Check({"run", "erase.mar", "--word", word}), 2) << word;
     EXPECT_EQ(out_, "");
-    EXPECT_EQ(err_, "Ошибка: символа '" + named + "' нет в алфавите.\n") << word;
+    EXPECT_EQ(err_, "Ошибка: символ '" + named + "' нельзя использовать в слове.\n") << word;
   }
 }
 

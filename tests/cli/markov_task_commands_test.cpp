@@ -1,6 +1,8 @@
 // The checker's test, grade and task commands on Markov programs and tasks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/cli/checker_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -161,6 +163,33 @@ TEST_F(MarkovTaskCommandsTest, TaskListsTheFileWithoutAnAlphabet) {
   EXPECT_EQ(Check({"task", "003.mrt"}), 2);
   EXPECT_EQ(out_, "");
   EXPECT_EQ(err_.rfind("003.mrt: line 5: ", 0), 0u) << err_;
+}
+
+// A TAB or a backslash inside a word, a task text or a path is written \t or
+// \\ in every TAB-separated line, so no field splits in two.
+TEST_F(MarkovTaskCommandsTest, TabsAndBackslashesInsideFieldsAreEscaped) {
+  dir_.Write("tab.mrt", Lines({"Tab\there \\ there", "-", "a\tb \\b", "x\\y x\\y"}));
+  // Its one rule never applies to these words.
+  dir_.Write("back\\slash.mar", Lines({"ab", "q --> q "}));
+
+  EXPECT_EQ(Check({"task", "tab.mrt"}), 0) << err_;
+  EXPECT_EQ(out_, "task: Tab\\there \\\\ there\n3\ta\\tb\t\\\\b\n4\tx\\\\y\tx\\\\y\n");
+
+  EXPECT_EQ(Check({"test", "back\\slash.mar", "tab.mrt", "--seed", "1"}), 1) << err_;
+  const test::TTestOutput parsed = test::ParseTestOutput(out_);
+  EXPECT_EQ(parsed.TaskLine, "task: Tab\\there \\\\ there");
+  EXPECT_EQ(parsed.Rows, (std::multiset<std::string>{"a\\tb\t\\\\b\ta\\tb\tfail", "x\\\\y\tx\\\\y\tx\\\\y\tpass"}));
+
+  EXPECT_EQ(Check({"grade", "tab.mrt", "back\\slash.mar", "--seed", "1"}), 0) << err_;
+  EXPECT_EQ(out_, "back\\\\slash.mar\t1\t2\n");
+
+  // test-fails: the code, the line, and a text naming the words.
+  EXPECT_EQ(Check({"lint", "back\\slash.mar", "tab.mrt"}), 1) << err_;
+  const size_t at = out_.find("test-fails");
+  ASSERT_NE(at, std::string::npos) << out_;
+  const std::string finding = out_.substr(at, out_.find('\n', at) - at);
+  EXPECT_EQ(std::count(finding.begin(), finding.end(), '\t'), 2) << finding;
+  EXPECT_NE(finding.find("a\\tb"), std::string::npos) << finding;
 }
 
 }  // namespace

@@ -399,7 +399,7 @@ TEST(MarkovDrawing, WordOfFortyFourCharactersTakesOneRowAndFortyFiveTwo) {
     EXPECT_EQ(layout.CaptionLeft, 10);
     EXPECT_EQ(layout.Bounds, (TBounds{91, r.top, 693, r.height})) << r.length;
     RecordingCanvas canvas;
-    DrawWordDisplay(canvas, layout, run, TRunStatus{}, kMetrics);
+    DrawWordDisplay(canvas, layout, run, TWordMark::None, kMetrics);
     const auto rects = canvas.OfKind(TDrawKind::Rectangle);
     ASSERT_EQ(rects.size(), static_cast<size_t>(r.length) + 1);
     EXPECT_EQ(rects[0].X2, 692);  // the white ground inside the frame
@@ -429,36 +429,51 @@ TEST(MarkovDrawing, WordDisplayIsWideEnoughForFortyFourCells) {
   EXPECT_EQ(WordDisplayLayout(MarkovMetrics(872, 605), 44).Bounds.Width, 570);
 }
 
-TEST(MarkovDrawing, OccurrenceIsYellowOnlyWhileARunGoesOnUnhalted) {
+// The occurrence is marked only while a run goes on: the last word of a run
+// that has ended, however it ended, shows unmarked.
+TEST(MarkovDrawing, OccurrenceIsYellowOnlyWhileARunGoesOn) {
+  struct Row {
+    const char* what;
+    bool running;
+    void (*end)(TMarkovAlgorithm&, TRunStatus&);
+    TWordMark mark;
+  };
+  const Row rows[] = {
+      {"going on", true, [](TMarkovAlgorithm&, TRunStatus&) {}, TWordMark::NextOccurrence},
+      {"idle", false, [](TMarkovAlgorithm&, TRunStatus&) {}, TWordMark::None},
+      {"terminal rule", true, [](TMarkovAlgorithm&, TRunStatus& s) { s.Halted = true; }, TWordMark::None},
+      {"no rule", true, [](TMarkovAlgorithm& a, TRunStatus&) { a.Run.NoRuleApplicable = true; }, TWordMark::None},
+      {"step limit", true, [](TMarkovAlgorithm&, TRunStatus& s) { s.StepLimitHit = true; }, TWordMark::None},
+      {"too long", true, [](TMarkovAlgorithm&, TRunStatus& s) { s.Overflow = true; }, TWordMark::None},
+      {"stopped", true, [](TMarkovAlgorithm& a, TRunStatus&) { a.Run.StopRequested = true; }, TWordMark::None},
+  };
+  for (const Row& r : rows) {
+    TMarkovAlgorithm algorithm;
+    TRunStatus status;
+    status.Running = r.running;
+    r.end(algorithm, status);
+    EXPECT_EQ(WordMark(algorithm, status), r.mark) << r.what;
+  }
+
   TMarkovRun run;
   run.CurrentWord = "abcdef";
   run.MatchStart = 2;  // "cd" is replaced next
   run.MatchEnd = 5;
-  struct Row {
-    bool running, halted;
-    std::string yellow;  // cells shown yellow
-  };
-  const Row rows[] = {{true, false, "001100"}, {true, true, "000000"}, {false, false, "000000"}};
-  for (const Row& r : rows) {
-    TRunStatus status;
-    status.Running = r.running;
-    status.Halted = r.halted;
+  for (const auto& [mark, yellow] : {std::pair(TWordMark::NextOccurrence, "001100"), std::pair(TWordMark::None, "000000")}) {
     RecordingCanvas canvas;
-    DrawWordDisplay(canvas, WordDisplayLayout(kMetrics, 6), run, status, kMetrics);
+    DrawWordDisplay(canvas, WordDisplayLayout(kMetrics, 6), run, mark, kMetrics);
     const auto rects = canvas.OfKind(TDrawKind::Rectangle);
     ASSERT_EQ(rects.size(), 7u);
     std::string seen;
     for (size_t k = 1; k < rects.size(); ++k) seen += rects[k].Brush == kYellow ? '1' : '0';
-    EXPECT_EQ(seen, r.yellow) << r.running << r.halted;
+    EXPECT_EQ(seen, yellow);
   }
   // A word that continues into the second row keeps its character numbers there.
   run.CurrentWord = std::string(50, 'a');
   run.MatchStart = 43;
   run.MatchEnd = 47;  // characters 44, 45, 46
-  TRunStatus status;
-  status.Running = true;
   RecordingCanvas canvas;
-  DrawWordDisplay(canvas, WordDisplayLayout(kMetrics, 50), run, status, kMetrics);
+  DrawWordDisplay(canvas, WordDisplayLayout(kMetrics, 50), run, TWordMark::NextOccurrence, kMetrics);
   const auto rects = canvas.OfKind(TDrawKind::Rectangle);
   std::vector<int> yellowLefts;
   for (const auto& op : rects)

@@ -232,6 +232,46 @@ TEST_F(MarkovEditorTest, PartLongerThanFifteenIsRefusedOnItsCell) {
   EXPECT_EQ(form_->CurrentColumn(), RightPartColumn);
 }
 
+// A character the files cannot hold stays in its cell as typed while the keys
+// work on the grid, a moved row included, and "Ввод" refuses it naming the
+// rule; in a comment, free text, it becomes "?".
+TEST_F(MarkovEditorTest, ACharacterTheFilesCannotHoldIsRefusedNamingTheRule) {
+  SetRule(1, "a", kOrdinary, "b");
+  form_->show();
+  QLineEdit& left = EditorAt(3, LeftPartColumn);
+  left.setText(QString::fromUtf8("中"));
+  QTest::keyClicks(&left, "a");
+  EXPECT_EQ(form_->CellText(3, LeftPartColumn), QString::fromUtf8("中a"));
+  EXPECT_EQ(Cell(3, RuleTypeColumn), kOrdinary);
+  QTest::keyClick(&EditorAt(2, LeftPartColumn), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(form_->CellText(4, LeftPartColumn), QString::fromUtf8("中a"));
+  form_->SetCellText(5, RuleCommentColumn, QString::fromUtf8("note 中"));
+
+  form_->SetCurrentCell(1, 1);
+  form_->OnAccept();
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  ExpectError("Ошибка в правиле 4: символ '中' нельзя использовать в программе.");
+  EXPECT_EQ(form_->CurrentRow(), 4);
+  EXPECT_EQ(form_->CurrentColumn(), LeftPartColumn);
+  EXPECT_EQ(form_->CellText(4, LeftPartColumn), QString::fromUtf8("中a"));
+  EXPECT_FALSE(algorithm_.Modified);
+  EXPECT_EQ(algorithm_.Program.Rule(4), TMarkovRule{});
+
+  form_->SetCellText(4, LeftPartColumn, "a");
+  form_->SetCellText(6, RightPartColumn, QString::fromUtf8("b→"));
+  form_->OnAccept();
+  ASSERT_EQ(dialogs_->Messages.size(), 2u);
+  ExpectError("Ошибка в правиле 6: символ '→' нельзя использовать в программе.");
+  EXPECT_EQ(form_->CurrentColumn(), RightPartColumn);
+
+  form_->SetCellText(6, RightPartColumn, "b");
+  form_->OnAccept();
+  EXPECT_EQ(dialogs_->Messages.size(), 2u);
+  EXPECT_TRUE(algorithm_.Modified);
+  EXPECT_EQ(algorithm_.Program.Rule(4).LeftPart, "a");
+  EXPECT_EQ(algorithm_.Program.Rule(5).Comment, "note ?");
+}
+
 TEST_F(MarkovEditorTest, F1HidesAndRestoresTheHelpPaneForBothEditors) {
   form_->show();
   const std::vector<QRect> before = PaneGeometry();

@@ -75,7 +75,10 @@ TEST(MarkovFile, ReadsRuleLines) {
       {"b |->  ", {"b", " |-> ", "", ""}},
       {" -->  ", {"", " --> ", "", ""}},
       {"a b --> c", {"ab", " --> ", "c", ""}},
-      {"a |-> b --> c", {"a|->b", " --> ", "c", ""}},  // the first " -->" wins over an earlier " |-> "
+      // Whichever marker comes first is the rule's; the other belongs to the comment.
+      {"a |-> b then --> next", {"a", " |-> ", "b", "then --> next"}},
+      {"a --> b then |-> next", {"a", " --> ", "b", "then |-> next"}},
+      {"a |-> b |-> c", {"a", " |-> ", "b", "|-> c"}},
       {"a --> b " + forty + "dd", {"a", " --> ", "b", forty}},
       {std::string(45, 'l') + " --> " + std::string(45, 'r'), {std::string(40, 'l'), " --> ", std::string(40, 'r'), ""}},
       // Fields are cut to 40 before their spaces go.
@@ -86,6 +89,20 @@ TEST(MarkovFile, ReadsRuleLines) {
     ASSERT_TRUE(loaded) << row.line;
     EXPECT_EQ(loaded->Program.Rule(1), row.rule) << row.line;
   }
+}
+
+// A comment may hold either marker: every rule comes back as it was written.
+TEST(MarkovFile, CommentsHoldingAMarkerRoundTrip) {
+  TMarkovProgram program;
+  const std::vector<TMarkovRule> rules = {
+      {"a", " |-> ", "b", "then --> next"},
+      {"c", " --> ", "d", "not |-> this"},
+      {"", " |-> ", "", "--> and |-> both"},
+  };
+  for (size_t i = 0; i < rules.size(); ++i) Put(program, static_cast<int>(i) + 1, rules[i]);
+  const auto loaded = ParseMarkovFile(BuildMarkovFile(program, Notes({})));
+  ASSERT_TRUE(loaded);
+  for (size_t i = 0; i < rules.size(); ++i) EXPECT_EQ(loaded->Program.Rule(static_cast<int>(i) + 1), rules[i]) << i;
 }
 
 TEST(MarkovFile, LongPartsAndCommentsRoundTrip) {

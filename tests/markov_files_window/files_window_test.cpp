@@ -27,6 +27,7 @@
 #include "support/save_fault_checks.h"
 #include "support/markov_window_fixture.h"
 #include "support/test_support.h"
+#include "support/unopenable_file.h"
 
 namespace emu {
 namespace {
@@ -243,6 +244,25 @@ TEST_F(MarkovFilesWindowTest, ADamagedFileKeepsTheProgramAsItWas) {
     EXPECT_FALSE(Form().rulesPicture_->isHidden());
     EXPECT_EQ(dir_.Read(kMarkovSessionFile), Path("prog.mar"));
   }
+}
+
+// An existing file that cannot be opened may be held for a moment by another
+// program: it is tried in 100 reads of five attempts each, then given up
+// without a message, the program staying as it was.
+TEST_F(MarkovFilesWindowTest, AFileThatCannotBeOpenedIsTriedFiveHundredTimesSilently) {
+  StartWithChangedSample();
+  dir_.Write("held.mar", kOther);
+  test::ScopedUnopenableFile held(Path("held.mar"));
+  Answer(TAnswer::No);
+  Choose(Path("held.mar"));
+  Form().openAction_->trigger();
+
+  EXPECT_EQ(held.Attempts(), 500);
+  ASSERT_EQ(Messages().size(), 1u) << "the save question alone";
+  EXPECT_EQ(Name(), Path("prog.mar"));
+  EXPECT_EQ(Program().Rule(5), (TMarkovRule{"c", kOrdinaryMarker, "d", ""}));
+  ExpectSample();
+  EXPECT_FALSE(Form().rulesPicture_->isHidden());
 }
 
 // The save question before "Новая программа": Yes saves first, No drops the

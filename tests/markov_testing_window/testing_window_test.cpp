@@ -213,6 +213,24 @@ TEST_F(MarkovTestingTest, F7AfterReadingAProgramOrLeavingTheResultsShowsTheList)
   }
 }
 
+// "Выбоp задачи" forgets the chosen task at once: F7 on the list asks for a
+// task again instead of running the last one.
+TEST_F(MarkovTestingTest, ChoosingATaskForgetsTheLastOneAtOnce) {
+  LoadRewriter("ab");
+  WriteTask("001.mrt", "Задача.", {"ab cc", "b c"});
+  ChooseFirstTask();
+  ASSERT_TRUE(InResultsView());
+  Form().chooseTaskAction_->trigger();
+  ASSERT_FALSE(Form().taskList_->isHidden());
+  EXPECT_EQ(Task().TestCount, 0);
+  const size_t tables = table_.TextsEqual("N%").size();
+  Key(Qt::Key_F7);
+  EXPECT_FALSE(Form().taskList_->isHidden());
+  EXPECT_FALSE(Status().Testing);
+  EXPECT_FALSE(InResultsView());
+  EXPECT_EQ(table_.TextsEqual("N%").size(), tables) << "no test ran";
+}
+
 // A loop is caught by the step limit, a word of 88 symbols cannot start a run:
 // both end abnormally, silently, and the next test runs.
 TEST_F(MarkovTestingTest, LoopsAndOverlongWordsEndAbnormallyWithoutAMessage) {

@@ -3,6 +3,8 @@
 // a continuous run, the sequence display and the enabled commands of each mode.
 #include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,7 +211,7 @@ TEST_F(MarkovWindowTest, ACharacterTheFilesCannotHoldIsRefusedAsTyped) {
   Form().wordEdit_->setText(Q("a ? 中 b→"));
   Accept();
   ASSERT_EQ(dialogs_.Messages.size(), 1u);
-  EXPECT_EQ(LastMessage(), "Ошибка: символа '中' нет в алфавите.");
+  EXPECT_EQ(LastMessage(), "Ошибка: символ '中' нельзя использовать в слове.");
   EXPECT_EQ(Form().wordEdit_->text(), Q("a?中b→"));
   EXPECT_TRUE(InputOpen());
   EXPECT_EQ(Algorithm().Program.InitialWord, "x");
@@ -378,6 +380,72 @@ TEST_F(MarkovWindowTest, EscStopsAContinuousRunWithoutQuestionOrMessage) {
   EXPECT_EQ(Run().TransformationLog, "a (1,1)-> a") << "stopped after the step in progress";
   EXPECT_EQ(Form().Mode(), WindowMode::Idle);
   EXPECT_EQ(Title(), Q("П р о г р а м м а:"));
+}
+
+// A menu opened with the mouse and closed with Esc leaves the keyboard focus
+// on the menu bar; Esc and the other keys still reach the window, in a
+// step-by-step run and between the steps of a continuous one.
+TEST_F(MarkovWindowTest, KeysActAfterAMenuWasClosedWithEsc) {
+  LoadRewriter();
+  ASSERT_TRUE(OpenMenuAndCloseWithEsc());
+  UserKey(Qt::Key_F8);
+  UserKey(Qt::Key_F8);
+  EXPECT_EQ(Run().CurrentWord, "bb");
+  UserKey(Qt::Key_Escape);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_TRUE(dialogs_.Messages.empty());
+
+  SetRule(1, "a", "a");
+  SetWord("a");
+  ASSERT_TRUE(OpenMenuAndCloseWithEsc());
+  QWidget* focus = QApplication::focusWidget();
+  QApplication::postEvent(focus != nullptr ? focus : &Form(),
+                          new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+  UserKey(Qt::Key_F9);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_EQ(Run().TransformationLog, "a (1,1)-> a") << "stopped after the step in progress";
+  EXPECT_TRUE(dialogs_.Messages.empty());
+}
+
+// F4 first puts the initial word back as the current word: after a run, F4
+// and "Отказ" show the initial word, not the run's last one.
+TEST_F(MarkovWindowTest, F4PutsTheInitialWordBackBeforeItsInput) {
+  LoadRewriter("ab");
+  Key(Qt::Key_F9);
+  ASSERT_EQ(Run().CurrentWord, "cc");
+  Key(Qt::Key_F4);
+  EXPECT_EQ(Run().CurrentWord, "ab");
+  EXPECT_EQ(Form().wordEdit_->text(), Q("ab"));
+  Cancel();
+  EXPECT_EQ(Run().CurrentWord, "ab");
+  EXPECT_EQ(Algorithm().Program.InitialWord, "ab");
+}
+
+// The last word of a run that has ended is drawn unmarked: at the step limit
+// the occurrence found before the last step no longer stands to be replaced.
+TEST_F(MarkovWindowTest, TheLastWordOfAnEndedRunIsDrawnUnmarked) {
+  const auto yellowShown = [this] {
+    const QImage image = Form().wordPicture_->Pixmap().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (QColor(image.pixel(x, y)) == QColor(255, 255, 0)) return true;
+    return false;
+  };
+  SetRule(1, "a", "a");
+  SetWord("xa");
+  Key(Qt::Key_F8);
+  EXPECT_TRUE(yellowShown()) << "the occurrence is marked while the run goes on";
+  Key(Qt::Key_Escape);
+
+  bool yellowAtTheEnd = true;
+  dialogs_.Watch = [&] {
+    yellowAtTheEnd = yellowShown();
+    return QString();
+  };
+  Key(Qt::Key_F9);
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  EXPECT_EQ(LastMessage(), "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.");
+  EXPECT_FALSE(yellowAtTheEnd);
 }
 
 TEST_F(MarkovWindowTest, TheStopItemAsksAndAContinuousRunGoesOnWhenTheAnswerIsNo) {

@@ -64,6 +64,7 @@ TEST(Cp1251, TypedTextKeepsWhatTheEncodingLacks) {
       {"a中b→", "a" + F + "b" + F, {"中", "→"}},
       {"1\xFF" "2", "1" + F + "2", {"\\xFF"}},
       {"\x01é", F + F, {"\x01", "é"}},
+      {"a\xC2\x98", "a" + F, {"\xC2\x98"}},  // U+0098 only stands for the unassigned byte
       {"", "", {}},
   };
   for (const Row& row : rows) {

@@ -3,6 +3,9 @@
 // window fixtures of both emulators start here.
 #pragma once
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +63,22 @@ class EmulatorWindowFixture : public WindowFixtureBase {
 
   Window& Form() { return *form_; }
   void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
+  // A key as the user presses it: to whatever has the keyboard focus.
+  void UserKey(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : form_.get(), key);
+  }
+  // Opens the "Файл" menu with a click on the menu bar, as the user does, and
+  // closes it with Esc; false when the menu did not show or close.
+  bool OpenMenuAndCloseWithEsc() {
+    QApplication::setActiveWindow(form_.get());
+    QMenuBar& bar = *form_->menuBar_;
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(form_->fileMenu_).center());
+    QMenu* menu = form_->fileMenu_->menu();
+    if (!menu->isVisible()) return false;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return !menu->isVisible();
+  }
   void Accept() { form_->acceptButton_->click(); }
   void Cancel() { form_->cancelButton_->click(); }
   bool InputOpen() const { return !form_->acceptButton_->isHidden(); }

@@ -41,12 +41,11 @@ TEST_F(TuringInputButtonsTest, ToolButtonsLeaveTheInputButtonsFree) {
     }
 }
 
-// 1: the word.
 TEST_F(MarkovInputButtonsTest, ToolButtonsLeaveTheInputButtonsFree) {
   for (const QSize& screen : kScreens) {
     SCOPED_TRACE(screen.width());
     OpenWindowAt(screen.width(), screen.height());
-    Form().BeginInput(1);
+    Form().BeginInput(MarkovWindow::TInputKind::Word);
     ExpectButtonsUncovered(Form());
   }
 }

@@ -22,6 +22,7 @@
 #include "support/report_command_checks.h"
 #include "support/save_fault_checks.h"
 #include "support/test_support.h"
+#include "support/unopenable_file.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
@@ -220,6 +221,22 @@ TEST_F(TuringFilesWindowTest, OpeningADamagedFileKeepsTheProgramAsItWas) {
   EXPECT_EQ(Shared().Task.TestCount, 3);
   EXPECT_FALSE(Form().tapePicture_->isHidden());
   EXPECT_EQ(dir_.Read(kTuringSessionFile), Path("prog.trn") + "\r\n");
+}
+
+// An existing file that cannot be opened is tried once and reported as damaged.
+TEST_F(TuringFilesWindowTest, AFileThatCannotBeOpenedIsTriedOnceAndReported) {
+  OpenChangedSample();
+  dir_.Write("held.trn", kSample);
+  test::ScopedUnopenableFile held(Path("held.trn"));
+  Answer(TAnswer::No);
+  Choose(Path("held.trn"));
+  Form().openAction_->trigger();
+
+  EXPECT_EQ(held.Attempts(), 1);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].Text, "Файл " + Path("held.trn") + " поврежден.");
+  EXPECT_EQ(Name(), Path("prog.trn"));
+  EXPECT_EQ(Machine().Program.Cell(1, 3).Move, 'L');
 }
 
 TEST_F(TuringFilesWindowTest, OpenRefusesNamesThatAreNotExistingTrnFiles) {

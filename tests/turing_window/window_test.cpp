@@ -243,6 +243,20 @@ TEST_F(TuringWindowTest, EscStopsAtOnceWhileTheMenuItemAsksFirst) {
   EXPECT_FALSE(Status().StopNoAsk);
 }
 
+// A menu opened with the mouse and closed with Esc leaves the keyboard focus
+// on the menu bar; Esc and the other keys still reach the window.
+TEST_F(TuringWindowTest, KeysActAfterAMenuWasClosedWithEsc) {
+  LoadRewriter("aa");
+  ASSERT_TRUE(OpenMenuAndCloseWithEsc());
+  UserKey(Qt::Key_F8);
+  UserKey(Qt::Key_F8);
+  EXPECT_EQ(Status().StepCount, 1);
+  UserKey(Qt::Key_Escape);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_TRUE(dialogs_.Messages.empty());
+  EXPECT_TRUE(Form().isVisible());
+}
+
 TEST_F(TuringWindowTest, BackspaceRestoresTheWordOrStepsBack) {
   LoadRewriter("aaa");
   Key(Qt::Key_F9);
