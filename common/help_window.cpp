@@ -5,6 +5,7 @@
 
 #include "platform/screen_size.h"
 #include "common/help_texts.h"
+#include "common/ui_memo.h"
 #include "common/ui_shared.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -44,7 +45,7 @@ void HelpWindow::FormActivate() {
   const int size = Round(Shared().Screen.BaseFontSize / 1.2);
   f.setPointSize(size > 0 ? size : 1);
   textMemo_->setFont(f);
-  for (const std::string& line : HelpWindowLines(HelpTexts(), mode)) textMemo_->appendPlainText(ToQ(line));
+  SetReadingText(*textMemo_, HelpWindowLines(HelpTexts(), mode));
   textMemo_->moveCursor(QTextCursor::Start);
 }
 

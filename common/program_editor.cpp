@@ -70,6 +70,17 @@ class TEditorCellDelegate : public QStyledItemDelegate {
 
 namespace {
 
+// The grid's box shows whole rows: its height shrinks to the last row that
+// shows in full.
+void FitBoxToWholeRows(QScrollArea& box, QTableWidget& grid) {
+  const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+  QHeaderView& header = *grid.horizontalHeader();
+  const int chrome = 2 * box.frameWidth() + 2 * grid.frameWidth() +
+                     (header.isHidden() ? 0 : std::max(header.minimumHeight(), header.sizeHint().height()));
+  const int rows = (box.height() - chrome) / std::max(rowHeight, 1);
+  if (rows >= 1) box.resize(box.width(), chrome + rows * rowHeight);
+}
+
 void SetPointSize(QWidget& widget, int size, bool bold = false) {
   QFont f = widget.font();
   f.setPointSize(std::max(size, 1));
@@ -157,8 +168,9 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   gridBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   SetPointSize(*helpMemo_, Round(base * 0.7));
-  SetMemoLines(*helpMemo_, helpLines);
+  SetReadingText(*helpMemo_, helpLines);
   FitHelpText();
+  FitBoxToWholeRows(*gridBox_, *grid_);
   helpMemo_->moveCursor(QTextCursor::Start);
   helpMemo_->setReadOnly(true);
 }
@@ -236,6 +248,7 @@ void ProgramEditor::OnGridKeyDown(int key) {
   if (key != VK_F1) return;
   Shared().HelpShown = !Shared().HelpShown;
   LayoutEditorPanes(*acceptButton_, *cancelButton_, *gridBox_, height(), *helpMemo_);
+  FitBoxToWholeRows(*gridBox_, *grid_);
 }
 
 void ProgramEditor::OnCancel() {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 #include <algorithm>
 
@@ -356,13 +357,22 @@ void EmulatorWindow::RestoreNotes() {
 }
 
 void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
-  label.setText(ToQ(taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1)));
-  // A long task text gets a smaller type rather than running out of the window.
+  const std::string text = taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1);
+  // The text keeps inside the window and above the table (which starts LH div
+  // 12 below it): in a smaller type where it is long, on further lines below
+  // the readable size, cut with "…" (and whole in the tooltip) at the last.
   const int parentWidth = label.parentWidget() != nullptr ? label.parentWidget()->width() : 0;
   const int room = parentWidth - 2 * Div(parentWidth, 15);
-  label.setFont(LabelFont(FittingSize(fontSize, room, [&](int size) {
-    return QFontMetrics(LabelFont(size)).horizontalAdvance(label.text());
-  })));
+  const int height = Div(Shared().Screen.ScreenH, 12) - 2;
+  const TFittedText fitted = FitText(
+      text, fontSize, room,
+      [&](int size, const std::string& line) { return QFontMetrics(LabelFont(size)).horizontalAdvance(ToQ(line)); },
+      [&](int size) { return height / QFontMetrics(LabelFont(size)).lineSpacing(); });
+  QStringList lines;
+  for (const std::string& line : fitted.Lines) lines << ToQ(line);
+  label.setFont(LabelFont(fitted.Size));
+  label.setText(lines.join('\n'));
+  label.setToolTip(fitted.Cut ? ToQ(text) : QString());
   label.adjustSize();
 }
 

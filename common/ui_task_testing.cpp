@@ -141,11 +141,18 @@ void TaskTesting::RunTests() {
   hooks_.LayOutForTests(task);
   PictureBox& picture = *controls_.Results;
   const int W = picture.Pixmap().width(), H = picture.Pixmap().height() - 1, N = task.TestCount + 1;
-  picture.Draw([&](Canvas& canvas) { DrawTestTable(canvas, task, 0, H, N, W); });
+  std::vector<TTextTip> tips;
+  auto drawRow = [&](int i) {
+    std::vector<TTextTip> rowTips;
+    picture.Draw([&](Canvas& canvas) { rowTips = DrawTestTable(canvas, task, i, H, N, W); });
+    tips.insert(tips.end(), rowTips.begin(), rowTips.end());
+    picture.SetTips(tips);
+  };
+  drawRow(0);
   for (int i = 1; i <= task.TestCount && i <= MaxTests; ++i) {
     const TTestRunResult result = hooks_.RunTest(task.Tests[i].InitialWord);
     EvaluateTest(task, result.Obtained, i, result.Abnormal);
-    picture.Draw([&](Canvas& canvas) { DrawTestTable(canvas, task, i, H, N, W); });
+    drawRow(i);
   }
   hooks_.EndTests();
   hooks_.SetMode(WindowMode::Results);

@@ -1,6 +1,8 @@
 // Drawing the results table of a test run.
 #include "exercises/test_table.h"
 
+#include <utility>
+
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 
@@ -11,13 +13,19 @@ namespace {
 // Obtained words longer than this are cut and end in "...".
 constexpr size_t kObtainedShown = 16;
 
-// Writes a text that must end before `right` (a column rule, the frame or the
-// verdict mark): in the canvas's font where it fits, else in the largest
-// smaller type that fits. The canvas keeps its font.
-void TextInColumn(Canvas& canvas, int x, int y, int right, const std::string& text) {
-  const TFontSpec font = FitTextFont(canvas, text, right - x - 2);
-  canvas.TextOut(x, y, text);
-  canvas.SetFont(font);
+// The cells of the table: row r (0 the header) between its rules, a column
+// from its text's x to 2 pixels before `right` (a column rule, the verdict
+// mark or the frame).
+struct TTableGrid {
+  int H, N;
+  TTextBox Cell(int row, int x, int right) const {
+    return {x, Round(static_cast<double>(row) * H / N + 1) + 2, right - 2, Round(static_cast<double>(row + 1) * H / N + 1) - 1};
+  }
+};
+
+// Writes a cell's text (see FittedTextOut); a text cut short joins the tips.
+void CellText(Canvas& canvas, int y, const TTextBox& cell, const std::string& text, std::vector<TTextTip>& tips) {
+  if (FittedTextOut(canvas, cell.Left, y, cell, text)) tips.push_back({cell, text});
 }
 
 }  // namespace
@@ -42,10 +50,12 @@ std::string ObtainedText(const std::string& obtainedWord) {
   return obtainedWord;
 }
 
-void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W) {
+std::vector<TTextTip> DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W) {
   const double R = static_cast<double>(H) / N;
   auto rowY = [R](int row) { return 0.2 * R + row * R; };
   const int rule1 = Round(0.08 * W), rule2 = Round(0.36 * W), rule3 = Round(0.64 * W);
+  const TTableGrid grid{H, N};
+  std::vector<TTextTip> tips;
   canvas.SetPenWidth(3);
 
   if (i == 0) {
@@ -63,25 +73,40 @@ void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N,
     canvas.SetPenWidth(2);
     for (int x : {rule1, rule2, rule3}) canvas.Line(x, 0, x, H);
 
-    const int headerY = Round(rowY(0));
-    TextInColumn(canvas, Round(0.025 * W), headerY, rule1, "N%");
-    TextInColumn(canvas, Round(0.12 * W), headerY, rule2, Win("Начальное слово"));
-    TextInColumn(canvas, Round(0.38 * W), headerY, rule3, Win("Ожидаемый результат"));
-    TextInColumn(canvas, Round(0.7 * W), headerY, W - 1, Win("Полученный результат"));
+    // The headings share one size, the largest in which every one fits.
+    const std::pair<TTextBox, std::string> headings[] = {
+        {grid.Cell(0, Round(0.025 * W), rule1), "N%"},
+        {grid.Cell(0, Round(0.12 * W), rule2), Win("Начальное слово")},
+        {grid.Cell(0, Round(0.38 * W), rule3), Win("Ожидаемый результат")},
+        {grid.Cell(0, Round(0.7 * W), W - 1), Win("Полученный результат")},
+    };
+    const TFontSpec font = canvas.Font();
+    TFontSpec shared = font;
+    for (const auto& [cell, text] : headings) {
+      const int size = FitCanvasText(canvas, text, cell.Right - cell.Left, cell.Bottom - cell.Top).Size;
+      if (size < shared.Size) shared.Size = size;
+    }
+    canvas.SetFont(shared);
+    for (const auto& [cell, text] : headings) CellText(canvas, Round(rowY(0)), cell, text, tips);
+    canvas.SetFont(font);
 
     for (int k = 1; k <= suite.TestCount; ++k) {
       const int y = Round(rowY(k));
       int numberX = Round(0.03 * W);
       if (k >= 10) numberX -= Round(0.01 * W);
-      TextInColumn(canvas, numberX, y, rule1, std::to_string(k) + ".");
-      TextInColumn(canvas, Round(0.09 * W), y, rule2, InitialWordText(suite.Tests[k].InitialWord));
-      TextInColumn(canvas, Round(0.37 * W), y, rule3, ExpectedText(suite.Tests[k].Expected));
+      CellText(canvas, y, grid.Cell(k, numberX, rule1), std::to_string(k) + ".", tips);
+      CellText(canvas, y, grid.Cell(k, Round(0.09 * W), rule2), InitialWordText(suite.Tests[k].InitialWord), tips);
+      CellText(canvas, y, grid.Cell(k, Round(0.37 * W), rule3), ExpectedText(suite.Tests[k].Expected), tips);
     }
-    return;
+    return tips;
   }
 
   const double b = rowY(i);
-  TextInColumn(canvas, Round(0.65 * W), Round(b), Round(0.96 * W), ObtainedText(suite.Tests[i].ObtainedWord));
+  const std::string& obtained = suite.Tests[i].ObtainedWord;
+  const TTextBox cell = grid.Cell(i, Round(0.65 * W), Round(0.96 * W));
+  CellText(canvas, Round(b), cell, ObtainedText(obtained), tips);
+  // A long obtained word is shown by its beginning: its tooltip holds it whole.
+  if (tips.empty() && obtained.size() > kObtainedShown) tips.push_back({cell, obtained});
   if (TestPassed(suite, i)) {
     canvas.SetPenColor(kGreen);
     canvas.MoveTo(Round(0.96 * W), Round(b + 0.25 * R));
@@ -92,6 +117,7 @@ void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N,
     canvas.Line(Round(0.96 * W), Round(b + 0.55 * R), Round(0.98 * W), Round(b + 0.12 * R));
     canvas.Line(Round(0.98 * W), Round(b + 0.55 * R), Round(0.96 * W), Round(b + 0.12 * R));
   }
+  return tips;
 }
 
 }  // namespace emu

@@ -3,6 +3,9 @@
 // obtained result and verdict mark at a time.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "exercises/task_file.h"
 #include "platform/canvas.h"
 
@@ -10,8 +13,9 @@ namespace emu {
 
 // i = 0 draws the table before the run; i = 1..TestCount fills in test i.
 // H is the picture's height minus 1, N = TestCount + 1, W the picture's width.
-// The pen keeps its colour and width afterwards.
-void DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W);
+// The pen keeps its colour and width afterwards. Every text keeps inside its
+// cell (see FitText); returns the texts cut short, for the cells' tooltips.
+std::vector<TTextTip> DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W);
 
 // What the results table shows for a value in each column.
 std::string InitialWordText(const std::string& initialWord);

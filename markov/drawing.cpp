@@ -58,6 +58,16 @@ void PaintRowBackground(Canvas& canvas, const TRuleListLayout& layout, int row, 
   DrawColumnPieces(canvas, layout, row);
 }
 
+// The place of a text in column `column` (0 the number) of a row: from its
+// x to 2 pixels before the next column's rule or the frame, and in height the
+// band a running row's highlight covers.
+TTextBox RuleTextBox(const TRuleListLayout& layout, int row, int column, int x) {
+  const int w = layout.Bounds.Width, h = layout.Bounds.Height, r = layout.Rows;
+  const std::vector<int> rules = RuleColumnSeparators(w, layout.HasComments);
+  const int right = column < static_cast<int>(rules.size()) ? rules[column] - 1 : w - 3;
+  return {x, Round((row + 0.1) * h / r + 2), right - 2, Round((row + 0.88) * h / r + 1)};
+}
+
 // Text on the white brush: its box is filled first, so a comment drawn again
 // over itself (a row repainted during a run) stays as crisp as the first time.
 void OpaqueTextOut(Canvas& canvas, int x, int y, const std::string& text) {
@@ -65,22 +75,40 @@ void OpaqueTextOut(Canvas& canvas, int x, int y, const std::string& text) {
   canvas.TextOut(x, y, text);
 }
 
+// A comment of up to 21 characters takes one line in the list's type, a longer
+// one two lines in a smaller type (its first 32 characters, then the rest);
+// where the column is too narrow for them, their type gets smaller down to the
+// readable size, and below that the comment is fitted to its place as every
+// text is (FitText), over the lines the row holds.
 void DrawComment(Canvas& canvas, const TRuleListLayout& layout, int row, const std::string& comment) {
   if (comment.empty()) return;
-  const int w = layout.Bounds.Width, h = layout.Bounds.Height, r = layout.Rows;
-  const int x = Round(w * 0.66);
+  const int h = layout.Bounds.Height, r = layout.Rows;
+  const int x = Round(layout.Bounds.Width * 0.66);
+  const TTextBox box = RuleTextBox(layout, row, 4, x);
+  const int room = box.Right - x;
   canvas.SetBrushColor(kWhite);
-  if (static_cast<int>(comment.size()) <= kOneLineComment) {
-    OpaqueTextOut(canvas, x, RowY(row + 0.17, h, r), comment);
-    return;
-  }
   const TFontSpec normal = canvas.Font();
-  TFontSpec small = normal;
-  small.Size = Round(0.67 * normal.Size);
-  canvas.SetFont(small);
-  OpaqueTextOut(canvas, x, RowY(row + 0.08, h, r), comment.substr(0, kCommentFirstLine));
-  if (comment.size() > static_cast<size_t>(kCommentFirstLine))
-    OpaqueTextOut(canvas, x, RowY(row + 0.47, h, r), comment.substr(kCommentFirstLine));
+  const bool oneLine = static_cast<int>(comment.size()) <= kOneLineComment;
+  std::vector<std::string> lines{comment.substr(0, kCommentFirstLine)};
+  std::vector<int> ys{RowY(row + (oneLine ? 0.17 : 0.08), h, r)};
+  if (!oneLine && comment.size() > static_cast<size_t>(kCommentFirstLine)) {
+    lines.push_back(comment.substr(kCommentFirstLine));
+    ys.push_back(RowY(row + 0.47, h, r));
+  }
+  TFontSpec font = normal;
+  if (!oneLine) font.Size = Round(0.67 * normal.Size);
+  canvas.SetFont(font);
+  const TFittedText fitted = FitCanvasLines(canvas, lines, comment, room, box.Bottom - box.Top);
+  font.Size = fitted.Size;
+  canvas.SetFont(font);
+  if (fitted.Lines != lines) {
+    lines = fitted.Lines;
+    const int lineHeight = canvas.TextHeight(comment);
+    const int top = box.Top + (box.Bottom - box.Top - static_cast<int>(lines.size()) * lineHeight) / 2;
+    ys.clear();
+    for (size_t i = 0; i < lines.size(); ++i) ys.push_back(top + static_cast<int>(i) * lineHeight);
+  }
+  for (size_t i = 0; i < lines.size(); ++i) OpaqueTextOut(canvas, x, ys[i], lines[i]);
   canvas.SetFont(normal);
 }
 
@@ -88,21 +116,31 @@ void DrawRuleTexts(Canvas& canvas, const TRuleListLayout& layout, int row, int s
   const int w = layout.Bounds.Width;
   const bool comments = layout.HasComments;
   const int y = RowY(row + 0.18, layout.Bounds.Height, layout.Rows);
-  canvas.TextOut(Round(w * (1 - 0.33 * comments) * (0.05 - 0.02 * (slot >= 10))), y, std::to_string(slot));
+  auto text = [&](int column, int x, const std::string& s) {
+    FittedTextOut(canvas, x, y, RuleTextBox(layout, row, column, x), s);
+  };
+  text(0, Round(w * (1 - 0.33 * comments) * (0.05 - 0.02 * (slot >= 10))), std::to_string(slot));
   if (IsEmptySlot(rule)) return;
-  if (!rule.LeftPart.empty()) canvas.TextOut(Round(w * (comments ? 0.08 : 0.12)), y, rule.LeftPart);
-  canvas.TextOut(Round(w * (comments ? 0.33 : 0.52)), y, rule.RuleType);
-  if (!rule.RightPart.empty()) canvas.TextOut(Round(w * (comments ? 0.415 : 0.62)), y, rule.RightPart);
+  if (!rule.LeftPart.empty()) text(1, Round(w * (comments ? 0.08 : 0.12)), rule.LeftPart);
+  text(2, Round(w * (comments ? 0.33 : 0.52)), rule.RuleType);
+  if (!rule.RightPart.empty()) text(3, Round(w * (comments ? 0.415 : 0.62)), rule.RightPart);
   if (comments) DrawComment(canvas, layout, row, rule.Comment);
 }
 
+// A letter wider than its cell is written in the largest smaller type that
+// fits (the next cell would cover its right part), kept at the middle of
+// where the list's type would stand.
 void DrawWordCell(Canvas& canvas, int j, double cellWidth, const TWordRow& row, int height, TColor color,
                   char symbol) {
-  const int left = Round((j - 0.5) * cellWidth);
+  const int left = Round((j - 0.5) * cellWidth), right = Round((j + 0.5) * cellWidth);
   canvas.SetPenColor(color);
   canvas.SetBrushColor(color);
-  canvas.Rectangle(left, Round(row.CellTop * height), Round((j + 0.5) * cellWidth), Round(row.CellBottom * height));
-  canvas.TextOut(left, Round(row.TextTop * height), std::string(1, symbol));
+  canvas.Rectangle(left, Round(row.CellTop * height), right, Round(row.CellBottom * height));
+  const std::string letter(1, symbol);
+  const int usual = canvas.TextHeight(letter);
+  const TFontSpec font = FitTextFont(canvas, letter, right - left);
+  canvas.TextOut(left, Round(row.TextTop * height) + (usual - canvas.TextHeight(letter)) / 2, letter);
+  canvas.SetFont(font);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "common/ui_memo.h"
 #include "common/ui_shared.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
@@ -81,6 +82,7 @@ void MarkovWindow::LayOut() {
   titleLabel_->resize(titleWidth + Div(metrics_.ScreenW, 100), titleLabel_->height());
   place(notesLabel_, controls_.NotesCaption);
   place(notesMemo_, controls_.Memo);
+  notesMemo_->resize(notesMemo_->width(), WholeLinesHeight(*notesMemo_, controls_.Memo.Height));
   wordPicture_->move(controls_.WordPicture.Left, controls_.WordPicture.Top);
   wordPicture_->SetPictureSize(controls_.WordPicture.Width, controls_.WordPicture.Height);
   rulesPicture_->SetPictureSize(1200, 1000);

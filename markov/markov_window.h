@@ -144,6 +144,7 @@ class MarkovWindow : public EmulatorWindow {
   bool showSequence_ = false;
   bool sequenceShown_ = false;   // the memo shows the sequence of the run in progress
   int memoLogLength_ = 0;        // how much of the log the memo holds
+  int memoTextLength_ = 0;       // the memo's characters for it (word joiners included)
   QElapsedTimer memoShown_;      // since the memo last took a piece of the log
   std::string keptWord_;         // the user's word while the tests run
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -98,7 +99,8 @@ void MarkovWindow::LayOutNotesMemo() {
 void MarkovWindow::ShowSequenceInMemo() {
   sequenceShown_ = true;
   notesLabel_->hide();
-  notesMemo_->setGeometry(notesMemo_->x(), SequenceMemoTop(metrics_), notesMemo_->width(), MemoHeight(metrics_, true));
+  notesMemo_->setGeometry(notesMemo_->x(), SequenceMemoTop(metrics_), notesMemo_->width(),
+                          WholeLinesHeight(*notesMemo_, MemoHeight(metrics_, true)));
   notesMemo_->clear();
   memoLogLength_ = 0;
   memoShown_.invalidate();
@@ -110,14 +112,16 @@ void MarkovWindow::ShowNotesInMemo() {
   notesLabel_->show();
   SetMemoLines(*notesMemo_, RestoreComments(Shared().CommentLines));
   memoLogLength_ = 0;
-  notesMemo_->resize(notesMemo_->width(), MemoHeight(metrics_, false));
+  notesMemo_->resize(notesMemo_->width(), WholeLinesHeight(*notesMemo_, MemoHeight(metrics_, false)));
   LayOutNotesMemo();
 }
 
 // The log only grows between two steps, so the memo takes the new piece
 // alone. Still the memo lays its one long line out again at every change:
 // during a continuous run, which no eye follows step by step, it takes the
-// log at most every 40 ms, and in full once the run has ended.
+// log at most every 40 ms, and in full once the run has ended. The memo
+// follows the newest step unless the user has scrolled it up; it wraps at
+// spaces only (each piece " (n,r)-> word" starts with one).
 void MarkovWindow::ShowLogInMemo() {
   constexpr int kContinuousInterval = 40;  // ms
   const TRunStatus& status = Shared().Status;
@@ -125,19 +129,25 @@ void MarkovWindow::ShowLogInMemo() {
       memoShown_.elapsed() < kContinuousInterval)
     return;
   memoShown_.start();
+  QScrollBar& bar = *notesMemo_->verticalScrollBar();
+  const bool follow = bar.value() >= bar.maximum();
   const std::string& log = algorithm_.Run.TransformationLog;
   const int size = static_cast<int>(log.size());
   QTextDocument* document = notesMemo_->document();
-  if (memoLogLength_ > 0 && memoLogLength_ <= size && document->characterCount() - 1 == memoLogLength_) {
+  if (memoLogLength_ > 0 && memoLogLength_ <= size && document->characterCount() - 1 == memoTextLength_) {
     if (memoLogLength_ < size) {
       QTextCursor end(document);
       end.movePosition(QTextCursor::End);
-      end.insertText(ToQ(log.substr(memoLogLength_)));
+      const QString piece = BreakAtSpacesOnly(ToQ(log.substr(memoLogLength_)));
+      end.insertText(piece);
+      memoTextLength_ += static_cast<int>(piece.size());
     }
   } else {
-    notesMemo_->setPlainText(ToQ(log));
+    SetReadingText(*notesMemo_, {log});
+    memoTextLength_ = document->characterCount() - 1;
   }
   memoLogLength_ = size;
+  if (follow) bar.setValue(bar.maximum());
 }
 
 void MarkovWindow::ClearMainView() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -73,9 +74,9 @@ class Canvas {
 };
 
 // Where a text is wider than its room, makes the canvas's font the largest
-// smaller type in which it fits (down to 1 point). Returns the font the canvas
-// had, for the caller to put back.
-inline TFontSpec FitTextFont(Canvas& canvas, const std::string& text, int room) {
+// smaller type in which it fits, down to `smallest`. Returns the font the
+// canvas had, for the caller to put back.
+inline TFontSpec FitTextFont(Canvas& canvas, const std::string& text, int room, int smallest = ReadableTypeSize) {
   const TFontSpec font = canvas.Font();
   if (canvas.TextWidth(text) <= room) return font;
   TFontSpec smaller = font;
@@ -83,9 +84,39 @@ inline TFontSpec FitTextFont(Canvas& canvas, const std::string& text, int room) 
     smaller.Size = size;
     canvas.SetFont(smaller);
     return canvas.TextWidth(text);
-  }, 1);
+  }, smallest < font.Size ? smallest : font.Size);
   canvas.SetFont(smaller);
   return font;
 }
+
+// The place a text must keep inside: x from Left to Right, y from Top to
+// Bottom (Right and Bottom exclusive).
+struct TTextBox {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TTextBox&) const = default;
+};
+
+// A text drawn cut short, with its place: the whole text is that place's tooltip.
+struct TTextTip {
+  TTextBox Box;
+  std::string Text;  // Windows-1251
+};
+
+// The text laid out by FitText in the canvas's font for a room `room` wide and
+// `height` high.
+TFittedText FitCanvasText(Canvas& canvas, const std::string& text, int room, int height);
+
+// A text set in lines of its own (a long comment's two lines) in the
+// canvas's font: in the largest size down to the readable one in which every
+// line fits `room`; where none does, the whole text as FitCanvasText lays it
+// out at the readable size. The canvas keeps its font.
+TFittedText FitCanvasLines(Canvas& canvas, const std::vector<std::string>& lines, const std::string& whole, int room,
+                           int height);
+
+// Writes a text that must keep inside its box: on one line at (x, y) in the
+// canvas's font where it fits, else as FitText lays it out between x and the
+// box's right edge, more than one line centred in the box's height. The canvas
+// keeps its font. Returns whether the text was cut.
+bool FittedTextOut(Canvas& canvas, int x, int y, const TTextBox& box, const std::string& text);
 
 }  // namespace emu

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "platform/qt_canvas.h"
+#include "platform/qt_text.h"
 
 namespace emu {
 
@@ -44,6 +46,7 @@ const QPixmap& PictureBox::Pixmap() const {
 // Only what was drawn on is shown again.
 void PictureBox::Draw(const std::function<void(Canvas&)>& painter) {
   Materialize();
+  tips_.clear();
   QRect touched;
   {
     QtCanvas canvas(pixmap_, state_);
@@ -89,6 +92,25 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBox::leaveEvent(QEvent*) {
   if (OnMouseLeave) OnMouseLeave();
+}
+
+std::string PictureBox::TipAt(int x, int y) const {
+  for (const TTextTip& tip : tips_)
+    if (x >= tip.Box.Left && x < tip.Box.Right && y >= tip.Box.Top && y < tip.Box.Bottom) return tip.Text;
+  return {};
+}
+
+bool PictureBox::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::string text = TipAt(help->pos().x(), help->pos().y());
+  if (text.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), ToQ(text), this);
+  }
+  return true;
 }
 
 }  // namespace emu

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -26,6 +27,13 @@ class PictureBox : public QWidget {
   void Draw(const std::function<void(Canvas&)>& painter);
   void SetRecorder(Canvas* recorder) { recorder_ = recorder; }
 
+  // Texts drawn cut short: hovering over one's place shows it whole. A new
+  // drawing may cover them, so Draw forgets them.
+  void SetTips(std::vector<TTextTip> tips) { tips_ = std::move(tips); }
+  const std::vector<TTextTip>& Tips() const { return tips_; }
+  // The whole text of the tip at (x, y), empty where there is none.
+  std::string TipAt(int x, int y) const;
+
   std::function<void(int x, int y)> OnClick;
   std::function<void(int x, int y)> OnDoubleClick;
   std::function<void(int x, int y)> OnMouseMove;
@@ -37,6 +45,7 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The bitmap is made, white, when it is first drawn on or read: a window
@@ -48,6 +57,7 @@ class PictureBox : public QWidget {
   QSize size_{1, 1};
   TCanvasState state_;
   Canvas* recorder_ = nullptr;
+  std::vector<TTextTip> tips_;
 };
 
 }  // namespace emu

@@ -14,4 +14,9 @@ std::string FromQ(const QString& text);
 QString Utf8ToQ(const std::string& utf8);
 std::string QToUtf8(const QString& text);
 
+// The text with a word joiner (U+2060) at every place a line may break that
+// does not follow a space: a memo wraps it at spaces only, never inside a
+// token such as "(8,1)->" or "'-->'" (a token longer than a line still breaks).
+QString BreakAtSpacesOnly(const QString& text);
+
 }  // namespace emu

@@ -99,28 +99,38 @@ void DrawEntry(Canvas& canvas, const TCellBox& box, const TTuringCell& cell, con
                 metrics);
 }
 
-// A comment line in the canvas's font where it fits its cell, else in the
-// largest smaller type that fits; the canvas keeps its font.
-void FittedCellText(Canvas& canvas, const TCellBox& box, int x, int y, const std::string& text) {
-  const TFontSpec font = FitTextFont(canvas, text, box.Right - 1 - x);
-  CellText(canvas, box, x, y, text);
-  canvas.SetFont(font);
-}
-
+// A comment of up to 19 characters takes one line in the view's type, a longer
+// one two lines in a smaller type (its first 28 characters, then the rest);
+// where the cell is too narrow for them, their type gets smaller down to the
+// readable size, and below that the comment is fitted to its cell as every
+// text is (FitText). The lines stand centred in the cell's height.
 void DrawComment(Canvas& canvas, const TCellBox& box, const std::string& comment, const TTuringMetrics& metrics) {
   if (comment.empty()) return;
   const int x = box.Left + kCellPadding;
-  if (static_cast<int>(comment.size()) <= kShortComment) {
-    FittedCellText(canvas, box, x, CenteredTextTop(canvas, box), comment);
-    return;
-  }
   const TFontSpec normal = canvas.Font();
-  canvas.SetFont(PictureFont(Round(metrics.FontSize * 0.67)));
+  std::vector<std::string> lines{comment};
+  if (static_cast<int>(comment.size()) > kShortComment) {
+    canvas.SetFont(PictureFont(Round(metrics.FontSize * 0.67)));
+    lines = {comment.substr(0, kLongCommentFirstLine)};
+    if (comment.size() > static_cast<size_t>(kLongCommentFirstLine))
+      lines.push_back(comment.substr(kLongCommentFirstLine));
+  }
+  const TFittedText fitted =
+      FitCanvasLines(canvas, lines, comment, box.Right - 1 - x, box.Bottom - box.Top - 2);
+  TFontSpec font = canvas.Font();
+  font.Size = fitted.Size;
+  canvas.SetFont(font);
+  const int count = static_cast<int>(fitted.Lines.size());
   const int lineHeight = canvas.TextHeight("Wq");
-  const int y = box.Top + (box.Bottom - box.Top - 2 * lineHeight) / 2;
-  FittedCellText(canvas, box, x, y, comment.substr(0, kLongCommentFirstLine));
-  if (comment.size() > static_cast<size_t>(kLongCommentFirstLine))
-    FittedCellText(canvas, box, x, y + lineHeight, comment.substr(kLongCommentFirstLine));
+  // A long comment's lines stand where its two lines would, even when the
+  // second is empty.
+  const bool longForm = static_cast<int>(comment.size()) > kShortComment && fitted.Lines == lines;
+  const int stacked = longForm ? 2 : count;
+  int y = stacked == 1 ? CenteredTextTop(canvas, box) : box.Top + (box.Bottom - box.Top - stacked * lineHeight) / 2;
+  for (const std::string& line : fitted.Lines) {
+    CellText(canvas, box, x, y, line);
+    y += lineHeight;
+  }
   canvas.SetFont(normal);
 }
 

@@ -89,7 +89,8 @@ void TuringWindow::LayOut() {
   statusLabel_->setGeometry(Round(W / 3.4), tapeLabel_->y() + Div(H, 28), Div(W, 2),
                       QFontMetrics(LabelFont(Round(1.4 * F))).height() + 2);
   notesLabel_->setGeometry(Div(W, 4), Round(H * 0.645), Div(W, 2), QFontMetrics(LabelFont(F)).height() + 2);
-  notesMemo_->setGeometry(Div(W, 35), Round(H * 0.68), windowW_ - Div(windowW_, 18), Round(H / 5.5));
+  notesMemo_->setGeometry(Div(W, 35), Round(H * 0.68), windowW_ - Div(windowW_, 18),
+                          WholeLinesHeight(*notesMemo_, Round(H / 5.5)));
   programPicture_->SetPictureSize(1200, 1000);
 
   LayOutToolButtons(W, {1, 2, 3, 4, 5});

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "markov/markov_editor.h"
+#include "support/memo_checks.h"
 #include "support/markov_window_fixture.h"
 #include "support/turing_window_fixture.h"
 #include "turing/turing_editor.h"
@@ -121,7 +122,8 @@ TEST_F(TuringEditorWindowTest, ClickSelectsAFilledCellAndASecondClickOpensItForE
 }
 
 // The grid never scrolls sideways (every column shows whole in its box) and
-// the help's last line shows without scrolling, on both screen sizes.
+// shows whole rows, no row cut in half at its foot; the help's last line shows
+// without scrolling, and its lines break at spaces only; on both screen sizes.
 template <class Editor>
 void ExpectGridAndHelpFit(Editor& editor, QTableWidget& grid) {
   editor.show();
@@ -133,6 +135,9 @@ void ExpectGridAndHelpFit(Editor& editor, QTableWidget& grid) {
   EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
   EXPECT_LE(grid.geometry().right(), editor.gridBox_->viewport()->width());
   EXPECT_EQ(editor.helpMemo_->verticalScrollBar()->maximum(), 0) << "the help scrolls";
+  EXPECT_EQ(grid.viewport()->height() % grid.rowHeight(0), 0)
+      << "rows of " << grid.rowHeight(0) << " in " << grid.viewport()->height() << " pixels";
+  EXPECT_EQ(test::LinesBrokenInsideTokens(*editor.helpMemo_), std::vector<QString>{});
   editor.MayClose = true;
   editor.close();
 }

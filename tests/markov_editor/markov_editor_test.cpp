@@ -343,7 +343,7 @@ TEST_F(MarkovEditorTest, ShownModallyItHandsTheAcceptedProgramBack) {
 }
 
 TEST_F(MarkovEditorTest, HelpPaneHoldsTheEditorHelp) {
-  const QStringList lines = form_->helpMemo_->toPlainText().split('\n');
+  const QStringList lines = form_->helpMemo_->toPlainText().remove(QChar(0x2060)).split('\n');
   ASSERT_EQ(lines.size(), 5);
   EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("не более 40 символов.")));
   EXPECT_TRUE(lines[4].startsWith(QString::fromUtf8("    Для прокрутки текста программы")));

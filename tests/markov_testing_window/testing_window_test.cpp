@@ -258,6 +258,26 @@ TEST_F(MarkovTestingTest, LoopsAndOverlongWordsEndAbnormallyWithoutAMessage) {
 
 // Each F7 on the results reads the task again, so an alternative line shows
 // either of its pairs; the program's keys stay off meanwhile.
+// What the table cannot show whole is whole in its cell's tooltip: an expected
+// word too long for its cell and an obtained word shown by its beginning.
+TEST_F(MarkovTestingTest, TextsCutShortAreWholeInTheirCellsTooltips) {
+  const std::string obtained(30, 'W'), expected(100, 'W');
+  SetRule(1, "a", obtained, true);
+  SetWord("a");
+  WriteTask("001.mrt", "Long words.", {"a " + expected});
+  Form().chooseTaskAction_->trigger();
+  ClickListLine(0);
+  ASSERT_TRUE(InResultsView());
+  const PictureBox& picture = *Form().resultsPicture_;
+  std::vector<std::string> tips;
+  for (const TTextTip& tip : picture.Tips()) {
+    tips.push_back(tip.Text);
+    EXPECT_EQ(picture.TipAt((tip.Box.Left + tip.Box.Right) / 2, (tip.Box.Top + tip.Box.Bottom) / 2), tip.Text);
+  }
+  EXPECT_EQ(tips, (std::vector<std::string>{expected, obtained}));
+  EXPECT_EQ(picture.TipAt(1, 1), "");
+}
+
 TEST_F(MarkovTestingTest, F7RerunsTheTaskWhileProgramKeysDoNothing) {
   LoadRewriter("ab");
   WriteTask("006.mrt", "Задача.", {"aa cc a c", "b c"});

@@ -22,6 +22,7 @@
 #include <map>
 
 #include "common/help_window.h"
+#include "common/ui_memo.h"
 #include "markov/markov_editor.h"
 #include "platform/cp1251.h"
 #include "platform/picture_box.h"
@@ -597,25 +598,25 @@ TEST_F(MarkovWindowTest, TheSequenceDisplayShowsTheLogDuringARunAndTheNotesAfter
   EXPECT_EQ(Form().sequenceAction_->text(), Q("Показывать только текущее слово при выполнении программы"));
 
   Key(Qt::Key_F8);
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("ab"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"ab"});
   EXPECT_TRUE(Form().notesLabel_->isHidden());
   Key(Qt::Key_F8);
   Key(Qt::Key_F8);
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("ab (1,1)-> bb (2,2)-> cb"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"ab (1,1)-> bb (2,2)-> cb"});
   Key(Qt::Key_Backspace);
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("ab (1,1)-> bb"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"ab (1,1)-> bb"});
   Key(Qt::Key_F8);
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("ab (1,1)-> bb (2,2)-> cb"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"ab (1,1)-> bb (2,2)-> cb"});
 
   Form().sequenceAction_->trigger();  // off during the run: the notes come back at once
   EXPECT_EQ(Form().sequenceAction_->text(), Q("Показывать последовательность преобразований слова при выполнении программы"));
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("note"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"note"});
   Form().sequenceAction_->trigger();
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("ab (1,1)-> bb (2,2)-> cb"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"ab (1,1)-> bb (2,2)-> cb"});
 
   Key(Qt::Key_F9);
   EXPECT_FALSE(Status().Running);
-  EXPECT_EQ(Form().notesMemo_->toPlainText(), Q("note"));
+  EXPECT_EQ(MemoLines(*Form().notesMemo_), std::vector<std::string>{"note"});
   EXPECT_FALSE(Form().notesLabel_->isHidden());
   EXPECT_EQ(Form().notesMemo_->y(), 515);
 }

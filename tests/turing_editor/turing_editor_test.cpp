@@ -241,7 +241,7 @@ TEST_F(TuringEditorTest, CancelAndClosingLeaveTheModel) {
 }
 
 TEST_F(TuringEditorTest, HelpPaneHoldsTheEditorHelp) {
-  const QStringList lines = form_->helpMemo_->toPlainText().split('\n');
+  const QStringList lines = form_->helpMemo_->toPlainText().remove(QChar(0x2060)).split('\n');
   ASSERT_EQ(lines.size(), 6);
   EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("     Управляющие клавиши: Ctrl+O")));
   EXPECT_TRUE(form_->helpMemo_->isReadOnly());
