@@ -7,19 +7,18 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "analysis/mutants.h"
+#include "bench/temp_folder.h"
 #include "turing/execution.h"
 #include "turing/program_file.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace emu;
 
 const std::string kSymbols = "abcdefgh";
@@ -64,28 +63,21 @@ std::vector<TLintTest> TenTests(const TTuringProgram& program) {
 // The program and its task in a temporary folder.
 class TaskFolder {
  public:
-  TaskFolder() {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("tm-mutants-bench-" + std::to_string(rd()));
-    fs::create_directories(dir_);
+  TaskFolder() : folder_("tm-mutants-bench-") {
     TTuringMachine machine;
     machine.Program = FullProgram();
     TCommentLines comments{};
     comments[1] = kCommentTerminator;
-    std::ofstream(dir_ / "full.trn", std::ios::binary) << BuildTuringFile(machine, comments);
+    std::ofstream(folder_.Path() / "full.trn", std::ios::binary) << BuildTuringFile(machine, comments);
     std::string task = "Full table\r\n{a,b,c,d,e,f,g,h}\r\n";
     for (const TLintTest& test : TenTests(machine.Program)) task += test.InitialWord + " " + test.Expected + "\r\n";
-    std::ofstream(dir_ / "001.trt", std::ios::binary) << task;
-    command_ = "cd '" + dir_.string() + "' && '" + TM_CHECK_EXE + "' mutants full.trn 001.trt >/dev/null 2>&1";
-  }
-  ~TaskFolder() {
-    std::error_code error;
-    fs::remove_all(dir_, error);
+    std::ofstream(folder_.Path() / "001.trt", std::ios::binary) << task;
+    command_ = folder_.CheckerCommand("mutants full.trn 001.trt");
   }
   const std::string& Command() const { return command_; }
 
  private:
-  fs::path dir_;
+  TempFolder folder_;
   std::string command_;
 };
 
@@ -100,7 +92,7 @@ void BM_MutantsCommand(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_MutantsCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MutantsCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MutantsAnalysis(benchmark::State& state) {
   const TTuringProgram program = FullProgram();

@@ -2,17 +2,14 @@
 // of them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 
+#include "tests/support/bundled_examples.h"
 #include "tests/support/test_support.h"
 
 namespace emu {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Counts(int mutants, int killed, int equivalent, int survived) {
   return "mutants: " + std::to_string(mutants) + "\nkilled: " + std::to_string(killed) +
@@ -43,23 +40,17 @@ TEST(BundledExamplesMutantsTest, TasksKillEveryMutantButTheListedOnes) {
       {"005_erase_a.mar", Counts(4, 4, 0, 0)},
       {"006_reverse.mar", Counts(214, 204, 10, 0)},
   };
-  const fs::path data = fs::path(TM_SOURCE_DIR) / "data";
-  const std::regex exampleName(R"((\d{3})_.*\.(trn|mar))");
   int examples = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const std::string name = entry.path().filename().string();
-    std::smatch match;
-    if (!std::regex_match(name, match, exampleName)) continue;
+  for (const test::TBundledExample& example : test::BundledExamples()) {
     ++examples;
-    const fs::path task = data / (match[1].str() + (match[2] == "trn" ? ".trt" : ".mrt"));
-    const auto listed = expected.find(name);
-    ASSERT_NE(listed, expected.end()) << name << " is missing from the list";
+    const auto listed = expected.find(example.Name);
+    ASSERT_NE(listed, expected.end()) << example.Name << " is missing from the list";
     std::string out;
     std::string err;
     const int survivors = listed->second.find("survived: 0\n") == std::string::npos ? 1 : 0;
-    EXPECT_EQ(test::RunChecker({"mutants", entry.path().string(), task.string()}, &out, &err), survivors)
-        << name << "\n" << err;
-    EXPECT_EQ(out, listed->second) << name;
+    EXPECT_EQ(test::RunChecker({"mutants", example.Program.string(), example.Task.string()}, &out, &err), survivors)
+        << example.Name << "\n" << err;
+    EXPECT_EQ(out, listed->second) << example.Name;
   }
   EXPECT_EQ(examples, static_cast<int>(expected.size()));
 }

@@ -136,11 +136,11 @@ TEST_F(MutantsCommandTest, LengthBoundsTheSearch) {
 TEST_F(MutantsCommandTest, CsvHasAHeaderAndQuotesAsRfc4180) {
   EXPECT_EQ(Check({"mutants", "ab.mar", "ab.mrt", "--csv"}), 1);
   const std::string rows = out_;
-  EXPECT_EQ(rows.substr(0, rows.find("1,left")),
+  EXPECT_EQ(rows.substr(0, rows.find("1,\"left")),
             "where,change,test\r\n1,deleted,aab yx\r\n1,swapped with 2,aab yx\r\n1,terminal,aab yx\r\n");
   EXPECT_NE(rows.find("1,\"left \"\"ab\"\" → \"\"bb\"\"\",aab yx\r\n"), std::string::npos) << rows;
   EXPECT_NE(rows.find("1,\"right \"\"x\"\" → \"\"\"\"\",aab yx\r\n"), std::string::npos) << rows;
-  EXPECT_EQ(rows.substr(rows.size() - 18), "\r\n2,terminal,aa yy\r\n");
+  EXPECT_EQ(rows.substr(rows.size() - 20), "\r\n2,terminal,aa yy\r\n");
   EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 14);
   // No survivor: the header alone.
   EXPECT_EQ(Check({"mutants", "erase.trn", "erase.trt", "--csv"}), 0);
