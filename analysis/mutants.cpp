@@ -73,16 +73,18 @@ class ShortLexWords {
 };
 
 // The test line that a word and the model's result on it make: the word and
-// the result as a task file writes them. A Turing result with blanks inside
-// has no such form; "<!>" then stands for it. Nothing when a task file cannot
-// hold the word (the text "<>" reads as the empty word) or the model would not
-// pass the line (a result that reads as a pattern, such as "<>").
+// the result as a task file writes them. A Turing result that a task line
+// cannot hold (blanks inside, or more than the 200 characters it keeps of a
+// result) is written "<!>" instead. Nothing when a task file cannot hold the
+// word (the text "<>" reads as the empty word) or the model would not pass the
+// line (a result that reads as a pattern, such as "<>").
 std::optional<TLintTest> LineFor(const std::string& word, const TTestRunResult& model) {
   if (word == kEmptyWordPattern) return std::nullopt;
   TLintTest line;
   line.InitialWord = word.empty() ? kEmptyWordPattern : word;
-  line.Expected = model.Obtained.find(' ') != std::string::npos && !model.Abnormal ? kAnyNonEmptyPattern
-                                                                                   : ShownObtained(model);
+  line.Expected = ShownObtained(model);
+  if (line.Expected.find(' ') != std::string::npos || line.Expected.size() > static_cast<size_t>(ExpectedLength))
+    line.Expected = kAnyNonEmptyPattern;
   if (!PassesTest(line, model)) return std::nullopt;
   return line;
 }
