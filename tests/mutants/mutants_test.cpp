@@ -15,13 +15,16 @@ namespace {
 using test::MakeAlgorithm;
 using test::MakeMachine;
 
+// A model and the number of mutants made of it.
+template <typename TModel>
+struct TCountCase {
+  const char* What;
+  TModel Model;
+  int Mutants;
+};
+
 TEST(TuringMutants, MakesOnlyMutantsTheEditorCanHold) {
-  struct TCase {
-    const char* What;
-    TTuringMachine Machine;
-    int Mutants;
-  };
-  const std::vector<TCase> cases = {
+  const std::vector<TCountCase<TTuringMachine>> cases = {
       // aR1 over ^a!: writes ^ (not !), moves L (aN1 would stay put for
       // ever, which the editor makes a stop), stops; not emptied, the only entry.
       {"one entry", MakeMachine("^a!", {{1, 'a', "aR1"}}), 3},
@@ -33,16 +36,11 @@ TEST(TuringMutants, MakesOnlyMutantsTheEditorCanHold) {
       {"target beyond the entries", MakeMachine("^a", {{1, 'a', "aR3"}}), 6},
   };
   const std::vector<TLintTest> tests = {{3, 1, "a", "<@>"}, {4, 1, "<>", "<@>"}};
-  for (const TCase& c : cases) EXPECT_EQ(TuringMutants(c.Machine.Program, tests, 2).Mutants, c.Mutants) << c.What;
+  for (const auto& c : cases) EXPECT_EQ(TuringMutants(c.Model.Program, tests, 2).Mutants, c.Mutants) << c.What;
 }
 
 TEST(MarkovMutants, MakesTheChangesOfEveryRule) {
-  struct TCase {
-    const char* What;
-    TMarkovAlgorithm Algorithm;
-    int Mutants;
-  };
-  const std::vector<TCase> cases = {
+  const std::vector<TCountCase<TMarkovAlgorithm>> cases = {
       // Not deleted, the only rule; terminal; "a" deleted or replaced by b.
       {"one rule", MakeAlgorithm({{1, "a", kOrdinaryMarker, ""}}), 3},
       // Per rule: deleted, made terminal, left part "aa" less either a (one
@@ -54,12 +52,12 @@ TEST(MarkovMutants, MakesTheChangesOfEveryRule) {
       {"compacted", MakeAlgorithm({{3, "a", kTerminalMarker, "b"}, {7, "b", kOrdinaryMarker, ""}}), 11},
   };
   const std::vector<TLintTest> tests = {{3, 1, "ab", "<@>"}, {4, 1, "<>", "<@>"}};
-  for (const TCase& c : cases) EXPECT_EQ(MarkovMutants(c.Algorithm.Program, tests, 1).Mutants, c.Mutants) << c.What;
+  for (const auto& c : cases) EXPECT_EQ(MarkovMutants(c.Model.Program, tests, 1).Mutants, c.Mutants) << c.What;
   // A character of the tests' initial words is in use: c adds a replacement
   // of each of the three characters of the parts.
   std::vector<TLintTest> withC = tests;
   withC.push_back({5, 1, "c", "<@>"});
-  EXPECT_EQ(MarkovMutants(cases[2].Algorithm.Program, withC, 1).Mutants, 14);
+  EXPECT_EQ(MarkovMutants(cases[2].Model.Program, withC, 1).Mutants, 14);
 }
 
 TEST(TuringMutants, SearchesTheFirstTwentyThousandWordsInShortLexOrder) {
