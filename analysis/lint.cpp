@@ -88,22 +88,6 @@ bool TuringCanStop(const TTuringProgram& program, const std::array<bool, StateCo
   return false;
 }
 
-// How a test's obtained word is shown: as the test command shows it.
-std::string ShownObtained(const TTestRunResult& result) {
-  if (result.Abnormal) return kLoopingPattern;
-  return result.Obtained.empty() ? kEmptyWordPattern : result.Obtained;
-}
-
-// The verdict of one run, as the windows judge a test.
-bool Passes(const TLintTest& test, const TTestRunResult& result) {
-  TTaskSuite suite;
-  suite.Tests[1].InitialWord = test.InitialWord;
-  suite.Tests[1].Expected = test.Expected;
-  suite.TestCount = 1;
-  EvaluateTest(suite, result.Obtained, 1, result.Abnormal);
-  return TestPassed(suite, 1);
-}
-
 // Runs every test with run(initial word) and gives a finding for each one the
 // program fails.
 template <typename Run>
@@ -111,7 +95,7 @@ std::vector<TLintFinding> FailedTests(const std::vector<TLintTest>& tests, const
   std::vector<TLintFinding> findings;
   for (const TLintTest& test : tests) {
     const TTestRunResult result = run(test.InitialWord);
-    if (Passes(test, result)) continue;
+    if (PassesTest(test, result)) continue;
     findings.push_back(Finding(TestFails, taskName + ":" + std::to_string(test.Line),
                                Win("Тест «") + test.InitialWord + Win("» не пройден: получено «") +
                                    ShownObtained(result) + Win("», ожидалось «") + test.Expected + Win("»."),
@@ -187,6 +171,20 @@ std::vector<TLintFinding> LintMarkovProgram(const TMarkovProgram& program) {
   }
   SortFindings(findings);
   return findings;
+}
+
+std::string ShownObtained(const TTestRunResult& result) {
+  if (result.Abnormal) return kLoopingPattern;
+  return result.Obtained.empty() ? kEmptyWordPattern : result.Obtained;
+}
+
+bool PassesTest(const TLintTest& test, const TTestRunResult& result) {
+  TTaskSuite suite;
+  suite.Tests[1].InitialWord = test.InitialWord;
+  suite.Tests[1].Expected = test.Expected;
+  suite.TestCount = 1;
+  EvaluateTest(suite, result.Obtained, 1, result.Abnormal);
+  return TestPassed(suite, 1);
 }
 
 std::vector<TLintTest> LintTestsOf(const std::vector<TTaskLine>& lines) {

@@ -46,6 +46,13 @@ struct TLintTest {
   std::string Expected;
 };
 
+// The verdict of one run of a test, as the windows judge it.
+bool PassesTest(const TLintTest& test, const TTestRunResult& result);
+
+// A run's result as a task file and the test command write it: the word, "<>"
+// for the empty word, "<l>" for an abnormal end.
+std::string ShownObtained(const TTestRunResult& result);
+
 // Every pair of every test line, in file order.
 std::vector<TLintTest> LintTestsOf(const std::vector<TTaskLine>& lines);
 

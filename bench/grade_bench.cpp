@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "bench/temp_folder.h"
 
 namespace {
 
@@ -37,27 +38,21 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // A class of 1000 submissions, in turn each of the variants of an example.
 class GradeFolder {
  public:
-  GradeFolder(const std::string& task, const std::vector<std::string>& variants, const std::string& extension) {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("tm-grade-bench-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-    fs::copy_file(kData / task, dir_ / task);
-    command_ = "cd '" + dir_.string() + "' && '" + TM_CHECK_EXE + "' grade " + task;
+  GradeFolder(const std::string& task, const std::vector<std::string>& variants, const std::string& extension)
+      : folder_("tm-grade-bench-") {
+    fs::copy_file(kData / task, folder_.Path() / task);
+    std::string arguments = "grade " + task;
     for (size_t i = 0; i < 1000; ++i) {
       const std::string name = std::to_string(i) + extension;
-      WriteBytes(dir_ / name, variants[i % variants.size()]);
-      command_ += " " + name;
+      WriteBytes(folder_.Path() / name, variants[i % variants.size()]);
+      arguments += " " + name;
     }
-    command_ += " --seed 1 >/dev/null 2>&1";
-  }
-  ~GradeFolder() {
-    std::error_code error;
-    fs::remove_all(dir_, error);
+    command_ = folder_.CheckerCommand(arguments + " --seed 1");
   }
   const std::string& Command() const { return command_; }
 
  private:
-  fs::path dir_;
+  TempFolder folder_;
   std::string command_;
 };
 

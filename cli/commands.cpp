@@ -13,6 +13,7 @@
 #include "common/program_files.h"
 #include "common/text_utils.h"
 #include "analysis/lint.h"
+#include "analysis/mutants.h"
 #include "exercises/task_file.h"
 #include "markov/execution.h"
 #include "markov/report.h"
@@ -150,9 +151,79 @@ std::string TabField(std::string_view utf8) {
 // A text of a file (Windows-1251) as a field.
 std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
 
+// A task file inspected for a program, as lint and mutants read it, or
+// nothing, with one line on err, where the test command would refuse it: an empty program, then a task the windows would not load,
+// then a task of another alphabet.
+std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const std::string& path,
+                                            std::ostream& err) {
+  if (program.IsEmpty()) {
+    err << Cp1251ToUtf8(NoProgramMessage()) << "\n";
+    return std::nullopt;
+  }
+  TTaskFileInfo info = InspectTaskFile(path);
+  if (info.Error) {
+    err << DescribeTaskFileError(path, *info.Error) << "\n";
+    return std::nullopt;
+  }
+  TTaskSuite task;
+  task.TaskAlphabet = info.Alphabet;
+  if (const auto refusal = program.RefuseTask(task)) {
+    err << Cp1251ToUtf8(*refusal) << "\n";
+    return std::nullopt;
+  }
+  return info;
+}
+
 std::string WithoutLineEnd(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
+}
+
+// A field of a TAB-separated line (UTF-8).
+std::string TabField(const std::string& field) { return field; }
+
+// A mutant's change as mutants prints it (UTF-8): "bR4 → aR4", "emptied",
+// "deleted", "swapped with 5", "terminal", "ordinary", "left "ab" → "a"".
+std::string DescribeChange(const TMutation& change) {
+  const auto quoted = [](const std::string& part) { return "\"" + Cp1251ToUtf8(part) + "\""; };
+  switch (change.Kind) {
+    case TMutationKind::Cell:
+      return Cp1251ToUtf8(change.Before) + " → " + Cp1251ToUtf8(change.After);
+    case TMutationKind::Emptied:
+      return "emptied";
+    case TMutationKind::Deleted:
+      return "deleted";
+    case TMutationKind::Swapped:
+      return "swapped with " + std::to_string(change.Other);
+    case TMutationKind::Terminal:
+      return "terminal";
+    case TMutationKind::Ordinary:
+      return "ordinary";
+    case TMutationKind::LeftPart:
+      return "left " + quoted(change.Before) + " → " + quoted(change.After);
+    case TMutationKind::RightPart:
+      return "right " + quoted(change.Before) + " → " + quoted(change.After);
+  }
+  return "";
+}
+
+void PrintMutants(const TMutantReport& report, bool csv, std::ostream& out) {
+  if (csv) {
+    out << "where,change,test\r\n";
+    for (const TMutantSurvivor& survivor : report.Survivors)
+      out << CsvField(Cp1251ToUtf8(survivor.Where)) << ',' << CsvField(DescribeChange(survivor.Change)) << ','
+          << CsvField(Cp1251ToUtf8(survivor.TestLine)) << "\r\n";
+    return;
+  }
+  out << "mutants: " << report.Mutants << "\n";
+  out << "killed: " << report.Killed << "\n";
+  out << "equivalent: " << report.Equivalent << "\n";
+  out << "survived: " << report.Survivors.size() << "\n";
+  for (const TMutantAddition& addition : report.Additions)
+    out << "add: " << TabField(Cp1251ToUtf8(addition.TestLine)) << "\tkills " << addition.Kills << "\n";
+  for (const TMutantSurvivor& survivor : report.Survivors)
+    out << TabField(Cp1251ToUtf8(survivor.Where)) << '\t' << TabField(DescribeChange(survivor.Change)) << '\t'
+        << TabField(Cp1251ToUtf8(survivor.TestLine)) << "\n";
 }
 
 }  // namespace
@@ -302,30 +373,39 @@ int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& er
   if (!program) return kExitError;
   std::vector<TLintFinding> findings = program->Lint();
   if (options.Task) {
-    // Refused as the test command refuses: an empty program, then a task the
-    // windows would not load, then a task of another alphabet.
-    if (program->IsEmpty()) {
-      err << Cp1251ToUtf8(NoProgramMessage()) << "\n";
-      return kExitError;
-    }
-    const TTaskFileInfo info = InspectTaskFile(*options.Task);
-    if (info.Error) {
-      err << DescribeTaskFileError(*options.Task, *info.Error) << "\n";
-      return kExitError;
-    }
-    TTaskSuite task;
-    task.TaskAlphabet = info.Alphabet;
-    if (const auto refusal = program->RefuseTask(task)) {
-      err << Cp1251ToUtf8(*refusal) << "\n";
-      return kExitError;
-    }
-    const std::vector<TLintFinding> tested = program->LintTests(LintTestsOf(info.Lines), *options.Task);
+    const auto info = InspectTaskFor(*program, *options.Task, err);
+    if (!info) return kExitError;
+    const std::vector<TLintFinding> tested = program->LintTests(LintTestsOf(info->Lines), *options.Task);
     findings.insert(findings.end(), tested.begin(), tested.end());
     SortFindings(findings);
   }
   for (const TLintFinding& finding : findings)
     out << finding.Code << '\t' << FileField(finding.Where) << '\t' << FileField(finding.Text) << "\n";
   return findings.empty() ? kExitOk : kExitFailed;
+}
+
+int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostream& err) {
+  if (CheckTaskKind(options.Task, err) == TFileKind::Unknown) return kExitError;
+  const auto program = LoadTestedProgram(options.Program, options.Task, err);
+  if (!program) return kExitError;
+  const int length = options.Length.value_or(DefaultMutantWordLength);
+  if (length < 0 || length > program->LongestWord()) {
+    err << "--length must be from 0 to " << program->LongestWord() << ", the longest initial word of "
+        << options.Program << "'s emulator\n";
+    return kExitError;
+  }
+  const auto info = InspectTaskFor(*program, options.Task, err);
+  if (!info) return kExitError;
+  const std::vector<TLintTest> tests = LintTestsOf(info->Lines);
+  // The model must pass its own task: its first failed test is named as lint names it.
+  for (const TLintFinding& finding : program->LintTests(tests, options.Task))
+    if (finding.Code == "test-fails") {
+      err << Cp1251ToUtf8(finding.Where) << ": " << Cp1251ToUtf8(finding.Text) << "\n";
+      return kExitError;
+    }
+  const TMutantReport report = program->Mutants(tests, length);
+  PrintMutants(report, options.Csv, out);
+  return report.Survivors.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace emu::cli

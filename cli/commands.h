@@ -51,11 +51,19 @@ struct TLintOptions {
   std::optional<uint64_t> Seed;
 };
 
+struct TMutantsOptions {
+  std::string Program;
+  std::string Task;
+  std::optional<int> Length;  // longest word searched; 6 when not given
+  bool Csv = false;
+};
+
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
 int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
 int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err);
 int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err);
 int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& err);
+int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli

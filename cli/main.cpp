@@ -88,6 +88,31 @@ int main(int argc, char** argv) {
       ->check(kSeed);
   lintCommand->callback([&] { command = [&] { return LintCommand(lint, std::cout, std::cerr); }; });
 
+  TMutantsOptions mutants;
+  auto* mutantsCommand = app.add_subcommand(
+      "mutants", "Task strength: one-change versions of a model solution that the task's tests let through.");
+  mutantsCommand->footer(
+      "Makes every one-change version (mutant) of the model solution PROGRAM and runs every pair of every test\n"
+      "line of TASK on it; a test the model passes and the mutant fails kills it. For a mutant no test kills,\n"
+      "input words are searched in short-lex order (Turing: the alphabet without the blank; Markov: the\n"
+      "characters of the tests' initial words), lengths 0..L, at most 20000 words, for one on which the model\n"
+      "and the mutant differ; its test line kills the mutant. Mutants:\n"
+      "  Turing  every non-empty cell: each other symbol written (the blank too), each other move, each other\n"
+      "          next state up to the highest in use and the stop, the cell emptied\n"
+      "  Markov  every rule: deleted, swapped with the next, terminal or ordinary, each character of either\n"
+      "          part deleted or replaced by each other character in the rules or the tests' initial words\n"
+      "Output: the counts (mutants, killed, equivalent: no searched word tells them from the model,\n"
+      "survived), then add: <test line><TAB>kills <n> for the fewest test lines that kill every survivor,\n"
+      "then <where><TAB><change><TAB><test line> for each survivor in program order (where: qN:S for a cell,\n"
+      "the blank ^, or a rule number). A test line is <word> <model's result> as a task file writes it.\n"
+      "--csv prints the survivors alone as CSV rows (where,change,test). Exit status: 0 no survivor,\n"
+      "1 some survivor, 2 bad usage, a file refused as by test, or a model that fails its own task.");
+  mutantsCommand->add_option("PROGRAM", mutants.Program, "the model solution (.trn, .mar)")->required();
+  mutantsCommand->add_option("TASK", mutants.Task, "its task file (.trt, .mrt)")->required();
+  mutantsCommand->add_option("--length", mutants.Length, "longest word searched (default 6)");
+  mutantsCommand->add_flag("--csv", mutants.Csv, "CSV output of the survivors");
+  mutantsCommand->callback([&] { command = [&] { return MutantsCommand(mutants, std::cout, std::cerr); }; });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -68,6 +68,10 @@ class TuringTested : public TTestedProgram {
   std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
     return LintTuringTests(loaded_.Machine, loaded_.Status, tests, taskName);
   }
+  TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const override {
+    return TuringMutants(loaded_.Machine.Program, tests, length);
+  }
+  int LongestWord() const override { return MaxWordLength; }
 
  private:
   TLoadedMachine loaded_;
@@ -89,6 +93,10 @@ class MarkovTested : public TTestedProgram {
   std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
     return LintMarkovTests(loaded_.Algorithm, loaded_.Status, tests, taskName);
   }
+  TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const override {
+    return MarkovMutants(loaded_.Algorithm.Program, tests, length);
+  }
+  int LongestWord() const override { return MaxInitialWordLength; }
 
  private:
   TLoadedAlgorithm loaded_;

@@ -12,6 +12,7 @@
 
 #include "common/shared_state.h"
 #include "analysis/lint.h"
+#include "analysis/mutants.h"
 #include "exercises/task_file.h"
 #include "markov/model.h"
 #include "turing/model.h"
@@ -61,6 +62,10 @@ class TTestedProgram {
   // The lint findings on the program alone, and on the runs of a task's tests.
   virtual std::vector<TLintFinding> Lint() const = 0;
   virtual std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) = 0;
+  // Task strength against the tests, words searched up to length.
+  virtual TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const = 0;
+  // The longest initial word the window takes.
+  virtual int LongestWord() const = 0;
 };
 
 // The program at path, of either emulator: nothing, with one line on err, when

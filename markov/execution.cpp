@@ -82,30 +82,36 @@ bool EndFlagSet(const TMarkovRun& run, const TRunStatus& status) {
 
 }  // namespace
 
-void FindApplicableRule(TMarkovAlgorithm& algorithm) {
-  TMarkovRun& run = algorithm.Run;
-  run.CurrentRule = 0;
-  run.MatchStart = 0;
-  run.MatchEnd = 0;
+int FindRule(const TMarkovProgram& program, const std::string& word, size_t& at) {
   // The filter is built only once a search has failed: the first rule often
   // applies, and then the word need not be read twice.
   std::optional<ByteFilter> present;
   for (int i = 1; i <= MaxRules; ++i) {
-    const TMarkovRule& rule = algorithm.Program.Rules[i];
+    const TMarkovRule& rule = program.Rules[i];
     if (IsEmptySlot(rule) || !IsOccupied(rule)) continue;  // the first test is the quick one
-    size_t at = 0;
+    at = 0;
     if (!rule.LeftPart.empty()) {
       if (present && !present->MayHoldAll(rule.LeftPart)) continue;
-      at = Occurrence(run.CurrentWord, rule.LeftPart);
+      at = Occurrence(word, rule.LeftPart);
       if (at == std::string::npos) {
-        if (!present) present.emplace(run.CurrentWord);
+        if (!present) present.emplace(word);
         continue;
       }
     }
-    run.CurrentRule = i;
+    return i;
+  }
+  return 0;
+}
+
+void FindApplicableRule(TMarkovAlgorithm& algorithm) {
+  TMarkovRun& run = algorithm.Run;
+  size_t at = 0;
+  run.CurrentRule = FindRule(algorithm.Program, run.CurrentWord, at);
+  run.MatchStart = 0;
+  run.MatchEnd = 0;
+  if (run.CurrentRule != 0) {
     run.MatchStart = static_cast<int>(at);
-    run.MatchEnd = run.MatchStart + static_cast<int>(rule.LeftPart.size()) + 1;
-    break;
+    run.MatchEnd = run.MatchStart + static_cast<int>(algorithm.Program.Rules[run.CurrentRule].LeftPart.size()) + 1;
   }
   run.NoRuleApplicable = run.CurrentRule == 0;
 }
@@ -254,6 +260,37 @@ TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, cons
 TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word,
                            const std::function<void(int rule)>& applied) {
   return RunTest(algorithm, status, word, applied);
+}
+
+TBareMarkovRun StartBareRun(const std::string& word) {
+  TBareMarkovRun run;
+  run.Word = word == kEmptyWordPattern ? std::string() : word;
+  // A word this long does not start: the test ends at once as if it had grown too long.
+  if (TooLong(run.Word)) run.End = TMarkovEnd::Overflow;
+  return run;
+}
+
+void BareStep(const TMarkovProgram& program, TBareMarkovRun& run) {
+  size_t at = 0;
+  const int found = FindRule(program, run.Word, at);
+  ApplyFoundRule(program, run, found, at);
+}
+
+void ApplyFoundRule(const TMarkovProgram& program, TBareMarkovRun& run, int found, size_t at) {
+  if (found == 0) {
+    run.End = TMarkovEnd::NoRuleApplicable;
+    return;
+  }
+  const TMarkovRule& rule = program.Rules[found];
+  run.Word.replace(at, rule.LeftPart.size(), rule.RightPart);
+  // The limits come before the terminal rule: a run cut off by one ends
+  // abnormally even on a terminal rule.
+  if (++run.Steps >= StepLimit)
+    run.End = TMarkovEnd::StepLimit;
+  else if (TooLong(run.Word))
+    run.End = TMarkovEnd::Overflow;
+  else if (IsTerminal(rule))
+    run.End = TMarkovEnd::Halted;
 }
 
 }  // namespace emu

@@ -99,4 +99,30 @@ TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, cons
 TTestRunResult RunTestWord(TMarkovAlgorithm& algorithm, TRunStatus& status, const std::string& word,
                            const std::function<void(int rule)>& applied);
 
+// The rule that applies to word (0 when none does) and, through at, where its
+// leftmost occurrence starts: the rule search of a run.
+int FindRule(const TMarkovProgram& program, const std::string& word, size_t& at);
+
+// A test run without the window's bookkeeping (no transformation log, no
+// execution mode), for the checker's thousands of runs of one program and its
+// variants on many words. It ends as RunTestWord ends and leaves the same word;
+// a copy of a run goes on independently.
+struct TBareMarkovRun {
+  std::string Word;
+  int Steps = 0;
+  TMarkovEnd End = TMarkovEnd::None;  // None while the run goes on
+  bool Abnormal() const { return End == TMarkovEnd::StepLimit || End == TMarkovEnd::Overflow; }
+};
+
+// The start of a test run of a word ("<>" is the empty word); a word of 88
+// characters or more ends it at once, too long.
+TBareMarkovRun StartBareRun(const std::string& word);
+
+// One step of a run that has not ended: the rule search, then the
+// substitution of the rule found, or the end when none applies.
+void BareStep(const TMarkovProgram& program, TBareMarkovRun& run);
+// The same step with the search done: the rule FindRule found (0 none) at its
+// occurrence.
+void ApplyFoundRule(const TMarkovProgram& program, TBareMarkovRun& run, int rule, size_t at);
+
 }  // namespace emu

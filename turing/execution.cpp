@@ -185,4 +185,32 @@ TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const st
   return RunTest(machine, status, word, beforeStep);
 }
 
+TBareTuring::TBareTuring(const TTuringProgram& program) : program_(program) {
+  // The window's step reads a blank as '^', so a blank cell and a '^' a test
+  // word put on the tape both take the blank's column.
+  for (int i = program.SymbolCount; i >= 1; --i) columns_[static_cast<unsigned char>(program.Alphabet[i - 1])] = i;
+  columns_[' '] = 1;
+}
+
+TBareTuringRun TBareTuring::Start(const std::string& word) const {
+  TBareTuringRun run;
+  run.Tape.fill(' ');
+  const std::string_view placed = word == kEmptyWordPattern ? std::string_view() : std::string_view(word);
+  if (placed.size() > static_cast<size_t>(TapeCells)) {
+    run.Head = PlacedWordFirst(0);
+    End(run, TTuringEnd::OffTape);
+    return run;
+  }
+  run.Head = PlacedWordFirst(static_cast<int>(placed.size()));
+  placed.copy(run.Tape.data() + run.Head, placed.size());
+  return run;
+}
+
+std::string_view TBareTuring::Word(const TBareTuringRun& run) {
+  const std::string_view cells(run.Tape.data() + 1, TapeCells);
+  const size_t first = cells.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return cells.substr(first, cells.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace emu

@@ -3,8 +3,11 @@
 // here draws or shows a message; the window's commands do that around these calls.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/shared_state.h"
 #include "exercises/task_file.h"
@@ -68,5 +71,66 @@ TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const st
 // step takes is that state's cell in that symbol's column.
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
                            const std::function<void(int state, char symbol)>& beforeStep);
+
+// A test run without the window's bookkeeping (no step history, no tape
+// window, no execution mode), for the checker's thousands of runs of one
+// program and its variants on many words. It ends as RunTestWord ends and
+// leaves the same word; a copy of a run goes on independently.
+struct TBareTuringRun {
+  std::array<char, TapeCells + 2> Tape{};  // cell i at [i], a space for a blank; 0 and 241 lie off the tape
+  int Head = 0;
+  int State = 1;
+  int Steps = 0;  // as StepCount: the stopping step is not counted
+  bool Ended = false;
+  TTuringEnd End = TTuringEnd::Halted;  // once Ended
+};
+
+// Runs the program it was made with, reading its table at every step, so a
+// cell changed between steps takes effect at the next one. The alphabet must
+// not change while it lives.
+class TBareTuring {
+ public:
+  explicit TBareTuring(const TTuringProgram& program);
+
+  // The start of a test run of a word ("<>" is the empty word) placed as
+  // PlaceWord places it; a word longer than the tape ends the run at once off
+  // the tape.
+  TBareTuringRun Start(const std::string& word) const;
+
+  // The column of the symbol under the head, whose cell the next step takes;
+  // 0 for a symbol the alphabet lacks (the machine stops on it).
+  int Column(const TBareTuringRun& run) const {
+    return columns_[static_cast<unsigned char>(run.Tape[run.Head])];
+  }
+
+  // One step of a run that has not ended, taking the cell of column.
+  void Step(TBareTuringRun& run, int column) const {
+    const TTuringCell& cell = column != 0 ? program_.Table[run.State][column] : kEmptyCell;
+    if (cell.IsEmpty()) return End(run, TTuringEnd::Halted);
+    run.Tape[run.Head] = cell.Symbol == '^' ? ' ' : cell.Symbol;
+    run.Head += cell.Move == 'R' ? 1 : cell.Move == 'L' ? -1 : 0;
+    if (cell.Next == 0) return End(run, TTuringEnd::Halted);
+    if (run.Head == 0 || run.Head == TapeCells + 1) return End(run, TTuringEnd::OffTape);
+    run.State = cell.Next;
+    if (++run.Steps >= StepLimit) End(run, TTuringEnd::StepLimit);
+  }
+
+  void RunToEnd(TBareTuringRun& run) const {
+    while (!run.Ended) Step(run, Column(run));
+  }
+
+  // The obtained word: the tape from its first to its last non-blank cell.
+  static std::string_view Word(const TBareTuringRun& run);
+  static bool Abnormal(const TBareTuringRun& run) { return run.End != TTuringEnd::Halted; }
+
+ private:
+  static void End(TBareTuringRun& run, TTuringEnd end) {
+    run.Ended = true;
+    run.End = end;
+  }
+
+  const TTuringProgram& program_;
+  std::array<uint8_t, 256> columns_{};
+};
 
 }  // namespace emu

@@ -32,9 +32,8 @@ void PlaceWord(TTuringTape& tape, const std::string& word) {
   tape.Cells.assign(TapeCells, ' ');
   // A longer word cannot be placed: the tape stays blank (execution refuses it).
   const int n = word.size() <= static_cast<size_t>(TapeCells) ? static_cast<int>(word.size()) : 0;
-  const int centre = n > 20 ? 121 : 120;
-  tape.WordFirst = centre - (n + 1) / 2;
-  tape.WordLast = centre + n / 2 - 1;
+  tape.WordFirst = PlacedWordFirst(n);
+  tape.WordLast = tape.WordFirst + n - 1;
   for (int i = 0; i < n; ++i) tape.At(tape.WordFirst + i) = word[i];
   tape.HeadPos = tape.WordFirst;
   tape.WindowLeft = 106;

@@ -79,6 +79,8 @@ bool IsAllowedSymbol(char c);
 
 // Puts a word (0..240 symbols) on a cleared tape, centred, head on its first symbol.
 void PlaceWord(TTuringTape& tape, const std::string& word);
+// The cell where PlaceWord puts the first of n symbols (0..240).
+inline int PlacedWordFirst(int n) { return (n > 20 ? 121 : 120) - (n + 1) / 2; }
 
 // The non-blank cells of the tape, left to right, without the blanks between them.
 std::string SqueezeTape(const TTuringTape& tape);

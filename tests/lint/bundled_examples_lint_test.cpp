@@ -2,17 +2,14 @@
 // finding but the ones listed here with their reasons.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 
+#include "tests/support/bundled_examples.h"
 #include "tests/support/test_support.h"
 
 namespace emu {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The code and place of every finding lint prints, one per line.
 std::string Places(const std::string& out) {
@@ -32,25 +29,21 @@ TEST(BundledExamplesLintTest, ExamplesHaveOnlyTheExpectedFindings) {
       // numbers joined by "+", so none of its words reaches it.
       {"003_add_unary.trn", "unused-by-tests\tq1:^\n"},
   };
-  const fs::path data = fs::path(TM_SOURCE_DIR) / "data";
-  const std::regex exampleName(R"((\d{3})_.*\.(trn|mar))");
   int examples = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const std::string name = entry.path().filename().string();
-    std::smatch match;
-    if (!std::regex_match(name, match, exampleName)) continue;
+  for (const test::TBundledExample& example : test::BundledExamples()) {
+    const std::string& name = example.Name;
     ++examples;
-    const fs::path task = data / (match[1].str() + (match[2] == "trn" ? ".trt" : ".mrt"));
     std::string out;
     std::string err;
-    EXPECT_EQ(test::RunChecker({"lint", entry.path().string()}, &out, &err), 0) << name << "\n" << out << err;
+    EXPECT_EQ(test::RunChecker({"lint", example.Program.string()}, &out, &err), 0) << name << "\n" << out << err;
     const auto listed = expected.find(name);
     const std::string withTask = listed == expected.end() ? "" : listed->second;
-    EXPECT_EQ(test::RunChecker({"lint", entry.path().string(), task.string()}, &out, &err), withTask.empty() ? 0 : 1)
+    EXPECT_EQ(test::RunChecker({"lint", example.Program.string(), example.Task.string()}, &out, &err),
+              withTask.empty() ? 0 : 1)
         << name << "\n" << out << err;
     EXPECT_EQ(Places(out), withTask) << name << "\n" << out;
   }
-  EXPECT_GE(examples, 13) << "examples found in " << data;
+  EXPECT_GE(examples, 13) << "examples found in data/";
 }
 
 }  // namespace

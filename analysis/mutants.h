@@ -1,0 +1,82 @@
+// Task strength: the one-change versions (mutants) of a model solution, run
+// against the tests of its task; for every mutant that the tests let through,
+// a short input word on which it and the model differ, written as a test line
+// the teacher can add. Nothing here reads files or prints; the checker's
+// mutants command does that.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/lint.h"
+#include "markov/model.h"
+#include "turing/model.h"
+
+namespace emu {
+
+inline constexpr int DefaultMutantWordLength = 6;
+// Words searched for one mutant, at most: the first ones in short-lex order.
+inline constexpr int MaxMutantWords = 20000;
+
+enum class TMutationKind {
+  Cell,       // a Turing cell changed: Before and After in the short cell notation ("bR4", "aN!")
+  Emptied,    // a Turing cell emptied: Before
+  Deleted,    // a Markov rule deleted
+  Swapped,    // a Markov rule swapped with rule Other, the next one
+  Terminal,   // an ordinary Markov rule made terminal
+  Ordinary,   // a terminal Markov rule made ordinary
+  LeftPart,   // a Markov left part changed: Before and After
+  RightPart,  // a Markov right part changed: Before and After
+};
+
+// One change (Windows-1251).
+struct TMutation {
+  TMutationKind Kind = TMutationKind::Cell;
+  std::string Before;
+  std::string After;
+  int Other = 0;
+};
+
+// A mutant no test of the task kills: where it changes the program ("q3:a",
+// the blank written "^", or a rule number), how, and the test line that kills
+// it ("<word> <model's result>", as a task file writes it).
+struct TMutantSurvivor {
+  std::string Where;
+  TMutation Change;
+  std::string TestLine;
+};
+
+// A test line to add and how many survivors it is the one to kill.
+struct TMutantAddition {
+  std::string TestLine;
+  int Kills = 0;
+};
+
+struct TMutantReport {
+  int Mutants = 0;
+  int Killed = 0;      // by a test of the task that the model passes
+  int Equivalent = 0;  // no searched word tells them from the model
+  // Few lines that kill every survivor (a greedy cover, the line that kills
+  // most first); each survivor names the line of its group.
+  std::vector<TMutantAddition> Additions;
+  std::vector<TMutantSurvivor> Survivors;  // in program order
+};
+
+// The mutants of a Turing model: for every non-empty cell, each other symbol
+// of the alphabet written (the blank included), each other move, each other
+// next state among 1..the highest state in use and the stop, and the cell
+// emptied; none that the cell editor cannot hold (a cell writing "!", one that
+// would stay put in its own state on its own symbol) or that leaves no
+// program. Words are searched over the alphabet without the blank, lengths
+// 0..length.
+TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests, int length);
+
+// The mutants of a Markov model, its rules compacted as for a test run: for
+// every rule, the rule deleted (unless it is the only one), swapped with the
+// next one, made terminal or ordinary, and each character of either part
+// deleted or replaced by each other character in use (in the rules or the
+// tests' initial words). Words are searched over the characters of the tests'
+// initial words, lengths 0..length.
+TMutantReport MarkovMutants(const TMarkovProgram& model, const std::vector<TLintTest>& tests, int length);
+
+}  // namespace emu
