@@ -118,8 +118,13 @@ int RunSuite(TTestedProgram& program, TTaskSuite& suite, std::vector<bool>& abno
   return passed;
 }
 
-// A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
-// or LF, with its quotes doubled.
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 std::string CsvField(const std::string& field) {
   if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
   std::string quoted = "\"";
@@ -129,13 +134,6 @@ std::string CsvField(const std::string& field) {
   }
   return quoted + "\"";
 }
-
-std::string WithoutLineEnd(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-}  // namespace
 
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err) {
   const TFileKind kind = CheckProgramKind(options.Program, err);
