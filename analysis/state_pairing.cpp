@@ -104,6 +104,17 @@ class TPairingSearch {
     return predecessors;
   }
 
+  // The states a start left unpaired (-1) take the free partners in order.
+  void PairTheRest(std::vector<int>& pairing, std::vector<bool>& taken) const {
+    int free = 0;
+    for (int s = 0; s < n_; ++s) {
+      if (pairing[s] != -1) continue;
+      while (taken[free]) ++free;
+      pairing[s] = free;
+      taken[free] = true;
+    }
+  }
+
   // Pairs grown one at a time from the first states: each new pair is the one
   // the pairs already made vote for most (a pair's cells that act alike vote
   // for pairing the states they lead to and the states that lead to them),
@@ -153,13 +164,7 @@ class TPairingSearch {
       }
       pair(bestS, bestT);
     }
-    int free = 0;
-    for (int s = 0; s < n_; ++s) {
-      if (pairing[s] != -1) continue;
-      while (taken[free]) ++free;
-      pairing[s] = free;
-      taken[free] = true;
-    }
+    PairTheRest(pairing, taken);
     return pairing;
   }
 
@@ -231,13 +236,7 @@ class TPairingSearch {
         queue.push_back(x.Next - 1);
       }
     }
-    int free = 0;
-    for (int s = 0; s < n_; ++s) {
-      if (pairing[s] != -1) continue;
-      while (taken[free]) ++free;
-      pairing[s] = free;
-      taken[free] = true;
-    }
+    PairTheRest(pairing, taken);
     return pairing;
   }
 

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "analysis/similarity.h"
+#include "tests/similar/random_programs.h"
 
 namespace {
 
@@ -17,45 +18,9 @@ using namespace emu;
 
 const std::string kAlphabet = "^01x";
 
-TTuringProgram RandomProgram(std::mt19937& random) {
-  TTuringProgram program;
-  program.Alphabet = kAlphabet;
-  program.SymbolCount = static_cast<int>(kAlphabet.size());
-  const int states = 10 + static_cast<int>(random() % 11);
-  for (int s = 1; s <= states; ++s)
-    for (int c = 1; c <= program.SymbolCount; ++c)
-      if (c == 1 || random() % 5 != 0)
-        program.Table[s][c] = {kAlphabet[random() % kAlphabet.size()], "LNR"[random() % 3],
-                               static_cast<uint8_t>(random() % 10 == 0 ? 0 : 1 + random() % states)};
-  return program;
-}
-
-int StatesOf(const TTuringProgram& program) {
-  int states = 0;
-  for (int s = 1; s <= StateCount; ++s)
-    for (int c = 1; c <= program.SymbolCount; ++c)
-      if (!program.Table[s][c].IsEmpty()) states = s;
-  return states;
-}
-
-TTuringProgram Renumbered(const TTuringProgram& program, std::mt19937& random) {
-  const int states = StatesOf(program);
-  std::vector<int> number(states);
-  for (int s = 0; s < states; ++s) number[s] = s + 1;
-  std::shuffle(number.begin() + 1, number.end(), random);
-  TTuringProgram copy = program;
-  for (int s = 1; s <= states; ++s)
-    for (int c = 1; c <= program.SymbolCount; ++c) {
-      TTuringCell cell = program.Table[s][c];
-      if (!cell.IsEmpty() && cell.Next != 0) cell.Next = static_cast<uint8_t>(number[cell.Next - 1]);
-      copy.Table[number[s - 1]][c] = cell;
-    }
-  return copy;
-}
-
 // Changes `changes` filled cells anywhere: a move or a next state.
 TTuringProgram Changed(TTuringProgram program, int changes, std::mt19937& random) {
-  const int states = StatesOf(program);
+  const int states = test::LastState(program);
   for (int k = 0; k < changes; ++k) {
     int s = 0;
     int c = 0;
@@ -85,11 +50,11 @@ TClass MakeClass(int size) {
     const int index = static_cast<int>(made.Programs.size());
     const int slot = index % 20;
     if (slot < 17 || index < 20) {
-      made.Programs.push_back(RandomProgram(random));
+      made.Programs.push_back(test::RandomTuringProgram(random, kAlphabet));
       continue;
     }
     const int source = static_cast<int>(random() % (index - 1));
-    TTuringProgram copy = Renumbered(made.Programs[source], random);
+    TTuringProgram copy = test::RenumberedProgram(made.Programs[source], random);
     if (slot == 19) {
       const int filled = CanonicalTuring(copy).Filled;
       copy = Changed(copy, 1 + static_cast<int>(random() % std::max(1, filled / 10)), random);

@@ -10,6 +10,7 @@
 
 #include "markov/program_file.h"
 #include "tests/similar/program_texts.h"
+#include "tests/similar/random_programs.h"
 #include "turing/program_file.h"
 
 namespace emu {
@@ -111,27 +112,10 @@ TEST(SimilarityTest, OneChangedCellCostsThatCellAlone) {
 // found loses no more.
 TEST(SimilarityTest, OneChangedCellCostsOneCellInRandomPrograms) {
   std::mt19937 random(20261216);
-  const std::string alphabet = "^01x";
   for (int trial = 0; trial < 300; ++trial) {
-    const int states = 10 + static_cast<int>(random() % 11);
-    TTuringProgram a;
-    a.Alphabet = alphabet;
-    a.SymbolCount = static_cast<int>(alphabet.size());
-    for (int s = 1; s <= states; ++s)
-      for (int c = 1; c <= a.SymbolCount; ++c)
-        if (random() % 5 != 0 || c == 1)
-          a.Table[s][c] = {alphabet[random() % alphabet.size()], "LNR"[random() % 3],
-                           static_cast<uint8_t>(random() % 10 == 0 ? 0 : 1 + random() % states)};
-    std::vector<int> number(states);
-    for (int s = 0; s < states; ++s) number[s] = s + 1;
-    std::shuffle(number.begin() + 1, number.end(), random);
-    TTuringProgram b = a;
-    for (int s = 1; s <= states; ++s)
-      for (int c = 1; c <= a.SymbolCount; ++c) {
-        TTuringCell cell = a.Table[s][c];
-        if (!cell.IsEmpty() && cell.Next != 0) cell.Next = static_cast<uint8_t>(number[cell.Next - 1]);
-        b.Table[number[s - 1]][c] = cell;
-      }
+    const TTuringProgram a = test::RandomTuringProgram(random, "^01x");
+    TTuringProgram b = test::RenumberedProgram(a, random);
+    const int states = test::LastState(b);
     const int s = 1 + static_cast<int>(random() % states);
     TTuringCell& cell = b.Table[s][1];
     if (random() % 2 == 0) {
