@@ -165,7 +165,8 @@ class TSearch {
     found_.emplace(PairKey(a, b), pairs_.size());
     TSimilarPair pair{a, b, structure, std::nullopt, TPairKind::Similar};
     if (bucketOf_[a] == bucketOf_[b])
-      pair.Kind = programs_[a].Bytes == programs_[b].Bytes ? TPairKind::Identical : TPairKind::Renumbered;
+      pair.Kind = !programs_[a].Bytes.empty() && programs_[a].Bytes == programs_[b].Bytes ? TPairKind::Identical
+                                                                                         : TPairKind::Renumbered;
     pairs_.push_back(pair);
   }
 

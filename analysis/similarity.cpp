@@ -93,8 +93,9 @@ bool TFigure::AtLeast(double percent) const {
 
 TFigure TuringStructure(const TTuringForm& a, const TTuringForm& b) {
   if (a.Filled == 0 && b.Filled == 0) return {};
-  const TStatePairing pairing = PairStates(a, b);
-  return {pairing.Score.Equal, a.Filled + b.Filled - pairing.Score.Overlap};
+  // Searched from both sides, so that the figure of a and b is that of b and a.
+  const TPairingScore score = std::max(PairStates(a, b).Score, PairStates(b, a).Score);
+  return {score.Equal, a.Filled + b.Filled - score.Overlap};
 }
 
 TFigure MarkovStructure(const TMarkovForm& a, const TMarkovForm& b) {

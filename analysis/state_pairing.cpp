@@ -251,7 +251,7 @@ class TPairingSearch {
     return score;
   }
 
-  std::vector<int> AffectedRows(int s1, int s2) {
+  std::vector<int> AffectedRows(std::initializer_list<int> states) {
     ++round_;
     std::vector<int> rows;
     const auto add = [&](int s) {
@@ -260,7 +260,7 @@ class TPairingSearch {
         rows.push_back(s);
       }
     };
-    for (int s : {s1, s2}) {
+    for (int s : states) {
       add(s);
       if (s < a_.States)
         for (const TPlace& place : predecessors_[s]) add(place.State);
@@ -277,7 +277,7 @@ class TPairingSearch {
       for (int s1 = 0; s1 < a_.States; ++s1)
         for (int s2 = s1 + 1; s2 < n_; ++s2) {
           if (pairing[s1] >= b_.States && pairing[s2] >= b_.States) continue;
-          const std::vector<int> rows = AffectedRows(s1, s2);
+          const std::vector<int> rows = AffectedRows({s1, s2});
           const TPairingScore before = LocalScore(pairing, rows);
           std::swap(pairing[s1], pairing[s2]);
           if (before < LocalScore(pairing, rows)) {
@@ -316,15 +316,59 @@ class TPairingSearch {
     return MaximumAssignment(weight);
   }
 
+  // The states of a whose row is not equal cell for cell to its partner's.
+  std::vector<int> UnequalRows(const std::vector<int>& pairing) const {
+    std::vector<int> rows;
+    for (int s = 0; s < a_.States; ++s) {
+      const int t = pairing[s];
+      int either = 0;  // cells filled in either row
+      for (int c = 0; c < a_.Columns; ++c)
+        either += !a_.Cell(s + 1, c).IsEmpty() || (t < b_.States && !b_.Cell(t + 1, c).IsEmpty());
+      if (RowScore(pairing, s).Equal < either) rows.push_back(s);
+    }
+    return rows;
+  }
+
+  // A near copy (a few unequal rows) can need three partners moved round at
+  // once where no swap of two gains: the first such rotation through an
+  // unequal row that gains.
+  bool RotateThree(std::vector<int>& pairing) {
+    const std::vector<int> unequal = UnequalRows(pairing);
+    if (unequal.size() > 6) return false;
+    for (int s1 : unequal)
+      for (int s2 = 0; s2 < n_; ++s2)
+        for (int s3 = s2 + 1; s3 < n_; ++s3) {
+          if (s2 == s1 || s3 == s1) continue;
+          const std::vector<int> rows = AffectedRows({s1, s2, s3});
+          const TPairingScore before = LocalScore(pairing, rows);
+          for (int turn = 0; turn < 2; ++turn) {
+            const int t1 = pairing[s1], t2 = pairing[s2], t3 = pairing[s3];
+            if (turn == 0) {
+              pairing[s1] = t2, pairing[s2] = t3, pairing[s3] = t1;
+            } else {
+              pairing[s1] = t3, pairing[s2] = t1, pairing[s3] = t2;
+            }
+            if (before < LocalScore(pairing, rows)) return true;
+            pairing[s1] = t1, pairing[s2] = t2, pairing[s3] = t3;
+          }
+        }
+    return false;
+  }
+
   TPairingScore Improve(std::vector<int>& pairing) {
     TPairingScore score = Score(pairing);
     for (int round = 0; round < 50; ++round) {
       if (SwapUntilStable(pairing)) score = Score(pairing);
       std::vector<int> next = Reassign(pairing);
       const TPairingScore nextScore = Score(next);
-      if (!(score < nextScore)) break;
-      pairing = std::move(next);
-      score = nextScore;
+      if (score < nextScore) {
+        pairing = std::move(next);
+        score = nextScore;
+      } else if (RotateThree(pairing)) {
+        score = Score(pairing);
+      } else {
+        break;
+      }
     }
     return score;
   }
