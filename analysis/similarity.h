@@ -64,10 +64,14 @@ struct TFigure {
 
 // Equal cells (same column, symbol written, move and, under the pairing, next
 // state) among the cells that either program fills, under the pairing of the
-// two programs' states that makes the most cells equal. The pairing starts
-// from the canonical forms and from a joint walk of both tables, and is
-// improved locally (reassigned as a whole, then states swapped two at a time)
-// while that adds equal cells.
+// two programs' states that makes the most cells equal (ties: the most places
+// both fill). The pairing starts from the canonical forms, from a joint walk
+// of both tables and from pairs grown by votes, and is improved locally
+// (reassigned as a whole, partners swapped two at a time or, between near
+// copies, moved round three at a time) while that adds equal cells; the best
+// of the searches from either program's side is taken. A local search: on
+// generated programs one changed cell costs that cell alone in all but about
+// one case in 10,000.
 TFigure TuringStructure(const TTuringForm& a, const TTuringForm& b);
 
 // 2 * (longest common subsequence of the rules) of (the two rule counts).

@@ -1,7 +1,9 @@
-// Pairing two Turing programs' states: a start from the canonical numbering and
-// one from a joint walk of both tables, each improved by whole reassignments
-// (the Hungarian method on how well each pair of states agrees with the rest of
-// the pairing) and by swaps of two states' partners, while cells are gained.
+// Pairing two Turing programs' states: starts from the canonical numbering,
+// from a joint walk of both tables and from pairs grown by the votes of the
+// pairs already made; each improved by whole reassignments (the Hungarian
+// method on how well each pair of states agrees with the rest of the pairing),
+// by swaps of two states' partners and, near a copy, by rotations of three,
+// while cells are gained.
 #include "analysis/state_pairing.h"
 
 #include <algorithm>

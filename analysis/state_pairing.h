@@ -1,6 +1,6 @@
 // The pairing of two Turing programs' states that makes the most cells equal:
-// a quadratic assignment in general, solved here by local improvement from two
-// starts, and the Hungarian method it uses for one reassignment.
+// a quadratic assignment in general, solved here by local improvement from
+// three starts, and the Hungarian method it uses for one reassignment.
 #pragma once
 
 #include <vector>
