@@ -120,8 +120,13 @@ int RunSuite(TTestedProgram& program, TTaskSuite& suite, std::vector<bool>& abno
   return passed;
 }
 
-// A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
-// or LF, with its quotes doubled.
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 std::string CsvField(const std::string& field) {
   if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
   std::string quoted = "\"";
@@ -131,6 +136,8 @@ std::string CsvField(const std::string& field) {
   }
   return quoted + "\"";
 }
+
+namespace {
 
 // A field of a TAB-separated line: a TAB or a backslash inside it is written
 // as \t or \\, so every line keeps its fields whatever a file holds.

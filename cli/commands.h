@@ -58,6 +58,14 @@ struct TMutantsOptions {
   bool Csv = false;
 };
 
+// similar: PROGRAM may be a folder (its .trn and .mar files, recursively).
+struct TSimilarArgs {
+  std::vector<std::string> Programs;
+  double Threshold = 90;  // percent
+  std::optional<std::string> Model;
+  bool Csv = false;
+};
+
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
 int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
@@ -65,5 +73,10 @@ int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& 
 int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err);
 int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& err);
 int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostream& err);
+int SimilarCommand(const TSimilarArgs& options, std::ostream& out, std::ostream& err);
+
+// A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
+// or LF, with its quotes doubled.
+std::string CsvField(const std::string& field);
 
 }  // namespace emu::cli

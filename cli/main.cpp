@@ -113,6 +113,35 @@ int main(int argc, char** argv) {
   mutantsCommand->add_flag("--csv", mutants.Csv, "CSV output of the survivors");
   mutantsCommand->callback([&] { command = [&] { return MutantsCommand(mutants, std::cout, std::cerr); }; });
 
+  TSimilarArgs similar;
+  auto* similarCommand = app.add_subcommand(
+      "similar", "Find programs that are copies of each other: renumbered, or with a few cells or rules changed.");
+  similarCommand->footer(
+      "One line per pair at or above the threshold, highest first: A<TAB>B<TAB>STRUCTURE<TAB>MISTAKES<TAB>KIND,\n"
+      "then group:<TAB>... lines listing the programs such pairs link. Turing programs are compared with Turing\n"
+      "programs of the same alphabet (as a set), Markov programs with Markov programs; empty programs with none.\n"
+      "  STRUCTURE  Turing: of the cells either program fills, the percentage equal in both (symbol, move and\n"
+      "             next state) once the states are paired to make the most of them equal; Markov: the rules\n"
+      "             both have in the same order (comments aside), counted in both, as a percentage of all rules.\n"
+      "             So renumbered states, a reordered alphabet or new comments change nothing, and 93 means\n"
+      "             that about 7 cells or rules in 100 differ: a copy with a few changes.\n"
+      "  MISTAKES   with --model: both programs and the model run on up to 300 short words over the model's\n"
+      "             input symbols; of the words either program gets wrong, the percentage on which both give\n"
+      "             the same wrong answer (- without a model or for programs the model cannot be run beside).\n"
+      "             93 means they err alike almost wherever they err, which independent work rarely does;\n"
+      "             two correct programs score 0.\n"
+      "  KIND       identical (the same bytes), renumbered (the same program up to state numbers, alphabet\n"
+      "             order, comments and notes) or similar.\n"
+      "A file that cannot be read is reported on standard error and skipped. Exit status: 0 no pair, 1 some\n"
+      "pair, 2 bad usage or no program could be read.");
+  similarCommand->add_option("PROGRAM", similar.Programs, "program files (.trn, .mar) or folders of them")
+      ->required();
+  similarCommand->add_option("--threshold", similar.Threshold, "report pairs at or above P percent (default 90)")
+      ->check(CLI::Range(0.0, 100.0));
+  similarCommand->add_option("--model", similar.Model, "model solution: adds the shared-mistake figure");
+  similarCommand->add_flag("--csv", similar.Csv, "CSV output: a,b,structure,mistakes,kind,group");
+  similarCommand->callback([&] { command = [&] { return SimilarCommand(similar, std::cout, std::cerr); }; });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

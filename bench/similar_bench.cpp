@@ -1,0 +1,113 @@
+// The similar search on a generated class of Turing programs (10 to 20 states
+// over ^01x): mostly independent programs, with renumbered copies and near
+// copies (renumbered, then up to a tenth of the cells changed) among them.
+// Counters: the pairs reported, the planted near copies at or above the
+// threshold, and how many of those the search reported.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "analysis/similarity.h"
+#include "tests/similar/random_programs.h"
+
+namespace {
+
+using namespace emu;
+
+const std::string kAlphabet = "^01x";
+
+// Changes `changes` filled cells anywhere: a move or a next state.
+TTuringProgram Changed(TTuringProgram program, int changes, std::mt19937& random) {
+  const int states = test::LastState(program);
+  for (int k = 0; k < changes; ++k) {
+    int s = 0;
+    int c = 0;
+    do {
+      s = 1 + static_cast<int>(random() % states);
+      c = 1 + static_cast<int>(random() % program.SymbolCount);
+    } while (program.Table[s][c].IsEmpty());
+    TTuringCell& cell = program.Table[s][c];
+    if (random() % 2 == 0)
+      cell.Move = cell.Move == 'L' ? 'R' : 'L';
+    else
+      cell.Next = static_cast<uint8_t>(1 + random() % states);
+  }
+  return program;
+}
+
+struct TClass {
+  std::vector<TTuringProgram> Programs;
+  std::vector<std::pair<int, int>> NearCopies;  // planted, either way of the threshold
+};
+
+// Of every 20 programs: 17 independent, 2 renumbered copies, 1 near copy.
+TClass MakeClass(int size) {
+  std::mt19937 random(2026);
+  TClass made;
+  while (static_cast<int>(made.Programs.size()) < size) {
+    const int index = static_cast<int>(made.Programs.size());
+    const int slot = index % 20;
+    if (slot < 17 || index < 20) {
+      made.Programs.push_back(test::RandomTuringProgram(random, kAlphabet));
+      continue;
+    }
+    const int source = static_cast<int>(random() % (index - 1));
+    TTuringProgram copy = test::RenumberedProgram(made.Programs[source], random);
+    if (slot == 19) {
+      const int filled = CanonicalTuring(copy).Filled;
+      copy = Changed(copy, 1 + static_cast<int>(random() % std::max(1, filled / 10)), random);
+      made.NearCopies.emplace_back(source, index);
+    }
+    made.Programs.push_back(copy);
+  }
+  return made;
+}
+
+void SearchClass(benchmark::State& state, std::size_t exactLimit) {
+  const TClass made = MakeClass(static_cast<int>(state.range(0)));
+  TSimilarResult result;
+  for (auto _ : state) {
+    std::vector<TSimilarProgram> programs(made.Programs.size());
+    for (size_t i = 0; i < programs.size(); ++i) {
+      programs[i].Turing = CanonicalTuring(made.Programs[i]);
+      programs[i].Group = TuringGroup(*programs[i].Turing);
+    }
+    TSimilarOptions options;
+    options.ExactLimit = exactLimit;
+    result = FindSimilar(programs, options);
+    benchmark::DoNotOptimize(result.Pairs.data());
+  }
+  std::set<std::pair<int, int>> reported;
+  for (const TSimilarPair& pair : result.Pairs) reported.insert({pair.A, pair.B});
+  int above = 0;
+  int found = 0;
+  for (auto [a, b] : made.NearCopies) {
+    if (a > b) std::swap(a, b);
+    const TFigure figure =
+        TuringStructure(CanonicalTuring(made.Programs[a]), CanonicalTuring(made.Programs[b]));
+    if (!figure.AtLeast(90)) continue;
+    ++above;
+    found += reported.count({a, b}) > 0;
+  }
+  state.counters["pairs"] = static_cast<double>(result.Pairs.size());
+  state.counters["near_at_90"] = above;
+  state.counters["near_found"] = found;
+}
+
+// The default: pair by pair up to 3000 distinct programs, MinHash above.
+void BM_SimilarClass(benchmark::State& state) { SearchClass(state, TSimilarOptions{}.ExactLimit); }
+BENCHMARK(BM_SimilarClass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every pair of distinct forms behind the bound alone, to see what MinHash misses.
+void BM_SimilarClassPairByPair(benchmark::State& state) { SearchClass(state, SIZE_MAX); }
+BENCHMARK(BM_SimilarClassPairByPair)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// MinHash even for a thousand.
+void BM_SimilarClassMinHash(benchmark::State& state) { SearchClass(state, 0); }
+BENCHMARK(BM_SimilarClassMinHash)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
