@@ -7,6 +7,7 @@
 #include "common/text_utils.h"
 #include "exercises/task_file.h"
 #include "platform/cp1251.h"
+#include "turing/drawing.h"
 #include "turing/model.h"
 #include "web/turing_session.h"
 #include "web/web_canvas.h"
@@ -117,6 +118,13 @@ class PageSession : public TuringSession {
     WebCanvas canvas(painter, width, height);
     DrawResults(canvas, fontSize, upTo);
   }
+  val ProgramBoundsJs(int screenW, int screenH, int windowWidth, bool hasComments) const {
+    const TBounds bounds = ProgramBounds(screenW, screenH, windowWidth, hasComments);
+    val result = val::object();
+    result.set("left", bounds.Left);
+    result.set("width", bounds.Width);
+    return result;
+  }
   val TestJs(const val& taskBytes, const std::string& taskName, double seed) {
     return OrNull(Test(BytesOf(taskBytes), taskName, SeedOf(seed)));
   }
@@ -178,55 +186,72 @@ val HelpJs() {
   return help;
 }
 
+// The sizes the window's pictures derive from the working screen.
+val MetricsJs(int screenW, int screenH) {
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  val result = val::object();
+  result.set("cellWidth", metrics.CellWidth);
+  result.set("fontSize", metrics.FontSize);
+  result.set("visibleCells", VisibleCells);
+  result.set("rows", VisibleProgramRows(false));
+  result.set("rowsWithNotes", VisibleProgramRows(true));
+  return result;
+}
+
 }  // namespace
 
 }  // namespace emu::web
 
 EMSCRIPTEN_BINDINGS(turing_markov_core) {
   using namespace emu::web;
-  emscripten::class_<PageSession>("TuringSession")
+  // The session's own members are registered on its base, the page's typed ones on PageSession.
+  emscripten::class_<TuringSession>("TuringSessionBase")
+      .function("setFileName", &TuringSession::SetFileName)
+      .function("fileName", &TuringSession::FileName)
+      .function("modified", &TuringSession::Modified)
+      .function("markSaved", &TuringSession::MarkSaved)
+      .function("isEmpty", &TuringSession::IsEmpty)
+      .function("symbols", &TuringSession::Symbols)
+      .function("initialWord", &TuringSession::InitialWord)
+      .function("removeEmptyRows", &TuringSession::RemoveEmptyRows)
+      .function("running", &TuringSession::Running)
+      .function("step", &TuringSession::Step)
+      .function("ended", &TuringSession::Ended)
+      .function("endKind", &TuringSession::EndKind)
+      .function("stepCount", &TuringSession::StepCount)
+      .function("stepBack", &TuringSession::StepBack)
+      .function("leave", &TuringSession::Leave)
+      .function("restoreWord", &TuringSession::RestoreWord)
+      .function("statusLine", &TuringSession::StatusLine)
+      .function("tapeClick", &TuringSession::TapeClick)
+      .function("programScroll", &TuringSession::ProgramScroll)
+      .function("topRow", &TuringSession::TopRow)
+      .function("testCount", &TuringSession::TestCount);
+  emscripten::class_<PageSession, emscripten::base<TuringSession>>("TuringSession")
       .constructor<>()
       .function("open", &PageSession::OpenBytes)
       .function("bytes", &PageSession::Bytes)
-      .function("setFileName", &PageSession::SetFileName)
-      .function("fileName", &PageSession::FileName)
-      .function("modified", &PageSession::Modified)
-      .function("markSaved", &PageSession::MarkSaved)
-      .function("isEmpty", &PageSession::IsEmpty)
       .function("newProgram", &PageSession::NewProgramJs)
       .function("setAlphabet", &PageSession::SetAlphabetJs)
       .function("setWord", &PageSession::SetWordJs)
       .function("setNotes", &PageSession::SetNotesJs)
       .function("notes", &PageSession::NotesJs)
-      .function("symbols", &PageSession::Symbols)
       .function("symbolCount", &PageSession::SymbolCount)
-      .function("initialWord", &PageSession::InitialWord)
       .function("editorCells", &PageSession::EditorJs)
       .function("acceptEditor", &PageSession::AcceptJs)
       .function("moveStates", &PageSession::MoveStatesJs)
-      .function("removeEmptyRows", &PageSession::RemoveEmptyRows)
-      .function("running", &PageSession::Running)
       .function("begin", &PageSession::BeginJs)
-      .function("step", &PageSession::Step)
-      .function("ended", &PageSession::Ended)
-      .function("endKind", &PageSession::EndKind)
-      .function("stepCount", &PageSession::StepCount)
-      .function("stepBack", &PageSession::StepBack)
-      .function("leave", &PageSession::Leave)
-      .function("restoreWord", &PageSession::RestoreWord)
-      .function("statusLine", &PageSession::StatusLine)
-      .function("tapeClick", &PageSession::TapeClick)
-      .function("programScroll", &PageSession::ProgramScroll)
+      .function("programBounds", &PageSession::ProgramBoundsJs)
       .function("drawAlphabet", &PageSession::DrawAlphabetJs)
       .function("drawTape", &PageSession::DrawTapeJs)
       .function("drawProgram", &PageSession::DrawProgramJs)
       .function("drawResults", &PageSession::DrawResultsJs)
       .function("test", &PageSession::TestJs)
-      .function("lastTest", &PageSession::LastTestJs)
-      .function("testCount", &PageSession::TestCount);
+      .function("lastTest", &PageSession::LastTestJs);
   emscripten::function("checkRun", &CheckRunJs);
   emscripten::function("checkTest", &CheckTestJs);
   emscripten::function("taskText", &TaskTextJs);
   emscripten::function("isReferenceExample", &IsReferenceJs);
   emscripten::function("help", &HelpJs);
+  emscripten::function("metrics", &MetricsJs);
 }

@@ -269,12 +269,21 @@ bool TuringSession::ProgramScroll(int delta, int visibleRows) {
   return true;
 }
 
+TBounds TuringSession::ProgramBounds(int screenW, int screenH, int windowWidth, bool hasComments) const {
+  return ProgramViewBounds(TuringMetrics(screenW, screenH), windowWidth, machine_.Program.SymbolCount, 0, hasComments);
+}
+
+// The strips are prepared each time: a page's canvas may have been resized.
 void TuringSession::DrawAlphabet(Canvas& canvas, int screenW, int screenH) const {
-  DrawAlphabetStrip(canvas, machine_.Program, TuringMetrics(screenW, screenH));
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  PrepareStrip(canvas, MaxSymbols, metrics.CellWidth);
+  DrawAlphabetStrip(canvas, machine_.Program, metrics);
 }
 
 void TuringSession::DrawTape(Canvas& canvas, int screenW, int screenH) const {
-  DrawTapeWindow(canvas, machine_.Tape, status_.Running, TuringMetrics(screenW, screenH));
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  PrepareStrip(canvas, VisibleCells, metrics.CellWidth);
+  DrawTapeWindow(canvas, machine_.Tape, status_.Running, metrics);
 }
 
 // The whole view without highlight; with it, the cells a step changed as the

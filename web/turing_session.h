@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "common/drawing_common.h"
 #include "platform/canvas.h"
 #include "turing/editor_grid.h"
 #include "turing/execution.h"
@@ -88,6 +89,10 @@ class TuringSession {
   std::string StatusLine() const;
   bool TapeClick(int cell);
   bool ProgramScroll(int delta, int visibleRows);
+  int TopRow() const { return status_.TopRow; }
+  // The program view's left edge and width in a window of windowWidth, as the
+  // window places it for the present alphabet.
+  TBounds ProgramBounds(int screenW, int screenH, int windowWidth, bool hasComments) const;
 
   // Drawing on the page's pictures.
   void DrawAlphabet(Canvas& canvas, int screenW, int screenH) const;
