@@ -171,14 +171,14 @@ std::string TaskTextJs(const val& bytes) {
 
 bool IsReferenceJs(const std::string& name) { return IsReferenceExample(name); }
 
-// The texts the core holds that the page shows: the help window's and the
-// program editor's help.
-val HelpJs() {
+// The texts the core holds that the page shows: the help window's for a help
+// mode and the program editor's help.
+val HelpJs(int helpMode) {
   const THelpTexts& texts = HelpTexts();
   val help = val::object();
-  help.set("caption", Cp1251ToUtf8(HelpWindowCaption(1)));
+  help.set("caption", Cp1251ToUtf8(HelpWindowCaption(helpMode)));
   std::vector<std::string> lines;
-  for (const std::string& line : HelpWindowLines(texts, 1)) lines.push_back(Cp1251ToUtf8(line));
+  for (const std::string& line : HelpWindowLines(texts, helpMode)) lines.push_back(Cp1251ToUtf8(line));
   help.set("lines", ArrayOf(lines));
   std::vector<std::string> editor;
   for (const std::string& line : TuringEditorHelpLines()) editor.push_back(Cp1251ToUtf8(line));

@@ -63,7 +63,7 @@ declare module '@core/core.mjs' {
     checkTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
     taskText(bytes: Uint8Array): string;
     isReferenceExample(name: string): boolean;
-    help(): { caption: string; lines: string[]; editor: string[] };
+    help(mode: number): { caption: string; lines: string[]; editor: string[] };
     metrics(screenW: number, screenH: number): {
       cellWidth: number; fontSize: number; visibleCells: number; rows: number; rowsWithNotes: number;
     };

@@ -7,7 +7,7 @@ export type Icon = 'error' | 'warning' | 'information' | 'confirmation';
 
 // The captions the desktop's message boxes take from the toolkit's Russian translation.
 const captions: Record<Answer, string> = { ok: 'OK', yes: 'Да', no: 'Нет', cancel: 'Отмена' };
-const glyphs: Record<Icon, string> = { error: '⛔', warning: '⚠', information: 'ℹ', confirmation: '?' };
+const glyphs: Record<Icon, string> = { error: '×', warning: '!', information: 'i', confirmation: '?' };
 
 let open = 0;
 export const dialogOpen = () => open > 0;
@@ -79,7 +79,9 @@ export function askName(title: string, name: string, accept: string, cancel: str
     ok.addEventListener('click', () => close(input.value.trim() || null));
     no.addEventListener('click', () => close(null));
     input.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') close(input.value.trim() || null);
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      close(input.value.trim() || null);
     });
   });
 }

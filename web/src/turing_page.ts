@@ -97,6 +97,7 @@ export class TuringPage {
       box.append(title, list);
       bar.append(box);
     }
+    this.root.querySelector('#results')!.append(this.commandButton('back', T.menu.back));
     const toolBar = this.root.querySelector<HTMLElement>('#tools')!;
     tools.forEach(([command, glyph], i) => {
       const button = this.commandButton(command, glyph, true);
@@ -115,8 +116,11 @@ export class TuringPage {
     this.el.cancel.textContent = T.cancel;
     this.el.accept.addEventListener('click', () => this.acceptInput());
     this.el.cancel.addEventListener('click', () => this.cancelInput());
+    // Enter accepts; its default would press the button of the message box it may open.
     this.el['input-text'].addEventListener('keydown', (e) => {
-      if ((e as KeyboardEvent).key === 'Enter') this.acceptInput();
+      if ((e as KeyboardEvent).key !== 'Enter') return;
+      e.preventDefault();
+      void this.acceptInput();
     });
     this.el.tape.addEventListener('click', (e) => {
       const cell = Math.floor((e as MouseEvent).offsetX / this.core.metrics(this.screenW, this.screenH).cellWidth);
@@ -263,12 +267,13 @@ export class TuringPage {
     // While an input is open, only help and testing act.
     if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
     if (!enabled[this.mode].includes(command)) return;
-    void this.command(command, e.key === 'Escape');
+    void this.command(command, true);
   }
 
   // ---- commands ----
 
-  private async command(command: Command, fromEsc = false): Promise<void> {
+  // fromKey: the command came from its key (Esc stops without asking, F1 gives the keys' help).
+  private async command(command: Command, fromKey = false): Promise<void> {
     if (!enabled[this.mode].includes(command)) return;
     switch (command) {
       case 'new': return this.newProgram();
@@ -286,7 +291,7 @@ export class TuringPage {
       case 'run': return this.run();
       case 'step': return this.step();
       case 'stepBack': return this.stepBack();
-      case 'stop': return this.stop(fromEsc);
+      case 'stop': return this.stop(fromKey);
       case 'restore':
         if (this.mode === 'exec') return this.stepBack();
         this.session.restoreWord();
@@ -294,7 +299,7 @@ export class TuringPage {
       case 'chooseTask': return this.chooseTask();
       case 'test': return this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask();
       case 'back': return this.back();
-      case 'help': return this.help();
+      case 'help': return this.help(fromKey);
     }
   }
 
@@ -402,7 +407,7 @@ export class TuringPage {
 
   private async editProgram(): Promise<void> {
     if (await this.refuseReference(T.noEditReference)) return;
-    const help = this.core.help();
+    const help = this.core.help(1);
     if (await openEditor(this.session, help.editor)) this.redrawAll();
   }
 
@@ -419,23 +424,23 @@ export class TuringPage {
     const input = this.el.input;
     const text = this.el['input-text'] as HTMLInputElement;
     const notes = this.el.notes as HTMLTextAreaElement;
+    input.hidden = false;
+    this.setMode('input');
     if (kind === 4) {
       this.el['notes-label'].parentElement!.hidden = false;
       notes.readOnly = false;
       notes.parentElement!.append(input);
       text.hidden = true;
       notes.focus();
-    } else {
-      const strip = this.el[kind === 2 ? 'tape' : 'alphabet'];
-      strip.hidden = true;
-      strip.after(input);
-      text.hidden = false;
-      text.value = kind === 1 ? this.session.symbols() : kind === 2 ? this.session.initialWord() : '';
-      if (kind === 3) this.el.machine.classList.add('new-program');
-      text.focus();
+      return;
     }
-    input.hidden = false;
-    this.setMode('input');
+    const strip = this.el[kind === 2 ? 'tape' : 'alphabet'];
+    strip.hidden = true;
+    strip.after(input);
+    text.hidden = false;
+    text.value = kind === 1 ? this.session.symbols() : kind === 2 ? this.session.initialWord() : '';
+    if (kind === 3) this.el.machine.classList.add('new-program');
+    text.focus();
   }
 
   private async acceptInput(): Promise<void> {
@@ -634,15 +639,17 @@ export class TuringPage {
     this.redrawAll();
   }
 
-  private async help(): Promise<void> {
-    const help = this.core.help();
+  // The menu's item shows what the emulator is; F1 the keys of the present mode.
+  private async help(fromKey: boolean): Promise<void> {
+    const mode = !fromKey ? 1 : this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3;
+    const help = this.core.help(mode);
     await custom<null>('help', null, (dialog, close) => {
       dialog.innerHTML = '<h2></h2><div class="help-text"></div><div class="buttons"><button>OK</button></div>';
       dialog.querySelector('h2')!.textContent = help.caption;
       const body = dialog.querySelector('.help-text')!;
       for (const line of help.lines) {
         const p = document.createElement('p');
-        p.textContent = line;
+        p.textContent = line.trim() === '' ? '\u00a0' : line;
         body.append(p);
       }
       dialog.querySelector('button')!.addEventListener('click', () => close(null));
