@@ -105,9 +105,9 @@ class PageSession : public TuringSession {
     WebCanvas canvas(painter, width, height);
     DrawAlphabet(canvas, screenW, screenH);
   }
-  void DrawTapeJs(const val& painter, int width, int height, int screenW, int screenH) const {
+  void DrawTapeJs(const val& painter, int width, int height, int screenW, int screenH, bool prepare) const {
     WebCanvas canvas(painter, width, height);
-    DrawTape(canvas, screenW, screenH);
+    DrawTape(canvas, screenW, screenH, prepare);
   }
   void DrawProgramJs(const val& painter, int width, int height, int screenW, int screenH, int rows,
                      bool highlight) const {

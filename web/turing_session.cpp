@@ -273,16 +273,17 @@ TBounds TuringSession::ProgramBounds(int screenW, int screenH, int windowWidth, 
   return ProgramViewBounds(TuringMetrics(screenW, screenH), windowWidth, machine_.Program.SymbolCount, 0, hasComments);
 }
 
-// The strips are prepared each time: a page's canvas may have been resized.
+// The alphabet strip is prepared each time, the tape's frame only when asked
+// (its canvas was sized afresh): a run redraws the tape after every step.
 void TuringSession::DrawAlphabet(Canvas& canvas, int screenW, int screenH) const {
   const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
   PrepareStrip(canvas, MaxSymbols, metrics.CellWidth);
   DrawAlphabetStrip(canvas, machine_.Program, metrics);
 }
 
-void TuringSession::DrawTape(Canvas& canvas, int screenW, int screenH) const {
+void TuringSession::DrawTape(Canvas& canvas, int screenW, int screenH, bool prepare) const {
   const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
-  PrepareStrip(canvas, VisibleCells, metrics.CellWidth);
+  if (prepare) PrepareStrip(canvas, VisibleCells, metrics.CellWidth);
   DrawTapeWindow(canvas, machine_.Tape, status_.Running, metrics);
 }
 

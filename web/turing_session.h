@@ -96,7 +96,7 @@ class TuringSession {
 
   // Drawing on the page's pictures.
   void DrawAlphabet(Canvas& canvas, int screenW, int screenH) const;
-  void DrawTape(Canvas& canvas, int screenW, int screenH) const;
+  void DrawTape(Canvas& canvas, int screenW, int screenH, bool prepare) const;
   void DrawProgram(Canvas& canvas, int screenW, int screenH, int rows, bool highlight) const;
   void DrawResults(Canvas& canvas, int fontSize, int upTo) const;
 

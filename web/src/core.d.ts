@@ -48,7 +48,7 @@ declare module '@core/core.mjs' {
     topRow(): number;
     programBounds(screenW: number, screenH: number, windowWidth: number, hasNotes: boolean): { left: number; width: number };
     drawAlphabet(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
-    drawTape(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
+    drawTape(p: Painter, width: number, height: number, screenW: number, screenH: number, prepare: boolean): void;
     drawProgram(p: Painter, width: number, height: number, screenW: number, screenH: number, rows: number,
       highlight: boolean): void;
     drawResults(p: Painter, width: number, height: number, fontSize: number, upTo: number): void;

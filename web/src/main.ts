@@ -51,7 +51,7 @@ async function start(): Promise<void> {
   showStart();
   // For the browser tests and the differential test: the core itself.
   (window as unknown as { tmCore: unknown }).tmCore = core;
-  document.body.dataset.ready = 'true';
+  document.body.dataset.ready = String(Math.round(performance.now()));
 }
 
 void start();

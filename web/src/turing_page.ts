@@ -1,7 +1,7 @@
 // The Turing emulator's page: the window's pictures drawn by the core, its
 // menus and tool buttons, keys, inputs, program editor, files and task testing.
 // The page routes events and draws; what a command does is the core's.
-import type { Core, TuringSession } from '@core/core.mjs';
+import type { Core, Painter, TuringSession } from '@core/core.mjs';
 import { T } from './texts';
 import { painterFor, sizeCanvas } from './painter';
 import { message, askName, dialogOpen, custom, type Answer } from './dialogs';
@@ -158,6 +158,14 @@ export class TuringPage {
     return button;
   }
 
+  // One painter per canvas: it keeps the context's font and colours between drawings.
+  private readonly painters = new Map<HTMLCanvasElement, Painter>();
+  private painter(canvas: HTMLCanvasElement): Painter {
+    let painter = this.painters.get(canvas);
+    if (!painter) this.painters.set(canvas, (painter = painterFor(canvas)));
+    return painter;
+  }
+
   // ---- showing ----
 
   show(): void {
@@ -195,10 +203,10 @@ export class TuringPage {
     const c = m.cellWidth;
     const alphabet = this.el.alphabet as HTMLCanvasElement;
     sizeCanvas(alphabet, 8 * c + 2, c + 4);
-    this.session.drawAlphabet(painterFor(alphabet), alphabet.width, alphabet.height, this.screenW, this.screenH);
+    this.session.drawAlphabet(this.painter(alphabet), alphabet.width, alphabet.height, this.screenW, this.screenH);
     const tape = this.el.tape as HTMLCanvasElement;
     sizeCanvas(tape, m.visibleCells * c + 2, c + 4);
-    this.drawTape();
+    this.drawTape(true);
     this.drawProgram();
     const notes = this.session.notes();
     (this.el.notes as HTMLTextAreaElement).value = notes.join('\n');
@@ -208,9 +216,9 @@ export class TuringPage {
     document.title = this.el.caption.textContent;
   }
 
-  private drawTape(): void {
+  private drawTape(prepare = false): void {
     const tape = this.el.tape as HTMLCanvasElement;
-    this.session.drawTape(painterFor(tape), tape.width, tape.height, this.screenW, this.screenH);
+    this.session.drawTape(this.painter(tape), tape.width, tape.height, this.screenW, this.screenH, prepare);
   }
 
   private drawProgram(): void {
@@ -223,7 +231,7 @@ export class TuringPage {
     // The page is shorter than the desktop's window: the rows share less height.
     sizeCanvas(program, bounds.width, Math.round(this.screenH * (notes ? 0.36 : 0.5)));
     program.style.marginLeft = `${bounds.left}px`;
-    const p = painterFor(program);
+    const p = this.painter(program);
     this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, false);
     if (this.session.running())
       this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, true);
@@ -237,7 +245,7 @@ export class TuringPage {
       this.drawProgram();
     } else {
       const program = this.el.program as HTMLCanvasElement;
-      this.session.drawProgram(painterFor(program), program.width, program.height, this.screenW, this.screenH,
+      this.session.drawProgram(this.painter(program), program.width, program.height, this.screenW, this.screenH,
         this.rows, true);
       this.el.status.textContent = this.session.statusLine();
     }
@@ -627,7 +635,7 @@ export class TuringPage {
     table.dataset.passed = String(report.passed);
     table.dataset.rows = JSON.stringify(report.rows);
     const m = this.core.metrics(this.screenW, this.screenH);
-    this.session.drawResults(painterFor(table), table.width, table.height, m.fontSize, count);
+    this.session.drawResults(this.painter(table), table.width, table.height, m.fontSize, count);
     this.setMode('results');
   }
 
