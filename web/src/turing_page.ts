@@ -53,6 +53,7 @@ export class TuringPage {
   private readonly el: Record<string, HTMLElement> = {};
   private readonly commandButtons = new Map<Command, HTMLButtonElement[]>();
   private taskBytes: Uint8Array | null = null;
+  private ranOnce = false;  // button 5 restores the tape's initial state once a run has ended
   private taskName = '';
 
   constructor(private readonly core: Core, private readonly options: PageOptions) {
@@ -179,7 +180,7 @@ export class TuringPage {
     for (const [command, buttons] of this.commandButtons)
       for (const button of buttons) button.disabled = !enabled[mode].includes(command);
     const restore = this.commandButtons.get('restore')!.find((b) => b.classList.contains('tool'))!;
-    restore.title = mode === 'exec' ? T.stepBackHint : T.toolHints[4];
+    restore.title = mode === 'exec' ? T.stepBackHint : this.ranOnce ? T.restoreTapeHint : T.toolHints[4];
     // Button 5 steps back in execution mode.
     restore.disabled = !(mode === 'idle' || mode === 'exec');
   }
@@ -272,6 +273,8 @@ export class TuringPage {
     if (e.key === 'Backspace' && !inText) command = this.mode === 'exec' ? 'stepBack' : 'restore';
     if (!command) return;
     e.preventDefault();
+    // F7 waits for execution mode to end.
+    if (command === 'test' && this.session.running()) return;
     // While an input is open, only help and testing act.
     if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
     if (!enabled[this.mode].includes(command)) return;
@@ -544,6 +547,7 @@ export class TuringPage {
 
   private leave(): void {
     this.session.leave();
+    this.ranOnce = true;
     this.setMode('idle');
     this.drawProgram();
     this.drawTape();

@@ -71,8 +71,9 @@ test('an example is stepped, stepped back and run to its end as the checker coun
   assert.equal(await page.textContent('#status'), 'Всего шагов - ' + steps);
   assert.equal(await answerMessage(), 'Выполнение программы завершено.');
   assert.equal(await page.textContent('#status'), 'П р о г р а м м а');
-  // Button 5 is "restore the word" again, and Backspace restores it.
-  assert.equal(await page.getAttribute('#tools .tool[data-command="restore"]', 'title'), 'Восстановление исходного слова');
+  // Button 5 now restores the tape's initial state.
+  assert.equal(await page.getAttribute('#tools .tool[data-command="restore"]', 'title'),
+    'Восстановление исходного состояния ленты');
 });
 
 test('a cell in a wrong notation is refused with the core message and the editor stays open', async () => {
