@@ -628,6 +628,8 @@ export class TuringPage {
       return;
     }
     const report = this.session.lastTest();
+    // F7 may come while an input is open: it closes as its "Отказ" does.
+    if (this.inputKind) this.endInput();
     this.el.machine.hidden = true;
     this.el.results.hidden = false;
     this.el['task-text'].textContent = report.task;
