@@ -84,14 +84,11 @@ const char* EndName(TTuringEnd end) {
   return "";
 }
 
-// The draw of alternatives and order: the seed's two halves through seed_seq,
-// whose mixing is fixed by the language, so a seed gives the same draw on every
-// run of the same build; without a seed the clock decides, as in the windows.
+// The draw of alternatives and order from the seed; without a seed the clock
+// decides, as in the windows.
 std::mt19937 MakeRandom(const std::optional<uint64_t>& seed) {
-  const uint64_t value =
-      seed ? *seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  std::seed_seq sequence{static_cast<uint32_t>(value), static_cast<uint32_t>(value >> 32)};
-  return std::mt19937(sequence);
+  return SeededRandom(seed ? *seed
+                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 // A task read as the windows read it, or the reason it is refused.

@@ -135,6 +135,11 @@ TSplitLine SplitTestLine(const std::string& line, size_t firstSpace) {
 
 }  // namespace
 
+std::mt19937 SeededRandom(uint64_t seed) {
+  std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
+  return std::mt19937(sequence);
+}
+
 int RandomBelow(std::mt19937& random, int n) {
   const uint64_t range = static_cast<uint64_t>(n);
   const uint64_t span = uint64_t{1} << 32;

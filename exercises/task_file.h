@@ -50,6 +50,11 @@ struct TTaskFileError {
 // same draws on every platform (unlike std::uniform_int_distribution).
 int RandomBelow(std::mt19937& random, int n);
 
+// The generator of a task's draw for a seed: the seed's two halves through
+// seed_seq, whose mixing is fixed by the language, so a seed gives the same
+// draw on every run of the same build and in every build of the core.
+std::mt19937 SeededRandom(uint64_t seed);
+
 // Reads a task file into the suite: the task text, for a Turing task (the name
 // contains ".trt") the alphabet, and two to ten tests; an alternative line
 // contributes one of its two pairs, chosen at random, and the tests are then

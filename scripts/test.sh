@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless. With TM_SANITIZE=1 the build
 # uses AddressSanitizer and UndefinedBehaviorSanitizer (folder build-sanitize).
+# Without it, the web edition is built too and its browser tests and the
+# differential test (WebAssembly core against the checker) run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -17,3 +19,8 @@ fi
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+if [ "${TM_SANITIZE:-0}" != "1" ]; then
+  "$root/scripts/web.sh" --build-only
+  cd "$root/web"
+  TM_CHECKER="$build/turing-markov-check" npm test
+fi

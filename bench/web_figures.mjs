@@ -1,0 +1,67 @@
+// The web edition's figures: the compressed sizes of the module and the page's
+// JavaScript, the time from navigation to an interactive page on localhost in
+// headless Chromium, and a 500-step run with its redraws.
+// Run after scripts/web.sh --build-only:  node bench/web_figures.mjs
+import { gzipSync } from 'node:zlib';
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { serveSite, launchBrowser, siteDir } from '../web/tests/support.mjs';
+
+const assets = path.join(siteDir, 'assets');
+const gzip = (ext) => readdirSync(assets).filter((f) => f.endsWith(ext))
+  .reduce((sum, f) => sum + gzipSync(readFileSync(path.join(assets, f)), { level: 9 }).length, 0);
+const kb = (n) => (n / 1024).toFixed(1) + ' KiB';
+console.log(`wasm (gzip): ${kb(gzip('.wasm'))}`);
+console.log(`page JavaScript (gzip): ${kb(gzip('.js'))}`);
+console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + gzipSync(readFileSync(path.join(siteDir, 'index.html'))).length)}`);
+
+const site = await serveSite();
+const browser = await launchBrowser();
+const page = await browser.context.newPage();
+const ready = [];
+for (let i = 0; i < 5; ++i) {
+  await page.goto(site.url);
+  await page.waitForSelector('body[data-ready]');
+  ready.push(Number(await page.getAttribute('body', 'data-ready')));
+}
+ready.sort((a, b) => a - b);
+console.log(`navigation to interactive: median ${ready[2]} ms (of ${ready.join(', ')})`);
+
+// A machine that walks between two cells until the step limit ends it.
+const program = await page.evaluate(() => {
+  const s = new window.tmCore.TuringSession();
+  s.newProgram('a');
+  const cells = s.editorCells();
+  cells[0][0] = 'aRq2';
+  cells[0][1] = 'aRq2';
+  cells[1][0] = '^Lq1';
+  cells[1][1] = 'aLq1';
+  s.acceptEditor(cells);
+  return [...s.bytes()];
+});
+await page.click('#open-turing');
+const chooser = page.waitForEvent('filechooser');
+await page.keyboard.press('Control+o');
+await (await chooser).setFiles({ name: 'walk.trn', mimeType: 'application/octet-stream', buffer: Buffer.from(program) });
+await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('walk.trn'));
+const runs = [];
+for (let i = 0; i < 5; ++i) {
+  // From the key to the end message box (the step limit's), the last redraw painted.
+  runs.push(await page.evaluate(() => new Promise((resolve) => {
+    const start = performance.now();
+    const seen = new MutationObserver(() => {
+      if (!document.querySelector('dialog.message')) return;
+      seen.disconnect();
+      requestAnimationFrame(() => resolve(performance.now() - start));
+    });
+    seen.observe(document.body, { childList: true });
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'F9', bubbles: true }));
+  })));
+  const steps = await page.textContent('#status');
+  if (!steps.endsWith(' 501')) throw new Error('the run did not reach the step limit: ' + steps);
+  await page.locator('dialog.message[open] button').click();
+}
+runs.sort((a, b) => a - b);
+console.log(`500-step run with redraws: median ${runs[2].toFixed(1)} ms (of ${runs.map((r) => r.toFixed(1)).join(', ')})`);
+await browser.close();
+site.stop();

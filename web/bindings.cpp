@@ -1,0 +1,257 @@
+// The core as the page sees it (embind): the Turing session, the checker's
+// run and test, the core's own texts, and the byte and text crossings.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "common/help_texts.h"
+#include "common/text_utils.h"
+#include "exercises/task_file.h"
+#include "platform/cp1251.h"
+#include "turing/drawing.h"
+#include "turing/model.h"
+#include "web/turing_session.h"
+#include "web/web_canvas.h"
+
+using emscripten::val;
+
+namespace emu::web {
+
+namespace {
+
+std::string BytesOf(const val& array) {
+  const size_t n = array["length"].as<size_t>();
+  std::string bytes(n, '\0');
+  val view(emscripten::typed_memory_view(n, reinterpret_cast<unsigned char*>(bytes.data())));
+  view.call<void>("set", array);
+  return bytes;
+}
+
+val ArrayOfBytes(const std::string& bytes) {
+  const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+  return val::global("Uint8Array").new_(view);
+}
+
+val ArrayOf(const std::vector<std::string>& texts) {
+  val array = val::array();
+  for (const std::string& text : texts) array.call<void>("push", text);
+  return array;
+}
+
+val GridOf(const std::vector<std::vector<std::string>>& cells) {
+  val rows = val::array();
+  for (const auto& row : cells) rows.call<void>("push", ArrayOf(row));
+  return rows;
+}
+
+std::vector<std::vector<std::string>> CellsOf(const val& rows) {
+  std::vector<std::vector<std::string>> cells;
+  const int n = rows["length"].as<int>();
+  for (int i = 0; i < n; ++i) cells.push_back(emscripten::vecFromJSArray<std::string>(rows[i]));
+  return cells;
+}
+
+val OrNull(const std::optional<std::string>& text) { return text ? val(*text) : val::null(); }
+
+val ReportOf(const TTestReport& report) {
+  val result = val::object();
+  result.set("task", report.TaskText);
+  val rows = val::array();
+  for (const TTestRow& row : report.Rows) {
+    val r = val::object();
+    r.set("initial", row.Initial);
+    r.set("expected", row.Expected);
+    r.set("obtained", row.Obtained);
+    r.set("passed", row.Passed);
+    rows.call<void>("push", r);
+  }
+  result.set("rows", rows);
+  result.set("passed", report.Passed);
+  return result;
+}
+
+// A seed from the page: a JS number up to 2^53 is exact.
+uint64_t SeedOf(double seed) { return static_cast<uint64_t>(seed); }
+
+}  // namespace
+
+// The session with the page's types at its edge.
+class PageSession : public TuringSession {
+ public:
+  bool OpenBytes(const val& bytes, const std::string& name) { return Open(BytesOf(bytes), name); }
+  val Bytes() const { return ArrayOfBytes(FileBytes()); }
+  val NewProgramJs(const std::string& symbols) { return OrNull(NewProgram(symbols)); }
+  val SetAlphabetJs(const std::string& symbols) { return OrNull(SetAlphabet(symbols)); }
+  val SetWordJs(const std::string& word) { return OrNull(SetWord(word)); }
+  void SetNotesJs(const val& lines) { SetNotes(emscripten::vecFromJSArray<std::string>(lines)); }
+  val NotesJs() const { return ArrayOf(Notes()); }
+  val EditorJs() const { return GridOf(EditorCells()); }
+  val AcceptJs(const val& rows) {
+    const auto refusal = AcceptEditor(CellsOf(rows));
+    if (!refusal) return val::null();
+    val result = val::object();
+    result.set("row", refusal->Row);
+    result.set("column", refusal->Column);
+    result.set("message", refusal->Message);
+    result.set("cells", GridOf(refusal->Cells));
+    return result;
+  }
+  val MoveStatesJs(const val& rows, int symbolCount, int row, bool insert) const {
+    return GridOf(MoveStates(CellsOf(rows), symbolCount, row, insert));
+  }
+  val BeginJs() { return OrNull(Begin()); }
+  int SymbolCount() const { return static_cast<int>(Symbols().size()) + 1; }
+
+  void DrawAlphabetJs(const val& painter, int width, int height, int screenW, int screenH) const {
+    WebCanvas canvas(painter, width, height);
+    DrawAlphabet(canvas, screenW, screenH);
+  }
+  void DrawTapeJs(const val& painter, int width, int height, int screenW, int screenH, bool prepare) const {
+    WebCanvas canvas(painter, width, height);
+    DrawTape(canvas, screenW, screenH, prepare);
+  }
+  void DrawProgramJs(const val& painter, int width, int height, int screenW, int screenH, int rows,
+                     bool highlight) const {
+    WebCanvas canvas(painter, width, height);
+    DrawProgram(canvas, screenW, screenH, rows, highlight);
+  }
+  void DrawResultsJs(const val& painter, int width, int height, int fontSize, int upTo) const {
+    WebCanvas canvas(painter, width, height);
+    DrawResults(canvas, fontSize, upTo);
+  }
+  val ProgramBoundsJs(int screenW, int screenH, int windowWidth, bool hasComments) const {
+    const TBounds bounds = ProgramBounds(screenW, screenH, windowWidth, hasComments);
+    val result = val::object();
+    result.set("left", bounds.Left);
+    result.set("width", bounds.Width);
+    return result;
+  }
+  val TestJs(const val& taskBytes, const std::string& taskName, double seed) {
+    return OrNull(Test(BytesOf(taskBytes), taskName, SeedOf(seed)));
+  }
+  val LastTestJs() const { return ReportOf(LastTest()); }
+};
+
+namespace {
+
+// The checker's run on a program file's bytes: {word, steps, end}, or {error}.
+val CheckRunJs(const val& bytes, const val& word) {
+  std::string message;
+  const std::optional<std::string> typed = word.isNull() || word.isUndefined()
+                                               ? std::nullopt
+                                               : std::optional(word.as<std::string>());
+  const auto report = TuringSession::CheckRun(BytesOf(bytes), typed, message);
+  val result = val::object();
+  if (!report) {
+    result.set("error", message);
+    return result;
+  }
+  result.set("word", report->Word);
+  result.set("steps", report->Steps);
+  result.set("end", report->End);
+  return result;
+}
+
+// The checker's test: the report, or {error}.
+val CheckTestJs(const val& program, const val& task, const std::string& taskName, double seed) {
+  std::string message;
+  const auto report = TuringSession::CheckTest(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
+  if (!report) {
+    val result = val::object();
+    result.set("error", message);
+    return result;
+  }
+  return ReportOf(*report);
+}
+
+// A task file's first line, for the list of tasks ("" when it is refused).
+std::string TaskTextJs(const val& bytes) {
+  const TTaskFileInfo info = InspectTaskBytes(BytesOf(bytes), true);
+  return info.Error ? std::string() : Cp1251ToUtf8(info.TaskText);
+}
+
+bool IsReferenceJs(const std::string& name) { return IsReferenceExample(name); }
+
+// The texts the core holds that the page shows: the help window's for a help
+// mode and the program editor's help.
+val HelpJs(int helpMode) {
+  const THelpTexts& texts = HelpTexts();
+  val help = val::object();
+  help.set("caption", Cp1251ToUtf8(HelpWindowCaption(helpMode)));
+  std::vector<std::string> lines;
+  for (const std::string& line : HelpWindowLines(texts, helpMode)) lines.push_back(Cp1251ToUtf8(line));
+  help.set("lines", ArrayOf(lines));
+  std::vector<std::string> editor;
+  for (const std::string& line : TuringEditorHelpLines()) editor.push_back(Cp1251ToUtf8(line));
+  help.set("editor", ArrayOf(editor));
+  return help;
+}
+
+// The sizes the window's pictures derive from the working screen.
+val MetricsJs(int screenW, int screenH) {
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  val result = val::object();
+  result.set("cellWidth", metrics.CellWidth);
+  result.set("fontSize", metrics.FontSize);
+  result.set("visibleCells", VisibleCells);
+  result.set("rows", VisibleProgramRows(false));
+  result.set("rowsWithNotes", VisibleProgramRows(true));
+  return result;
+}
+
+}  // namespace
+
+}  // namespace emu::web
+
+EMSCRIPTEN_BINDINGS(turing_markov_core) {
+  using namespace emu::web;
+  // The session's own members are registered on its base, the page's typed ones on PageSession.
+  emscripten::class_<TuringSession>("TuringSessionBase")
+      .function("setFileName", &TuringSession::SetFileName)
+      .function("fileName", &TuringSession::FileName)
+      .function("modified", &TuringSession::Modified)
+      .function("markSaved", &TuringSession::MarkSaved)
+      .function("isEmpty", &TuringSession::IsEmpty)
+      .function("symbols", &TuringSession::Symbols)
+      .function("initialWord", &TuringSession::InitialWord)
+      .function("removeEmptyRows", &TuringSession::RemoveEmptyRows)
+      .function("running", &TuringSession::Running)
+      .function("step", &TuringSession::Step)
+      .function("ended", &TuringSession::Ended)
+      .function("endKind", &TuringSession::EndKind)
+      .function("stepCount", &TuringSession::StepCount)
+      .function("stepBack", &TuringSession::StepBack)
+      .function("leave", &TuringSession::Leave)
+      .function("restoreWord", &TuringSession::RestoreWord)
+      .function("statusLine", &TuringSession::StatusLine)
+      .function("tapeClick", &TuringSession::TapeClick)
+      .function("programScroll", &TuringSession::ProgramScroll)
+      .function("topRow", &TuringSession::TopRow)
+      .function("testCount", &TuringSession::TestCount);
+  emscripten::class_<PageSession, emscripten::base<TuringSession>>("TuringSession")
+      .constructor<>()
+      .function("open", &PageSession::OpenBytes)
+      .function("bytes", &PageSession::Bytes)
+      .function("newProgram", &PageSession::NewProgramJs)
+      .function("setAlphabet", &PageSession::SetAlphabetJs)
+      .function("setWord", &PageSession::SetWordJs)
+      .function("setNotes", &PageSession::SetNotesJs)
+      .function("notes", &PageSession::NotesJs)
+      .function("symbolCount", &PageSession::SymbolCount)
+      .function("editorCells", &PageSession::EditorJs)
+      .function("acceptEditor", &PageSession::AcceptJs)
+      .function("moveStates", &PageSession::MoveStatesJs)
+      .function("begin", &PageSession::BeginJs)
+      .function("programBounds", &PageSession::ProgramBoundsJs)
+      .function("drawAlphabet", &PageSession::DrawAlphabetJs)
+      .function("drawTape", &PageSession::DrawTapeJs)
+      .function("drawProgram", &PageSession::DrawProgramJs)
+      .function("drawResults", &PageSession::DrawResultsJs)
+      .function("test", &PageSession::TestJs)
+      .function("lastTest", &PageSession::LastTestJs);
+  emscripten::function("checkRun", &CheckRunJs);
+  emscripten::function("checkTest", &CheckTestJs);
+  emscripten::function("taskText", &TaskTextJs);
+  emscripten::function("isReferenceExample", &IsReferenceJs);
+  emscripten::function("help", &HelpJs);
+  emscripten::function("metrics", &MetricsJs);
+}

@@ -1,0 +1,73 @@
+// The core module's interface (web/bindings.cpp), as the page uses it.
+declare module '@core/core.mjs' {
+  export interface Painter {
+    rect(x1: number, y1: number, x2: number, y2: number, pen: number, penWidth: number, brush: number): void;
+    fill(x1: number, y1: number, x2: number, y2: number, brush: number): void;
+    line(x1: number, y1: number, x2: number, y2: number, pen: number, penWidth: number): void;
+    text(x: number, y: number, text: string, size: number, bold: boolean, color: number): void;
+    clippedText(x1: number, y1: number, x2: number, y2: number, x: number, y: number, text: string,
+      size: number, bold: boolean, color: number): void;
+    textWidth(text: string, size: number, bold: boolean): number;
+    textHeight(size: number, bold: boolean): number;
+  }
+  export interface TestRow { initial: string; expected: string; obtained: string; passed: boolean }
+  export interface TestReport { task: string; rows: TestRow[]; passed: number }
+  export interface Refusal { row: number; column: number; message: string; cells: string[][] }
+  export interface TuringSession {
+    open(bytes: Uint8Array, name: string): boolean;
+    bytes(): Uint8Array;
+    setFileName(name: string): void;
+    fileName(): string;
+    modified(): boolean;
+    markSaved(): void;
+    isEmpty(): boolean;
+    newProgram(symbols: string): string | null;
+    setAlphabet(symbols: string): string | null;
+    setWord(word: string): string | null;
+    setNotes(lines: string[]): void;
+    notes(): string[];
+    symbols(): string;
+    symbolCount(): number;
+    initialWord(): string;
+    editorCells(): string[][];
+    acceptEditor(cells: string[][]): Refusal | null;
+    moveStates(cells: string[][], symbolCount: number, row: number, insert: boolean): string[][];
+    removeEmptyRows(): void;
+    running(): boolean;
+    begin(): string | null;
+    step(visibleRows: number): void;
+    ended(): boolean;
+    endKind(): 'halted' | 'off-tape' | 'step-limit';
+    stepCount(): number;
+    stepBack(visibleRows: number): boolean;
+    leave(): void;
+    restoreWord(): void;
+    statusLine(): string;
+    tapeClick(cell: number): boolean;
+    programScroll(delta: number, visibleRows: number): boolean;
+    topRow(): number;
+    programBounds(screenW: number, screenH: number, windowWidth: number, hasNotes: boolean): { left: number; width: number };
+    drawAlphabet(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
+    drawTape(p: Painter, width: number, height: number, screenW: number, screenH: number, prepare: boolean): void;
+    drawProgram(p: Painter, width: number, height: number, screenW: number, screenH: number, rows: number,
+      highlight: boolean): void;
+    drawResults(p: Painter, width: number, height: number, fontSize: number, upTo: number): void;
+    test(task: Uint8Array, taskName: string, seed: number): string | null;
+    lastTest(): TestReport;
+    testCount(): number;
+  }
+  export type RunResult = { word: string; steps: number; end: string } | { error: string };
+  export interface Core {
+    TuringSession: new () => TuringSession;
+    checkRun(bytes: Uint8Array, word: string | null): RunResult;
+    checkTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
+    taskText(bytes: Uint8Array): string;
+    isReferenceExample(name: string): boolean;
+    help(mode: number): { caption: string; lines: string[]; editor: string[] };
+    metrics(screenW: number, screenH: number): {
+      cellWidth: number; fontSize: number; visibleCells: number; rows: number; rowsWithNotes: number;
+    };
+  }
+  const createCore: () => Promise<Core>;
+  export default createCore;
+}

@@ -1,0 +1,87 @@
+// The page's modal boxes: messages with their buttons (as the desktop's
+// message boxes, never the browser's alert) and the file-name question of
+// "Записать как". A box closed with Esc counts as Cancel, or No where there is
+// no Cancel.
+export type Answer = 'ok' | 'yes' | 'no' | 'cancel';
+export type Icon = 'error' | 'warning' | 'information' | 'confirmation';
+
+// The captions the desktop's message boxes take from the toolkit's Russian translation.
+const captions: Record<Answer, string> = { ok: 'OK', yes: 'Да', no: 'Нет', cancel: 'Отмена' };
+const glyphs: Record<Icon, string> = { error: '×', warning: '!', information: 'i', confirmation: '?' };
+
+let open = 0;
+export const dialogOpen = () => open > 0;
+
+function box(className: string): HTMLDialogElement {
+  const dialog = document.createElement('dialog');
+  dialog.className = className;
+  document.body.append(dialog);
+  return dialog;
+}
+
+function show<T>(dialog: HTMLDialogElement, onCancel: T, setUp: (done: (value: T) => void) => void): Promise<T> {
+  open++;
+  return new Promise((resolve) => {
+    const done = (value: T) => {
+      dialog.close();
+      dialog.remove();
+      open--;
+      resolve(value);
+    };
+    dialog.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      done(onCancel);
+    });
+    setUp(done);
+    dialog.showModal();
+  });
+}
+
+export function message(text: string, icon: Icon, answers: Answer[] = ['ok']): Promise<Answer> {
+  const dialog = box('message');
+  dialog.setAttribute('role', 'alertdialog');
+  const body = document.createElement('p');
+  body.className = 'message-text';
+  body.innerHTML = `<span class="icon ${icon}" aria-hidden="true">${glyphs[icon]}</span>`;
+  body.append(document.createTextNode(text));
+  const buttons = document.createElement('div');
+  buttons.className = 'buttons';
+  dialog.append(body, buttons);
+  const onCancel: Answer = answers.includes('cancel') ? 'cancel' : answers.includes('no') ? 'no' : 'ok';
+  return show<Answer>(dialog, onCancel, (done) => {
+    for (const answer of answers) {
+      const button = document.createElement('button');
+      button.textContent = captions[answer];
+      button.dataset.answer = answer;
+      button.addEventListener('click', () => done(answer));
+      buttons.append(button);
+    }
+  });
+}
+
+// A modal box the caller fills; close(value) ends it, Esc gives onCancel.
+export function custom<T>(className: string, onCancel: T, build: (dialog: HTMLDialogElement, close: (value: T) => void) => void): Promise<T> {
+  const dialog = box(className);
+  return show(dialog, onCancel, (done) => build(dialog, done));
+}
+
+// The save dialog's question: a file name, or null when cancelled.
+export function askName(title: string, name: string, accept: string, cancel: string): Promise<string | null> {
+  return custom<string | null>('name', null, (dialog, close) => {
+    dialog.innerHTML = `<h2></h2><input type="text" spellcheck="false"><div class="buttons"><button class="ok"></button><button class="no"></button></div>`;
+    dialog.querySelector('h2')!.textContent = title;
+    const input = dialog.querySelector('input')!;
+    input.value = name;
+    const ok = dialog.querySelector<HTMLButtonElement>('.ok')!;
+    const no = dialog.querySelector<HTMLButtonElement>('.no')!;
+    ok.textContent = accept;
+    no.textContent = cancel;
+    ok.addEventListener('click', () => close(input.value.trim() || null));
+    no.addEventListener('click', () => close(null));
+    input.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      close(input.value.trim() || null);
+    });
+  });
+}
