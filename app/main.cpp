@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/diagram_window.h"
 #include "app/start_screen.h"
 #include "common/help_texts.h"
 #include "common/help_window.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   emu::TheStartScreen = &startScreen;
   emu::TuringWindow turingWindow;
   emu::TheTuringWindow = &turingWindow;
+  emu::DiagramWindow diagramWindow(turingWindow);
   emu::MarkovWindow markovWindow;
   emu::TheMarkovWindow = &markovWindow;
   emu::MarkovEditor markovEditor;

@@ -51,11 +51,18 @@ struct TLintOptions {
   std::optional<uint64_t> Seed;
 };
 
+struct TDiagramOptions {
+  std::string Program;
+  std::optional<std::string> Output;  // standard output when absent
+  std::optional<std::string> Format;  // dot, svg, png, pdf; else from Output's extension, else dot
+};
+
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
 int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
 int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err);
 int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err);
 int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& err);
+int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli
