@@ -117,9 +117,12 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
 std::string WriteDiagramDot(const TStateDiagram& diagram) {
   std::ostringstream dot;
   const std::string font = Quoted(kDiagramFont);
-  dot << "digraph turing {\n"
-      << "  graph [rankdir=LR, fontname=" << font << "];\n"
-      << "  node [shape=circle, fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
+  dot << "digraph turing {\n";
+  if (diagram.Edges.size() <= kLargestRankedDiagram)
+    dot << "  graph [rankdir=LR, fontname=" << font << "];\n";
+  else
+    dot << "  graph [layout=neato, start=1, overlap=scale, sep=\"+6\", splines=false, fontname=" << font << "];\n";
+  dot << "  node [shape=circle, fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
       << "  edge [fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
       << "  start [shape=point, style=invis];\n";
   for (const TDiagramNode& node : diagram.Nodes) {

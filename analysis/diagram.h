@@ -4,6 +4,7 @@
 // Nothing here draws (diagram_drawing.h does) or reads files.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program);
 // The font the DOT text names: DejaVu Sans, which fonts-dejavu-core brings.
 inline constexpr const char* kDiagramFont = "DejaVu Sans";
 inline constexpr int kDiagramFontSize = 10;  // points, for node and edge labels
+
+// Up to this many edges the diagram is laid out in ranks from left to right
+// (dot); a larger one takes dot seconds, so it is laid out as a spring model
+// (neato) with straight edges, which takes a fraction of a second.
+inline constexpr size_t kLargestRankedDiagram = 60;
 
 // The DOT text (UTF-8) of a diagram: the same text for the same program.
 std::string WriteDiagramDot(const TStateDiagram& diagram);

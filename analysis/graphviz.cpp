@@ -52,8 +52,10 @@ using ContextPtr = std::unique_ptr<GVC_t, ContextCloser>;
 // A graph laid out in a context, its layout freed before the graph is closed.
 class LaidOutGraph {
  public:
+  // By the engine the graph names in its layout attribute, else by dot.
   LaidOutGraph(GVC_t* context, Agraph_t* graph) : context_(context), graph_(graph) {
-    laidOut_ = gvLayout(context_, graph_, "dot") == 0;
+    const char* engine = agget(graph_, const_cast<char*>("layout"));
+    laidOut_ = gvLayout(context_, graph_, engine != nullptr && *engine != '\0' ? engine : "dot") == 0;
   }
   ~LaidOutGraph() {
     if (laidOut_) gvFreeLayout(context_, graph_);

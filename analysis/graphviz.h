@@ -51,10 +51,10 @@ struct TGvGraph {
 // is not DOT.
 std::optional<TGvGraph> ReadDotGraph(const std::string& dot, std::string& error);
 
-// The graph laid out by dot.
+// The graph laid out by the engine its "layout" attribute names, else by dot.
 std::optional<TGvGraph> LayOutDotGraph(const std::string& dot, std::string& error);
 
-// The graph laid out by dot and rendered as "svg", "png" or "pdf" (bytes).
+// The graph laid out so and rendered as "svg", "png" or "pdf" (bytes).
 std::optional<std::string> RenderDotGraph(const std::string& dot, const std::string& format, std::string& error);
 
 }  // namespace emu

@@ -15,6 +15,7 @@
 
 #include "analysis/diagram_drawing.h"
 #include "common/ui_shared.h"
+#include "platform/cp1251.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 
@@ -157,7 +158,7 @@ void DiagramWindow::DrawOn(Canvas& canvas) {
   if (!layoutError_.empty()) {
     canvas.SetBrushColor(kWhite);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    canvas.TextOut(kDiagramMargin, kDiagramMargin, Win("Диаграмма не построена: ") + layoutError_);
+    canvas.TextOut(kDiagramMargin, kDiagramMargin, Win("Диаграмма не построена: ") + Utf8ToCp1251(layoutError_));
     return;
   }
   if (fontSize_ == 0) fontSize_ = DiagramFontSize(canvas, diagram_, scale_);
