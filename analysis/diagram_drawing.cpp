@@ -29,15 +29,15 @@ struct TPixel {
 
 class DiagramPainter {
  public:
-  DiagramPainter(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight, double scale)
-      : canvas_(canvas), diagram_(diagram), highlight_(highlight), scale_(scale) {}
+  DiagramPainter(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight, double scale,
+                 int originX = 0, int originY = 0)
+      : canvas_(canvas), diagram_(diagram), highlight_(highlight), scale_(scale), originX_(originX),
+        originY_(originY) {}
 
   void Draw(int fontSize) {
     canvas_.SetBrushColor(kWhite);
     canvas_.FillRect(0, 0, canvas_.Width(), canvas_.Height());
-    font_.Name = kFontName;
-    font_.Size = fontSize;
-    canvas_.SetFont(font_);
+    SetFontSize(fontSize);
     DrawStart();
     for (const TDiagramEdge& edge : diagram_.Edges)
       if (!IsLastStep(edge)) DrawEdge(edge);
@@ -47,7 +47,80 @@ class DiagramPainter {
     for (const TDiagramEdge& edge : diagram_.Edges) DrawLabel(edge);
   }
 
-  TPixel At(TGvPoint p) const { return {kDiagramMargin + Round(p.X * scale_), kDiagramMargin + Round(p.Y * scale_)}; }
+  // Over a drawing without highlight: the edge of the last step, the nodes it
+  // joins and the current state, and the step's label on a cleared box.
+  void DrawHighlight(int fontSize) {
+    SetFontSize(fontSize);
+    const TDiagramEdge* step = LastStep();
+    if (step != nullptr) DrawEdge(*step);
+    for (const TDiagramNode& node : diagram_.Nodes)
+      if (IsHighlighted(node)) DrawNode(node);
+    if (step == nullptr) return;
+    const TDiagramRect box = LabelBox(*step);
+    canvas_.SetBrushColor(kWhite);
+    canvas_.FillRect(box.Left - originX_, box.Top - originY_, box.Right - originX_, box.Bottom - originY_);
+    DrawLabel(*step);
+  }
+
+  // Where DrawHighlight draws, in picture pixels.
+  TDiagramRect HighlightBounds(int fontSize) {
+    SetFontSize(fontSize);
+    TDiagramRect bounds;
+    const auto add = [&](TDiagramRect r) {
+      if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+      if (bounds.Left >= bounds.Right) {
+        bounds = r;
+        return;
+      }
+      bounds = {std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top), std::max(bounds.Right, r.Right),
+                std::max(bounds.Bottom, r.Bottom)};
+    };
+    const int pad = Px(5) + 2;
+    for (const TDiagramNode& node : diagram_.Nodes) {
+      if (!IsHighlighted(node)) continue;
+      const TPixel c = At(node.Center);
+      const int rx = Px(node.Width / 2) + pad, ry = Px(node.Height / 2) + pad;
+      add({c.X - rx, c.Y - ry, c.X + rx + 1, c.Y + ry + 1});
+    }
+    if (const TDiagramEdge* step = LastStep()) {
+      std::vector<TPixel> points = Flatten(step->Curve);
+      if (step->ArrowTip) points.push_back(At(*step->ArrowTip));
+      for (const TPixel& p : points) add({p.X - pad, p.Y - pad, p.X + pad + 1, p.Y + pad + 1});
+      add(LabelBox(*step));
+    }
+    return bounds;
+  }
+
+  TPixel At(TGvPoint p) const {
+    return {kDiagramMargin + Round(p.X * scale_) - originX_, kDiagramMargin + Round(p.Y * scale_) - originY_};
+  }
+  void SetFontSize(int fontSize) {
+    font_.Name = kFontName;
+    font_.Size = fontSize;
+    canvas_.SetFont(font_);
+  }
+  const TDiagramEdge* LastStep() const {
+    for (const TDiagramEdge& edge : diagram_.Edges)
+      if (IsLastStep(edge)) return &edge;
+    return nullptr;
+  }
+  bool IsHighlighted(const TDiagramNode& node) const {
+    return (highlight_.State != 0 && node.State == highlight_.State) ||
+           (LastStep() != nullptr && (node.State == highlight_.EdgeFrom || node.State == highlight_.EdgeTo));
+  }
+  // The box of an edge's label as drawn, bold line included, in picture pixels.
+  TDiagramRect LabelBox(const TDiagramEdge& edge) {
+    TFontSpec bold = font_;
+    bold.Bold = true;
+    canvas_.SetFont(bold);
+    int widest = 0;
+    for (const TDiagramLine& line : edge.Lines) widest = std::max(widest, LineWidth(line));
+    const int height = canvas_.TextHeight("Xg") * static_cast<int>(edge.Lines.size());
+    canvas_.SetFont(font_);
+    const TPixel c = At(edge.LabelCenter);
+    const int left = c.X - widest / 2 + originX_, top = c.Y - height / 2 + originY_;
+    return {left - 1, top - 1, left + widest + 2, top + height + 2};
+  }
   int Px(double points) const { return std::max(1, Round(points * scale_)); }
   bool IsLastStep(const TDiagramEdge& edge) const {
     return highlight_.EdgeFrom != 0 && edge.From == highlight_.EdgeFrom && edge.To == highlight_.EdgeTo;
@@ -233,6 +306,8 @@ class DiagramPainter {
   const TStateDiagram& diagram_;
   const TDiagramHighlight& highlight_;
   double scale_;
+  int originX_;
+  int originY_;
   TFontSpec font_;
 };
 
@@ -244,6 +319,19 @@ int DiagramPictureWidth(const TStateDiagram& diagram, double scale) {
 
 int DiagramPictureHeight(const TStateDiagram& diagram, double scale) {
   return Round(diagram.Height * scale) + 2 * kDiagramMargin;
+}
+
+void DrawDiagramHighlight(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
+                          double scale, int fontSize, int originX, int originY) {
+  DiagramPainter(canvas, diagram, highlight, scale, originX, originY).DrawHighlight(fontSize);
+}
+
+TDiagramRect DiagramHighlightBounds(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
+                                    double scale, int fontSize) {
+  const TFontSpec kept = canvas.Font();
+  const TDiagramRect bounds = DiagramPainter(canvas, diagram, highlight, scale).HighlightBounds(fontSize);
+  canvas.SetFont(kept);
+  return bounds;
 }
 
 int DiagramFontSize(Canvas& canvas, const TStateDiagram& diagram, double scale) {

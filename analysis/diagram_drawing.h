@@ -26,6 +26,26 @@ int DiagramFontSize(Canvas& canvas, const TStateDiagram& diagram, double scale);
 void DrawStateDiagram(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
                       double scale, int fontSize);
 
+// A part of the picture in pixels, right and bottom exclusive; empty when
+// Left >= Right.
+struct TDiagramRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const TDiagramRect&) const = default;
+};
+
+// The highlight alone, drawn over a picture of the diagram without it: the
+// last step's edge, the states it joins and the current state, the step's
+// label on a cleared box. The canvas holds the part of the picture from
+// (originX, originY) on, so a window redraws only the part a step changes.
+void DrawDiagramHighlight(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
+                          double scale, int fontSize, int originX, int originY);
+// The part of the picture DrawDiagramHighlight draws on (empty for no highlight).
+TDiagramRect DiagramHighlightBounds(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
+                                    double scale, int fontSize);
+
 // The node under a pixel of that picture, or null.
 const TDiagramNode* DiagramNodeAt(const TStateDiagram& diagram, double scale, int x, int y);
 

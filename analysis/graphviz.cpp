@@ -1,6 +1,6 @@
 // The Graphviz side of the state diagrams: libcgraph reads our DOT text,
-// libgvc lays it out with dot and renders it. Every graph, layout and context
-// made here is freed here.
+// libgvc lays it out and renders it. Every graph and layout made here is
+// freed here, and the one context at the process's end.
 #include "analysis/graphviz.h"
 
 #include <graphviz/gvc.h>
@@ -47,7 +47,14 @@ using GraphPtr = std::unique_ptr<Agraph_t, GraphCloser>;
 struct ContextCloser {
   void operator()(GVC_t* context) const { gvFreeContext(context); }
 };
-using ContextPtr = std::unique_ptr<GVC_t, ContextCloser>;
+
+// One context for the whole process, freed at its end: the text layout of
+// Graphviz 2.42 keeps a font name of the first context it served, and reads it
+// after a second context has freed it.
+GVC_t* Context() {
+  static const std::unique_ptr<GVC_t, ContextCloser> context(gvContext());
+  return context.get();
+}
 
 // A graph laid out in a context, its layout freed before the graph is closed.
 class LaidOutGraph {
@@ -140,12 +147,11 @@ std::optional<TGvGraph> ReadDotGraph(const std::string& dot, std::string& error)
 
 std::optional<TGvGraph> LayOutDotGraph(const std::string& dot, std::string& error) {
   ErrorGathering gathering(error);
-  ContextPtr context(gvContext());
   GraphPtr graph = ReadGraph(dot, error);
   if (!graph) return std::nullopt;
-  LaidOutGraph laidOut(context.get(), graph.get());
+  LaidOutGraph laidOut(Context(), graph.get());
   if (!laidOut.LaidOut()) {
-    if (error.empty()) error = "the dot layout is not available";
+    if (error.empty()) error = "the layout is not available";
     return std::nullopt;
   }
   return Collect(graph.get(), true);
@@ -153,17 +159,16 @@ std::optional<TGvGraph> LayOutDotGraph(const std::string& dot, std::string& erro
 
 std::optional<std::string> RenderDotGraph(const std::string& dot, const std::string& format, std::string& error) {
   ErrorGathering gathering(error);
-  ContextPtr context(gvContext());
   GraphPtr graph = ReadGraph(dot, error);
   if (!graph) return std::nullopt;
-  LaidOutGraph laidOut(context.get(), graph.get());
+  LaidOutGraph laidOut(Context(), graph.get());
   if (!laidOut.LaidOut()) {
-    if (error.empty()) error = "the dot layout is not available";
+    if (error.empty()) error = "the layout is not available";
     return std::nullopt;
   }
   char* data = nullptr;
   unsigned int length = 0;
-  if (gvRenderData(context.get(), graph.get(), format.c_str(), &data, &length) != 0 || data == nullptr) {
+  if (gvRenderData(Context(), graph.get(), format.c_str(), &data, &length) != 0 || data == nullptr) {
     if (data != nullptr) gvFreeRenderData(data);
     if (error.empty()) error = "Graphviz cannot render " + format;
     return std::nullopt;

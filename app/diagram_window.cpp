@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,7 +43,7 @@ class DiagramView : public QWidget {
   explicit DiagramView(DiagramWindow& window) : window_(window) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
  protected:
-  void paintEvent(QPaintEvent*) override { window_.Paint(*this); }
+  void paintEvent(QPaintEvent* event) override { window_.Paint(*this, event->rect()); }
   void wheelEvent(QWheelEvent* event) override {
     if (!(event->modifiers() & Qt::ControlModifier)) {
       event->ignore();
@@ -108,8 +109,7 @@ void DiagramWindow::Follow() {
   const TDiagramHighlight highlight = HighlightOfRun(machine, Shared().Status);
   if (highlight != highlight_) {
     highlight_ = highlight;
-    pictureStale_ = true;
-    view_->update();
+    view_->update(RedrawHighlight());
   }
 }
 
@@ -165,14 +165,43 @@ void DiagramWindow::DrawOn(Canvas& canvas) {
   DrawStateDiagram(canvas, diagram_, highlight_, scale_, fontSize_);
 }
 
-void DiagramWindow::Paint(QWidget& target) {
+QRect DiagramWindow::RedrawHighlight() {
+  const QRect old = highlightArea_;
+  highlightArea_ = QRect();
+  highlightPart_ = QPixmap();
+  if (pictureStale_ || !layoutError_.empty()) return old;
+  QPixmap scratch(1, 1);
+  QtCanvas measure(scratch);
+  const TDiagramRect bounds = DiagramHighlightBounds(measure, diagram_, highlight_, scale_, fontSize_);
+  const QRect area = QRect(QPoint(bounds.Left, bounds.Top), QPoint(bounds.Right - 1, bounds.Bottom - 1))
+                         .intersected(picture_.rect());
+  if (area.isEmpty()) return old;
+  highlightArea_ = area;
+  highlightPart_ = picture_.copy(area);
+  QtCanvas canvas(highlightPart_);
+  DrawDiagramHighlight(canvas, diagram_, highlight_, scale_, fontSize_, area.left(), area.top());
+  return old.united(area);
+}
+
+void DiagramWindow::Paint(QWidget& target, const QRect& area) {
   if (pictureStale_ || picture_.size() != target.size()) {
     picture_ = QPixmap(target.size());
-    QtCanvas canvas(picture_);
-    DrawOn(canvas);
+    {
+      QtCanvas canvas(picture_);
+      if (fontSize_ == 0) fontSize_ = DiagramFontSize(canvas, diagram_, scale_);
+      if (layoutError_.empty()) {
+        DrawStateDiagram(canvas, diagram_, TDiagramHighlight{}, scale_, fontSize_);
+      } else {
+        DrawOn(canvas);
+      }
+    }
     pictureStale_ = false;
+    RedrawHighlight();
   }
-  QPainter(&target).drawPixmap(0, 0, picture_);
+  QPainter painter(&target);
+  painter.drawPixmap(area, picture_, area);
+  if (!highlightPart_.isNull() && highlightArea_.intersects(area))
+    painter.drawPixmap(highlightArea_.topLeft(), highlightPart_);
 }
 
 std::string DiagramWindow::CommentAt(int x, int y) const {

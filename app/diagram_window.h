@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <string>
 
@@ -49,8 +50,9 @@ class DiagramWindow : public QWidget, public TuringFollower {
   int PictureWidth() const;
   int PictureHeight() const;
 
-  // Paints the picture, drawing it again first when it changed.
-  void Paint(QWidget& target);
+  // Paints a part of the picture: the diagram without highlight, drawn again
+  // only after a layout or a zoom, and over it the highlight's part.
+  void Paint(QWidget& target, const QRect& area);
   // The comment of the state under a point of the picture, Windows-1251.
   std::string CommentAt(int x, int y) const;
 
@@ -60,6 +62,9 @@ class DiagramWindow : public QWidget, public TuringFollower {
 
  private:
   void LayOut();
+  // Draws the highlight's part of the picture again; returns where the old
+  // and the new highlight were.
+  QRect RedrawHighlight();
   void Rescale(double scale, bool fit);
   double FittingScale() const;
 
@@ -75,8 +80,10 @@ class DiagramWindow : public QWidget, public TuringFollower {
   double scale_ = 1;
   bool fit_ = true;
   int fontSize_ = 0;  // 0: to be worked out for the present layout and scale
-  QPixmap picture_;
+  QPixmap picture_;  // without highlight
   bool pictureStale_ = true;
+  QPixmap highlightPart_;  // the picture's part under the highlight, with it
+  QRect highlightArea_;
 };
 
 }  // namespace emu

@@ -57,10 +57,10 @@ TEST(StateDiagramDot, ReadsBackWithTheExpectedNodesEdgesAndMarks) {
        {}},
       {"a state nothing reaches is dashed; a target without entries is red",
        "^a",
-       {{1, 'a', "aRq5"}, {3, 'a', "aRq1"}, {3, '^', "^Nq3"}},
+       {{1, 'a', "aRq5"}, {3, 'a', "aRq1"}, {3, '^', "^Rq3"}},
        {},
        {"start", "q1", "q3", "q5"},
-       {{"start>q1", ""}, {"q1>q5", "a → a, R\\l"}, {"q3>q3", "^ → ^, N\\l"}, {"q3>q1", "a → a, R\\l"}},
+       {{"start>q1", ""}, {"q1>q5", "a → a, R\\l"}, {"q3>q3", "^ → ^, R\\l"}, {"q3>q1", "a → a, R\\l"}},
        {"q3"},
        {"q5"}},
       {"a quote is escaped; a comment becomes the tooltip",
@@ -233,7 +233,9 @@ TEST_F(StateDiagramDrawing, TheCurrentStateIsFilledAndTheLastStepDrawnThickWithI
     const RecordingCanvas plain = Draw({});
     for (const TDrawOp& op : plain.Ops) {
       EXPECT_NE(op.Kind == TDrawKind::FillRect ? op.Brush : op.Pen, kYellow);
-      if (op.Kind == TDrawKind::Text) EXPECT_FALSE(op.Font.Bold) << op.Text;
+      if (op.Kind == TDrawKind::Text) {
+        EXPECT_FALSE(op.Font.Bold) << op.Text;
+      }
     }
 
     const TDiagramHighlight highlight{2, 1, 2, 1};  // in q2 after "^ -> ^, L"
@@ -270,6 +272,37 @@ TEST_F(StateDiagramDrawing, TheCurrentStateIsFilledAndTheLastStepDrawnThickWithI
   }
 }
 
+TEST_F(StateDiagramDrawing, TheHighlightAloneIsDrawnInsideItsBoundsAtTheirOrigin) {
+  const double scale = 1.5;
+  RecordingCanvas measure(10, 10);
+  const int size = DiagramFontSize(measure, diagram_, scale);
+  EXPECT_EQ(DiagramHighlightBounds(measure, diagram_, {}, scale, size), TDiagramRect{});
+  struct Row {
+    TDiagramHighlight highlight;
+    bool edge;
+  };
+  for (const Row& row : {Row{{1, 0, 0, 0}, false}, Row{{2, 1, 2, 1}, true}, Row{{2, 2, 2, 3}, true}}) {
+    SCOPED_TRACE(row.highlight.State * 100 + row.highlight.EdgeFrom * 10 + row.highlight.EdgeTo);
+    const TDiagramRect r = DiagramHighlightBounds(measure, diagram_, row.highlight, scale, size);
+    ASSERT_LT(r.Left, r.Right);
+    RecordingCanvas part(r.Right - r.Left, r.Bottom - r.Top);
+    DrawDiagramHighlight(part, diagram_, row.highlight, scale, size, r.Left, r.Top);
+    const auto [cx, cy] = Pixel(diagram_.Node(row.highlight.State)->Center, scale);
+    bool filled = false, bold = false;
+    for (const TDrawOp& op : part.Ops) {
+      EXPECT_GE(op.X1, 0);
+      EXPECT_GE(op.Y1, 0);
+      EXPECT_LE(op.X1, part.Width());
+      EXPECT_LE(op.Y1, part.Height());
+      if (op.Kind == TDrawKind::FillRect && op.Brush == kYellow && op.Y1 == cy - r.Top)
+        filled |= op.X1 < cx - r.Left && op.X2 > cx - r.Left;
+      bold |= op.Kind == TDrawKind::Text && op.Font.Bold;
+    }
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(bold, row.edge);
+  }
+}
+
 TEST_F(StateDiagramDrawing, LabelsFitTheirBoxesAndNodesAreFoundUnderThePointer) {
   for (double scale : {0.5, 1.0, 3.0}) {
     SCOPED_TRACE(scale);
@@ -281,7 +314,7 @@ TEST_F(StateDiagramDrawing, LabelsFitTheirBoxesAndNodesAreFoundUnderThePointer) 
     canvas.SetFont(font);
     for (const TDiagramEdge& edge : diagram_.Edges)
       for (const TDiagramLine& line : edge.Lines)
-        EXPECT_LE(canvas.TextWidth(std::string(1, line.Read) + " ->  " + line.Written + ", " + line.Move),
+        EXPECT_LE(canvas.TextWidth(std::string(1, line.Read) + " -> " + line.Written + ", " + line.Move),
                   edge.LabelSize.X * scale + 2);
     for (const TDiagramNode& node : diagram_.Nodes) {
       const auto [x, y] = Pixel(node.Center, scale);

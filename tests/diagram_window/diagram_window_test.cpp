@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "analysis/diagram_drawing.h"
 #include "app/diagram_window.h"
 #include "platform/recording_canvas.h"
 #include "support/turing_window_fixture.h"
