@@ -50,13 +50,14 @@ std::string CellName(const TTuringProgram& program, int state, int column) {
   return StateName(state) + ":" + program.Alphabet[column - 1];
 }
 
+}  // namespace
+
 bool HasEntries(const TTuringProgram& program, int state) {
   for (int column = 1; column <= program.SymbolCount; ++column)
     if (!program.Cell(state, column).IsEmpty()) return true;
   return false;
 }
 
-// The states some chain of moves from q1 reaches, q1 itself included.
 std::array<bool, StateCount + 1> ReachableStates(const TTuringProgram& program) {
   std::array<bool, StateCount + 1> reached{};
   std::vector<int> pending{1};
@@ -73,6 +74,8 @@ std::array<bool, StateCount + 1> ReachableStates(const TTuringProgram& program) 
   }
   return reached;
 }
+
+namespace {
 
 // The machine stops on a cell that says so or on an empty cell. When no cell
 // of a reachable state does either, it never stops: only the step limit or the

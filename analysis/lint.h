@@ -30,6 +30,13 @@ struct TLintFinding {
   std::array<int, 4> Order{};
 };
 
+// Whether a state has any non-empty cell.
+bool HasEntries(const TTuringProgram& program, int state);
+// The states some chain of moves from q1 reaches, q1 itself included: a state
+// with entries outside it is unreachable-state; a target without entries is
+// empty-target.
+std::array<bool, StateCount + 1> ReachableStates(const TTuringProgram& program);
+
 // Findings on a Turing program alone: unreachable-state, empty-target,
 // never-stops.
 std::vector<TLintFinding> LintTuringProgram(const TTuringProgram& program);

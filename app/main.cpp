@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/diagram_window.h"
 #include "app/start_screen.h"
 #include "common/help_texts.h"
 #include "common/help_window.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   emu::StartScreen startScreen;
   emu::TheStartScreen = &startScreen;
   std::unique_ptr<emu::TuringWindow> turingWindow;
+  std::unique_ptr<emu::DiagramWindow> diagramWindow;  // a child of the Turing window: goes first
   std::unique_ptr<emu::MarkovWindow> markovWindow;
   std::unique_ptr<emu::MarkovEditor> markovEditor;
   std::unique_ptr<emu::TuringEditor> turingEditor;
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
       [&]() -> QDialog* {
         turingWindow = std::make_unique<emu::TuringWindow>();
         emu::TheTuringWindow = turingWindow.get();
+        diagramWindow = std::make_unique<emu::DiagramWindow>(*turingWindow);
         emu::SetLaterWindowsMaker([&] {
           turingEditor = std::make_unique<emu::TuringEditor>();
           emu::TheTuringEditor = turingEditor.get();

@@ -66,6 +66,12 @@ struct TSimilarArgs {
   bool Csv = false;
 };
 
+struct TDiagramOptions {
+  std::string Program;
+  std::optional<std::string> Output;  // standard output when absent
+  std::optional<std::string> Format;  // dot, svg, png, pdf; else from Output's extension, else dot
+};
+
 int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
 int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
 int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
@@ -78,5 +84,8 @@ int SimilarCommand(const TSimilarArgs& options, std::ostream& out, std::ostream&
 // A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
 // or LF, with its quotes doubled.
 std::string CsvField(const std::string& field);
+};
+
+int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli

@@ -142,6 +142,21 @@ int main(int argc, char** argv) {
   similarCommand->add_flag("--csv", similar.Csv, "CSV output: a,b,structure,mistakes,kind,group");
   similarCommand->callback([&] { command = [&] { return SimilarCommand(similar, std::cout, std::cerr); }; });
 
+  TDiagramOptions diagram;
+  auto* diagramCommand =
+      app.add_subcommand("diagram", "Draw the state diagram of a Turing program (laid out by Graphviz).");
+  diagramCommand->footer(
+      "A node per state in use (q1 always), a double circle \"!\" for the stop, one edge per pair of states\n"
+      "labelled with a line \"READ → WRITTEN, MOVE\" per cell; unreachable states dashed and grey, states\n"
+      "moved into without entries in red. The format is --format's, else FILE's extension (.dot, .gv, .svg,\n"
+      ".png, .pdf), else DOT; without -o the diagram goes to standard output. A Markov program has no\n"
+      "state diagram: exit status 2.");
+  diagramCommand->add_option("PROGRAM", diagram.Program, "Turing program file (.trn)")->required();
+  diagramCommand->add_option("-o", diagram.Output, "output file (replaced if it exists)");
+  diagramCommand->add_option("--format", diagram.Format, "dot, svg, png or pdf")
+      ->check(CLI::IsMember({"dot", "svg", "png", "pdf"}));
+  diagramCommand->callback([&] { command = [&] { return DiagramCommand(diagram, std::cout, std::cerr); }; });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -19,6 +19,7 @@ inline constexpr int VK_F5 = 116;
 inline constexpr int VK_F7 = 118;
 inline constexpr int VK_F8 = 119;
 inline constexpr int VK_F9 = 120;
+inline constexpr int VK_F11 = 122;
 
 // Typed control characters.
 inline constexpr int CHAR_CTRL_O = 15;

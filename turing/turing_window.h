@@ -22,6 +22,16 @@ namespace emu {
 
 class PictureBox;
 
+// A window that follows the program and the run, made above this floor (the
+// state diagram): F11 and its menu item open it, and every redraw of the
+// program or of the run tells it to follow.
+class TuringFollower {
+ public:
+  virtual ~TuringFollower() = default;
+  virtual void OpenFollower() = 0;
+  virtual void Follow() = 0;
+};
+
 class TuringWindow : public EmulatorWindow {
   Q_OBJECT
  public:
@@ -59,6 +69,9 @@ class TuringWindow : public EmulatorWindow {
   void OnEditNotes() override;
   void OnRemoveEmptyRows();
   void OnHelp() override;
+  // Opens or raises the state diagram, when one is installed.
+  void OnStateDiagram();
+  void SetDiagram(TuringFollower* diagram) { diagram_ = diagram; }
 
   // Execution commands (turing_window_execution.cpp).
   void OnRun() override;
@@ -84,6 +97,7 @@ class TuringWindow : public EmulatorWindow {
   // The window's controls.
   QAction* alphabetAction_ = nullptr;            // MenuItem9 "Алфавит"
   QAction* removeEmptyRowsAction_ = nullptr;     // MenuItem19 "Удаление пустых cтрок"
+  QAction* diagramAction_ = nullptr;             // "Диаграмма состояний - F11", last of "Выполнение"
   QLabel* alphabetLabel_ = nullptr;              // Label1 "Алфавит символов:"
   QLabel* tapeLabel_ = nullptr;                  // Label2 "Лента:"
   QLabel* statusLabel_ = nullptr;                // Label3, the status line
@@ -131,6 +145,7 @@ class TuringWindow : public EmulatorWindow {
   int visibleRows_ = 20;
   int inputKind_ = 0;
   TProgramGrid grid_;
+  TuringFollower* diagram_ = nullptr;
 };
 
 // The instance the program creates at start-up (null until then).

@@ -28,6 +28,7 @@ void TuringWindow::RedrawAll() {
   RedrawComments();
   const std::string& name = Shared().ProgramFileName;
   setWindowTitle(QString::fromUtf8("Машины Тьюринга") + (name.empty() ? QString() : " - " + Utf8ToQ(name)));
+  if (diagram_ != nullptr) diagram_->Follow();
 }
 
 void TuringWindow::RedrawTape() {
@@ -62,6 +63,7 @@ void TuringWindow::RedrawCells() {
   statusLabel_->setText(ToQ(StatusLineText(status)));
   programPicture_->Draw(
       [this, &status](Canvas& canvas) { DrawProgramCells(canvas, grid_, machine_, status, metrics_); });
+  if (diagram_ != nullptr) diagram_->Follow();
 }
 
 void TuringWindow::RedrawComments() {

@@ -1,6 +1,7 @@
 // The Turing window's commands: the menu with its captions, the keys, the tool
 // buttons and the enabled state of each command.
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,6 +18,9 @@ void TuringWindow::CreateMenus() {
   InsertItem(editMenu_, wordAction_, "Алфавит", "alphabetAction", alphabetAction_, &TuringWindow::OnEditAlphabet);
   InsertItem(editMenu_, nullptr, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_,
              &TuringWindow::OnRemoveEmptyRows);
+  runMenu_->menu()->addSeparator();
+  InsertItem(runMenu_, nullptr, "Диаграмма состояний - F11", "diagramAction", diagramAction_,
+             &TuringWindow::OnStateDiagram);
 }
 
 // Help stays on in every mode. The tool buttons stay up in the testing modes,
@@ -53,6 +57,10 @@ const char* const kNoEditingReference =
 }  // namespace
 
 void TuringWindow::OnHelp() { OpenHelp(1); }
+
+void TuringWindow::OnStateDiagram() {
+  if (diagram_ != nullptr) diagram_->OpenFollower();
+}
 
 void TuringWindow::OnEditAlphabet() {
   if (RefuseReferenceExample(kNoEditingAlphabetReference)) return;
@@ -95,6 +103,11 @@ void TuringWindow::FormKeyDown(int key) {
     return;
   }
   if (IsInputOpen()) return;
+  // F11 acts where its menu, "Выполнение", is on.
+  if (key == VK_F11) {
+    if (runMenu_->isEnabled()) OnStateDiagram();
+    return;
+  }
   if (key != VK_BACK) {
     DispatchCommandKey(key);
   } else if (status.Running) {

@@ -14,6 +14,7 @@ deb=$(ls "$out"/*.deb)
 dpkg-deb -f "$deb" Package Version Architecture Section Depends
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the section is not education"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the dependencies lack Qt 6 Widgets"
+dpkg-deb -f "$deb" Depends | grep -q 'libgvc6' || fail "the dependencies lack Graphviz's libgvc6"
 dpkg-deb -c "$deb" | grep "\./usr/share/applications/$id\.desktop$" >/dev/null || fail "the menu entry is not in the package"
 lintian --fail-on error --display-level '>=info' "$deb" 2>&1 ||
   fail "lintian found errors in $(basename "$deb")"

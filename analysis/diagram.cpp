@@ -1,0 +1,196 @@
+// The state diagram of a Turing program: its graph, DOT text and layout, and
+// where the run stands in it.
+#include "analysis/diagram.h"
+
+#include <array>
+#include <sstream>
+
+#include "analysis/lint.h"
+#include "platform/cp1251.h"
+
+namespace emu {
+
+namespace {
+
+// A DOT quoted string's text: its quote and backslash escaped.
+std::string Quoted(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string EdgeLabel(const TDiagramEdge& edge) {
+  std::string label;
+  // Each line ends in "\l": the lines of a label stand flush left, in column order.
+  for (const TDiagramLine& line : edge.Lines) label += DiagramLineText(line) + "\\l";
+  return label;
+}
+
+// The label text is our own: only its quotes need escaping, its "\l" must stay.
+std::string QuotedLabel(const std::string& label) {
+  std::string out = "\"";
+  for (char c : label) {
+    if (c == '"') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+const TDiagramNode* TStateDiagram::Node(int state) const {
+  for (const TDiagramNode& node : Nodes)
+    if (node.State == state) return &node;
+  return nullptr;
+}
+
+const TDiagramEdge* TStateDiagram::Edge(int from, int to) const {
+  for (const TDiagramEdge& edge : Edges)
+    if (edge.From == from && edge.To == to) return &edge;
+  return nullptr;
+}
+
+std::string DiagramNodeName(int state) { return state == kStopNode ? "stop" : "q" + std::to_string(state); }
+
+std::string DiagramNodeLabel(int state) { return state == kStopNode ? "!" : "q" + std::to_string(state); }
+
+std::string DiagramLineText(const TDiagramLine& line) {
+  return Cp1251ToUtf8(std::string(1, line.Read)) + " \xE2\x86\x92 " + Cp1251ToUtf8(std::string(1, line.Written)) +
+         ", " + line.Move;
+}
+
+TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
+  TStateDiagram diagram;
+  const auto reached = ReachableStates(program);
+  std::array<bool, StateCount + 1> hasEntries{};
+  std::array<bool, StateCount + 1> isTarget{};
+  bool stops = false;
+  for (int state = 1; state <= StateCount; ++state) {
+    hasEntries[state] = HasEntries(program, state);
+    for (int column = 1; column <= program.SymbolCount; ++column) {
+      const TTuringCell& cell = program.Cell(state, column);
+      if (cell.IsEmpty() || cell.Next > StateCount) continue;
+      if (cell.Next == 0)
+        stops = true;
+      else
+        isTarget[cell.Next] = true;
+    }
+  }
+  for (int state = 1; state <= StateCount; ++state) {
+    if (state != 1 && !hasEntries[state] && !isTarget[state]) continue;
+    TDiagramNode node;
+    node.State = state;
+    node.Comment = program.StateComments[state];
+    node.Unreachable = hasEntries[state] && !reached[state];
+    node.EmptyTarget = !hasEntries[state] && isTarget[state];
+    diagram.Nodes.push_back(node);
+  }
+  if (stops) {
+    TDiagramNode node;
+    node.State = kStopNode;
+    diagram.Nodes.push_back(node);
+  }
+
+  for (int state = 1; state <= StateCount; ++state) {
+    const size_t first = diagram.Edges.size();
+    for (int column = 1; column <= program.SymbolCount; ++column) {
+      const TTuringCell& cell = program.Cell(state, column);
+      if (cell.IsEmpty() || cell.Next > StateCount) continue;
+      const TDiagramLine line{column, program.Alphabet[column - 1], cell.Symbol, cell.Move};
+      TDiagramEdge* edge = nullptr;
+      for (size_t i = first; i < diagram.Edges.size(); ++i)
+        if (diagram.Edges[i].To == cell.Next) edge = &diagram.Edges[i];
+      if (edge == nullptr) {
+        edge = &diagram.Edges.emplace_back();
+        edge->From = state;
+        edge->To = cell.Next;
+      }
+      edge->Lines.push_back(line);
+    }
+  }
+  return diagram;
+}
+
+std::string WriteDiagramDot(const TStateDiagram& diagram) {
+  std::ostringstream dot;
+  const std::string font = Quoted(kDiagramFont);
+  dot << "digraph turing {\n";
+  if (diagram.Edges.size() <= kLargestRankedDiagram)
+    dot << "  graph [rankdir=LR, fontname=" << font << "];\n";
+  else
+    dot << "  graph [layout=neato, start=1, overlap=scale, sep=\"+6\", splines=false, fontname=" << font << "];\n";
+  dot << "  node [shape=circle, fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
+      << "  edge [fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
+      << "  start [shape=point, style=invis];\n";
+  for (const TDiagramNode& node : diagram.Nodes) {
+    dot << "  " << DiagramNodeName(node.State) << " [label=" << Quoted(DiagramNodeLabel(node.State));
+    if (node.State == kStopNode) dot << ", shape=doublecircle";
+    if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(Cp1251ToUtf8(node.Comment));
+    if (node.Unreachable) dot << ", style=dashed, color=grey, fontcolor=grey";
+    if (node.EmptyTarget) dot << ", color=red";
+    dot << "];\n";
+  }
+  dot << "  start -> q1;\n";
+  for (const TDiagramEdge& edge : diagram.Edges)
+    dot << "  " << DiagramNodeName(edge.From) << " -> " << DiagramNodeName(edge.To)
+        << " [label=" << QuotedLabel(EdgeLabel(edge)) << "];\n";
+  dot << "}\n";
+  return dot.str();
+}
+
+bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
+  const auto graph = LayOutDotGraph(WriteDiagramDot(diagram), error);
+  if (!graph) return false;
+  diagram.Width = graph->Width;
+  diagram.Height = graph->Height;
+  for (TDiagramNode& node : diagram.Nodes)
+    for (const TGvNode& laid : graph->Nodes)
+      if (laid.Name == DiagramNodeName(node.State)) {
+        node.Center = laid.Center;
+        node.Width = laid.Width;
+        node.Height = laid.Height;
+      }
+  size_t next = 0;
+  for (const TGvEdge& laid : graph->Edges) {
+    if (laid.Tail == "start") {
+      diagram.StartCurve = laid.Curve;
+      diagram.StartArrowTip = laid.ArrowTip;
+      continue;
+    }
+    // Graphviz gives the edges back by tail in node order, each tail's in the
+    // order written; ours are in the same order, so a match is near.
+    for (size_t k = 0; k < diagram.Edges.size(); ++k) {
+      TDiagramEdge& edge = diagram.Edges[(next + k) % diagram.Edges.size()];
+      if (DiagramNodeName(edge.From) != laid.Tail || DiagramNodeName(edge.To) != laid.Head) continue;
+      edge.Curve = laid.Curve;
+      edge.ArrowTip = laid.ArrowTip;
+      edge.LabelCenter = laid.LabelCenter.value_or(TGvPoint{});
+      edge.LabelSize = laid.LabelSize;
+      next = (next + k + 1) % diagram.Edges.size();
+      break;
+    }
+  }
+  diagram.LaidOut = true;
+  return true;
+}
+
+TDiagramHighlight HighlightOfRun(const TTuringMachine& machine, const TRunStatus& status) {
+  TDiagramHighlight highlight;
+  if (!status.Running || status.Testing) return highlight;
+  const TTuringRun& run = machine.Run;
+  highlight.State = run.State;
+  if (status.StepCount > 0 && status.StepCount <= HistoryDepth) {
+    const TStepRecord& last = run.History[status.StepCount - 1];
+    const std::string& alphabet = machine.Program.Alphabet;
+    const size_t column = alphabet.find(last.Symbol);
+    highlight.EdgeFrom = last.State;
+    highlight.EdgeTo = run.State;
+    highlight.Column = column == std::string::npos ? 0 : static_cast<int>(column) + 1;
+  }
+  return highlight;
+}
+
+}  // namespace emu

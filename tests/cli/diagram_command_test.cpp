@@ -1,0 +1,97 @@
+// The checker's diagram command: DOT by default, SVG, PNG and PDF by --format
+// or by the output's extension, and its refusals.
+#include <gtest/gtest.h>
+
+#include <QXmlStreamReader>
+#include <set>
+
+#include "platform/cp1251.h"
+#include "tests/cli/checker_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace emu {
+namespace {
+
+using test::Lines;
+
+class DiagramCommandTest : public test::CheckerFixture {
+ protected:
+  void SetUp() override {
+    dir_.Write("inc.trn", Lines({"^01", "1011", "^L2 0R1 1R1 " + Win("к концу числа"), "1N0 1N0 0L2 " + Win("перенос"),
+                                 "cm0", "Binary plus one."}));
+    dir_.Write("broken.trn", Lines({"^a", "a", "    ar1 ", "cm0"}));
+    dir_.Write("add.mar", Lines({"1+1", "+->", "cm0"}));
+  }
+};
+
+TEST_F(DiagramCommandTest, WritesDotOnStandardOutputByDefault) {
+  ASSERT_EQ(Check({"diagram", "inc.trn"}), 0) << err_;
+  EXPECT_EQ(err_, "");
+  EXPECT_EQ(out_.rfind("digraph turing {", 0), 0u) << out_;
+  for (const char* part : {"q1 [label=\"q1\", tooltip=\"к концу числа\"];", "stop [label=\"!\", shape=doublecircle];",
+                           "start -> q1;", "q1 -> q2 [label=\"^ → ^, L\\l\"];",
+                           "q2 -> stop [label=\"^ → 1, N\\l0 → 1, N\\l\"];"})
+    EXPECT_NE(out_.find(part), std::string::npos) << part << "\n" << out_;
+}
+
+TEST_F(DiagramCommandTest, TheFormatComesFromTheOptionElseFromTheExtension) {
+  const std::string png("\x89PNG\r\n\x1a\n", 8);
+  struct Row {
+    std::vector<std::string> args;
+    std::string file;  // "" for standard output
+    std::string start;
+  };
+  const std::vector<Row> rows = {
+      {{"-o", "d.svg"}, "d.svg", "<?xml"},
+      {{"-o", "d.png"}, "d.png", png},
+      {{"-o", "d.pdf"}, "d.pdf", "%PDF-"},
+      {{"-o", "D.PNG"}, "D.PNG", png},
+      {{"-o", "d.gv"}, "d.gv", "digraph"},
+      {{"-o", "d.txt"}, "d.txt", "digraph"},
+      {{"-o", "d.txt", "--format", "pdf"}, "d.txt", "%PDF-"},
+      {{"-o", "d.svg", "--format", "dot"}, "d.svg", "digraph"},
+      {{"--format", "png"}, "", png},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.args));
+    std::vector<std::string> args = {"diagram", "inc.trn"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    ASSERT_EQ(Check(args), 0) << err_;
+    EXPECT_EQ(err_, "");
+    const std::string bytes = row.file.empty() ? out_ : dir_.Read(row.file);
+    EXPECT_EQ(bytes.substr(0, row.start.size()), row.start);
+    if (!row.file.empty()) EXPECT_EQ(out_, "");
+  }
+}
+
+TEST_F(DiagramCommandTest, SvgIsWellFormedWithATitlePerNodeAndCyrillicComments) {
+  ASSERT_EQ(Check({"diagram", "inc.trn", "--format", "svg"}), 0) << err_;
+  QXmlStreamReader xml(QByteArray::fromStdString(out_));
+  std::set<std::string> titles, tooltips;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("title")) titles.insert(xml.readElementText().toStdString());
+    const QString tooltip = xml.attributes().value("http://www.w3.org/1999/xlink", "title").toString();
+    if (!tooltip.isEmpty()) tooltips.insert(tooltip.toStdString());
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  for (const char* node : {"q1", "q2", "stop"}) EXPECT_EQ(titles.count(node), 1u) << node;
+  EXPECT_EQ(tooltips.count("к концу числа"), 1u);
+  EXPECT_EQ(tooltips.count("перенос"), 1u);
+}
+
+TEST_F(DiagramCommandTest, RefusesMarkovProgramsDamagedFilesAndUnknownFormats) {
+  ASSERT_EQ(Check({"run", "broken.trn"}), 2);
+  const std::string damaged = err_;
+  ExpectRefusals({
+      {{"diagram", "add.mar"}, "add.mar: a Markov program has no states, so it has no state diagram\n"},
+      {{"diagram", "broken.trn", "--format", "svg"}, damaged},
+      {{"diagram", "missing.trn"}, "missing.trn", true},
+      {{"diagram", "inc.trn", "--format", "jpeg"}, "jpeg", true},
+  });
+  EXPECT_FALSE(dir_.Exists("d.svg"));
+}
+
+}  // namespace
+}  // namespace emu

@@ -1,0 +1,172 @@
+// The state diagram window of the Turing window: opened by F11 and its menu
+// item, laid out once per program change, following the steps of a run, and
+// leaving the Turing window its keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "analysis/diagram_drawing.h"
+#include "app/diagram_window.h"
+#include "platform/recording_canvas.h"
+#include "support/turing_window_fixture.h"
+#include "turing/execution.h"
+#include "turing/turing_editor.h"
+
+namespace emu {
+namespace {
+
+class DiagramWindowTest : public test::TuringWindowFixture {
+ protected:
+  void SetUp() override {
+    OpenWindow();
+    diagram_ = new DiagramWindow(Form());  // the Turing window owns it
+  }
+  // Binary plus one on "11": q1 runs right, turns back into q2 on the blank,
+  // q2 carries leftwards and stops.
+  void LoadIncrement() {
+    TTuringProgram& p = Machine().Program;
+    p.Alphabet = "^01";
+    p.SymbolCount = 3;
+    p.Cell(1, 1) = {'^', 'L', 2};
+    p.Cell(1, 2) = {'0', 'R', 1};
+    p.Cell(1, 3) = {'1', 'R', 1};
+    p.Cell(2, 1) = {'1', 'N', 0};
+    p.Cell(2, 2) = {'1', 'N', 0};
+    p.Cell(2, 3) = {'0', 'L', 2};
+    p.StateComments[2] = Win("перенос");
+    SetWord("11");
+  }
+  DiagramWindow* diagram_ = nullptr;
+};
+
+TEST_F(DiagramWindowTest, TheLastItemOfTheRunMenuAndF11OpenItWhereTheRunMenuIsOn) {
+  const QList<QAction*> items = Form().runMenu_->menu()->actions();
+  ASSERT_GE(items.size(), 2);
+  EXPECT_EQ(items.back(), Form().diagramAction_);
+  EXPECT_EQ(items.back()->text(), QString::fromUtf8("Диаграмма состояний - F11"));
+  EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+
+  EXPECT_FALSE(diagram_->isVisible());
+  Form().diagramAction_->trigger();
+  EXPECT_TRUE(diagram_->isVisible());
+  EXPECT_EQ(diagram_->windowTitle(), QString::fromUtf8("Диаграмма состояний"));
+  EXPECT_FALSE(diagram_->isModal());
+  EXPECT_EQ(diagram_->Diagram().Nodes.size(), 1u) << "the new program's q1";
+  QTest::keyClick(diagram_, Qt::Key_Escape);
+  EXPECT_FALSE(diagram_->isVisible());
+
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(diagram_->isVisible());
+  diagram_->close();
+  // Not while an input is open: "Выполнение" is off then.
+  Key(Qt::Key_F4);
+  ASSERT_TRUE(InputOpen());
+  Key(Qt::Key_F11);
+  EXPECT_FALSE(diagram_->isVisible());
+}
+
+TEST_F(DiagramWindowTest, TheHighlightFollowsTheStepsOfTheEngineAndStepsBack) {
+  LoadIncrement();
+  Key(Qt::Key_F11);
+  const int layouts = diagram_->LayoutCount();
+  EXPECT_EQ(diagram_->Highlight(), TDiagramHighlight{});
+  TTuringMachine engine = Machine();
+  TRunStatus status;
+  ASSERT_TRUE(BeginExecution(engine, status));
+  for (int k = 0; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    Key(Qt::Key_F8);
+    if (k > 0) DoStep(engine, status);
+    ASSERT_EQ(Machine().Run.State, engine.Run.State);
+    EXPECT_EQ(diagram_->Highlight().State, engine.Run.State);
+    if (k > 0) {
+      const TStepRecord& last = engine.Run.History[k - 1];
+      EXPECT_EQ(diagram_->Highlight().EdgeFrom, last.State);
+      EXPECT_EQ(diagram_->Highlight().EdgeTo, engine.Run.State);
+      EXPECT_EQ(engine.Program.Alphabet[diagram_->Highlight().Column - 1], last.Symbol);
+    }
+  }
+  EXPECT_EQ(diagram_->Highlight(), (TDiagramHighlight{2, 2, 2, 3}));
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(diagram_->Highlight(), (TDiagramHighlight{2, 1, 2, 1}));
+
+  // The picture shows it: q2 filled.
+  RecordingCanvas canvas(diagram_->PictureWidth(), diagram_->PictureHeight());
+  diagram_->DrawOn(canvas);
+  const TDiagramNode& q2 = *diagram_->Diagram().Node(2);
+  const int y = kDiagramMargin + static_cast<int>(q2.Center.Y * diagram_->Scale() + 0.5);
+  bool filled = false;
+  for (const TDrawOp& op : canvas.OfKind(TDrawKind::FillRect)) filled |= op.Brush == kYellow && op.Y1 == y;
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(diagram_->CommentAt(kDiagramMargin + static_cast<int>(q2.Center.X * diagram_->Scale()), y),
+            Win("перенос"));
+
+  // Esc in the Turing window ends the run: the highlight goes.
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Status().Running);
+  EXPECT_EQ(diagram_->Highlight(), TDiagramHighlight{});
+  EXPECT_EQ(diagram_->LayoutCount(), layouts) << "steps never lay the diagram out";
+}
+
+TEST_F(DiagramWindowTest, F9InTheTuringWindowStillRunsWithTheDiagramOpen) {
+  LoadIncrement();
+  Key(Qt::Key_F11);
+  ASSERT_TRUE(diagram_->isVisible());
+  Key(Qt::Key_F9);
+  EXPECT_EQ(LastMessage(), "Выполнение программы завершено.");
+  EXPECT_EQ(TapeWord(Machine().Tape), "100");
+  EXPECT_EQ(diagram_->Highlight(), TDiagramHighlight{});
+}
+
+TEST_F(DiagramWindowTest, TheEditorsOkTheRemovalOfEmptyRowsAndANewProgramLayItOutAgain) {
+  LoadIncrement();
+  Key(Qt::Key_F11);
+  EXPECT_EQ(diagram_->Diagram().Nodes.size(), 3u);
+  int layouts = diagram_->LayoutCount();
+
+  TuringEditor editor;
+  TheTuringEditor = &editor;
+  for (bool accept : {false, true}) {
+    modal_.SetHook([&](QDialog&) {
+      Machine().Program.Cell(2, 3) = {'0', 'L', 7};
+      Shared().Status.Accepted = accept;
+    });
+    Key(Qt::Key_F5);
+  }
+  TheTuringEditor = nullptr;
+  EXPECT_EQ(diagram_->LayoutCount(), layouts + 1);
+  ASSERT_NE(diagram_->Diagram().Node(7), nullptr);
+  EXPECT_TRUE(diagram_->Diagram().Node(7)->EmptyTarget);
+
+  layouts = diagram_->LayoutCount();
+  Form().removeEmptyRowsAction_->trigger();
+  EXPECT_EQ(diagram_->LayoutCount(), layouts + 1);
+  EXPECT_EQ(diagram_->Diagram().Node(7), nullptr) << "q7 became q3";
+  ASSERT_NE(diagram_->Diagram().Node(3), nullptr);
+  EXPECT_TRUE(diagram_->Diagram().Node(3)->EmptyTarget);
+  Form().newAction_->trigger();
+  EXPECT_EQ(diagram_->Diagram().Nodes.size(), 1u);
+}
+
+TEST_F(DiagramWindowTest, ZoomsWithControlKeysAndFitsAgain) {
+  LoadIncrement();
+  Key(Qt::Key_F11);
+  ASSERT_TRUE(diagram_->FitsWindow());
+  const double fit = diagram_->Scale();
+  const int width = diagram_->PictureWidth();
+  QTest::keyClick(diagram_, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(diagram_->Scale(), fit * 1.25);
+  EXPECT_GT(diagram_->PictureWidth(), width);
+  EXPECT_FALSE(diagram_->FitsWindow());
+  QTest::keyClick(diagram_, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(diagram_, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(diagram_->Scale(), fit / 1.25);
+  QTest::keyClick(diagram_, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(diagram_->FitsWindow());
+  EXPECT_DOUBLE_EQ(diagram_->Scale(), fit);
+}
+
+}  // namespace
+}  // namespace emu
