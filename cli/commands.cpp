@@ -134,8 +134,6 @@ std::string CsvField(const std::string& field) {
   return quoted + "\"";
 }
 
-namespace {
-
 // A field of a TAB-separated line: a TAB or a backslash inside it is written
 // as \t or \\, so every line keeps its fields whatever a file holds.
 std::string TabField(std::string_view utf8) {
@@ -151,6 +149,8 @@ std::string TabField(std::string_view utf8) {
   }
   return field;
 }
+
+namespace {
 
 // A text of a file (Windows-1251) as a field.
 std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
@@ -177,14 +177,6 @@ std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const
   }
   return info;
 }
-
-std::string WithoutLineEnd(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-// A field of a TAB-separated line (UTF-8).
-std::string TabField(const std::string& field) { return field; }
 
 // A mutant's change as mutants prints it (UTF-8): "bR4 → aR4", "emptied",
 // "deleted", "swapped with 5", "terminal", "ordinary", "left "ab" → "a"".

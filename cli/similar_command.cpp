@@ -19,21 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One field of a TAB-separated line: a TAB or a backslash inside it is written
-// as \t or \\, so that the line keeps its fields.
-std::string TabField(const std::string& text) {
-  std::string field;
-  for (char c : text) {
-    if (c == '\t')
-      field += "\\t";
-    else if (c == '\\')
-      field += "\\\\";
-    else
-      field += c;
-  }
-  return field;
-}
-
 std::string PercentText(const TFigure& figure) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", figure.Percent());
