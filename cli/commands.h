@@ -88,7 +88,6 @@ std::string CsvField(const std::string& field);
 // A field of a TAB-separated line: a TAB or a backslash inside it is written
 // as \t or \\, so every line keeps its fields whatever a file holds.
 std::string TabField(std::string_view utf8);
-};
 
 int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostream& err);
 
