@@ -132,8 +132,9 @@ std::string CsvField(const std::string& field) {
 }
 
 // A task file inspected for a program, as lint and mutants read it, or
-// nothing, with one line on err, where the test command would refuse it: an empty program, then a task the windows would not load,
-// then a task of another alphabet.
+// nothing, with one line on err, where the test command would refuse it: an
+// empty program, then a task the windows would not load, then a task of
+// another alphabet.
 std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const std::string& path,
                                             std::ostream& err) {
   if (program.IsEmpty()) {
@@ -159,7 +160,7 @@ std::string WithoutLineEnd(std::string text) {
   return text;
 }
 
-// A field of a TAB-separated line (UTF-8).
+// A field of a TAB-separated line (UTF-8), as written.
 std::string TabField(const std::string& field) { return field; }
 
 // A mutant's change as mutants prints it (UTF-8): "bR4 → aR4", "emptied",
