@@ -156,8 +156,9 @@ namespace {
 std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
 
 // A task file inspected for a program, as lint and mutants read it, or
-// nothing, with one line on err, where the test command would refuse it: an empty program, then a task the windows would not load,
-// then a task of another alphabet.
+// nothing, with one line on err, where the test command would refuse it: an
+// empty program, then a task the windows would not load, then a task of
+// another alphabet.
 std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const std::string& path,
                                             std::ostream& err) {
   if (program.IsEmpty()) {
