@@ -243,13 +243,13 @@ TEST_F(MarkovTestingTest, LoopsAndOverlongWordsEndAbnormallyWithoutAMessage) {
 // What the table cannot show whole is whole in its cell's tooltip: an expected
 // word too long for its cell and an obtained word shown by its beginning.
 TEST_F(MarkovTestingTest, TextsCutShortAreWholeInTheirCellsTooltips) {
-  const std::string obtained(30, 'W'), expected(100, 'W');
-  SetRule(1, "a", obtained, true);
-  SetWord("a");
-  WriteTask("001.mrt", "Long words.", {"a " + expected});
+  const std::string obtained(20, 'W'), expected(100, 'W');
+  SetRule(1, "a", std::string(10, 'W'));
+  SetWord("aa");
+  WriteTask("001.mrt", "Long words.", {"aa " + expected});
   Form().chooseTaskAction_->trigger();
   ClickListLine(0);
-  ASSERT_TRUE(InResultsView());
+  ASSERT_TRUE(InResultsView()) << (dialogs_.Messages.empty() ? "" : dialogs_.Messages.back().Text);
   const PictureBox& picture = *Form().resultsPicture_;
   std::vector<std::string> tips;
   for (const TTextTip& tip : picture.Tips()) {
