@@ -99,9 +99,10 @@ void DrawComment(Canvas& canvas, const TRuleListLayout& layout, int row, const s
   if (!oneLine) font.Size = Round(0.67 * normal.Size);
   canvas.SetFont(font);
   const TFittedText fitted = FitCanvasLines(canvas, lines, comment, room, box.Bottom - box.Top);
+  const bool asUsual = fitted.Lines == lines && fitted.Size == font.Size;
   font.Size = fitted.Size;
   canvas.SetFont(font);
-  if (fitted.Lines != lines) {
+  if (!asUsual) {  // in a smaller type: the lines stand in the middle of the row
     lines = fitted.Lines;
     const int lineHeight = canvas.TextHeight(comment);
     const int top = box.Top + (box.Bottom - box.Top - static_cast<int>(lines.size()) * lineHeight) / 2;

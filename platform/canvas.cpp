@@ -48,6 +48,7 @@ TFittedText FitCanvasLines(Canvas& canvas, const std::vector<std::string>& lines
 bool FittedTextOut(Canvas& canvas, int x, int y, const TTextBox& box, const std::string& text) {
   const TFontSpec font = canvas.Font();
   const TFittedText fitted = FitCanvasText(canvas, text, box.Right - x, box.Bottom - box.Top);
+  const int usual = canvas.TextHeight(text);
   TFontSpec sized = font;
   sized.Size = fitted.Size;
   canvas.SetFont(sized);
@@ -59,7 +60,8 @@ bool FittedTextOut(Canvas& canvas, int x, int y, const TTextBox& box, const std:
       y += line;
     }
   } else if (!fitted.Lines.empty()) {
-    canvas.TextOut(x, y, fitted.Lines.front());
+    // A smaller type stands in the middle of where the usual one would.
+    canvas.TextOut(x, y + (usual - canvas.TextHeight(text)) / 2, fitted.Lines.front());
   }
   canvas.SetFont(font);
   return fitted.Cut;

@@ -115,7 +115,8 @@ TFittedText FitCanvasLines(Canvas& canvas, const std::vector<std::string>& lines
 
 // Writes a text that must keep inside its box: on one line at (x, y) in the
 // canvas's font where it fits, else as FitText lays it out between x and the
-// box's right edge, more than one line centred in the box's height. The canvas
+// box's right edge: one line in a smaller type in the middle of where the
+// usual type would stand, more lines centred in the box's height. The canvas
 // keeps its font. Returns whether the text was cut.
 bool FittedTextOut(Canvas& canvas, int x, int y, const TTextBox& box, const std::string& text);
 

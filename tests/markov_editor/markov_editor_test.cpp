@@ -43,7 +43,10 @@ TEST_F(MarkovEditorTest, GridLayoutNumbersAndColours) {
   ASSERT_EQ(form_->width(), 922);
   ASSERT_EQ(form_->height(), 691);
   EXPECT_EQ(form_->windowTitle(), QString::fromUtf8("Ввод и изменение программы"));
-  EXPECT_EQ(form_->gridBox_->geometry(), QRect(184, 61, 553, 325));  // w div 5, w div 15, w x 0.6
+  // w div 5, w div 15, w x 0.6, 325 high to whole rows
+  EXPECT_EQ(form_->gridBox_->geometry().topLeft(), QPoint(184, 61));
+  EXPECT_EQ(form_->gridBox_->width(), 553);
+  ExpectGridBoxHeight(325);
   QTableWidget& grid = *form_->rulesGrid_;
   EXPECT_EQ(grid.rowCount(), 50);
   EXPECT_EQ(grid.columnCount(), 4);
@@ -281,7 +284,7 @@ TEST_F(MarkovEditorTest, F1HidesAndRestoresTheHelpPaneForBothEditors) {
   EXPECT_EQ(Cell(1, LeftPartColumn), "");
   const int h = form_->height();
   EXPECT_EQ(form_->acceptButton_->y(), h - h / 22);
-  EXPECT_EQ(form_->gridBox_->height(), 587);  // Round(0.85 x 691)
+  ExpectGridBoxHeight(587);  // Round(0.85 x 691)
   EXPECT_EQ(form_->helpMemo_->y(), h);
   QTest::keyClick(form_->rulesGrid_, Qt::Key_F1);
   EXPECT_TRUE(Shared().HelpShown);

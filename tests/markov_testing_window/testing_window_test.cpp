@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -261,10 +262,13 @@ TEST_F(MarkovTestingTest, LoopsAndOverlongWordsEndAbnormallyWithoutAMessage) {
 // What the table cannot show whole is whole in its cell's tooltip: an expected
 // word too long for its cell and an obtained word shown by its beginning.
 TEST_F(MarkovTestingTest, TextsCutShortAreWholeInTheirCellsTooltips) {
-  const std::string obtained(30, 'W'), expected(100, 'W');
-  SetRule(1, "a", obtained, true);
-  SetWord("a");
-  WriteTask("001.mrt", "Long words.", {"a " + expected});
+  const std::string obtained(20, 'W'), expected(200, 'W');
+  SetRule(1, "a", std::string(10, 'W'));
+  SetWord("aa");
+  // Ten tests: rows low enough that the expected word cannot show whole.
+  std::vector<std::string> lines(9, "a b");
+  lines.push_back("aa " + expected);
+  WriteTask("001.mrt", "Long words.", lines);
   Form().chooseTaskAction_->trigger();
   ClickListLine(0);
   ASSERT_TRUE(InResultsView());
@@ -274,7 +278,8 @@ TEST_F(MarkovTestingTest, TextsCutShortAreWholeInTheirCellsTooltips) {
     tips.push_back(tip.Text);
     EXPECT_EQ(picture.TipAt((tip.Box.Left + tip.Box.Right) / 2, (tip.Box.Top + tip.Box.Bottom) / 2), tip.Text);
   }
-  EXPECT_EQ(tips, (std::vector<std::string>{expected, obtained}));
+  std::sort(tips.begin(), tips.end());
+  EXPECT_EQ(tips, (std::vector<std::string>{obtained, expected}));
   EXPECT_EQ(picture.TipAt(1, 1), "");
 }
 

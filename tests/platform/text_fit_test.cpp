@@ -67,7 +67,7 @@ TEST(FittedTextOut, DrawsInsideItsBoxAndKeepsTheFont) {
   const std::string word(30, 'a');
   const Row rows[] = {
       {"one line where it fits", "abcdefghij", 40, {"abcdefghij"}, {25}, 10, false},
-      {"a smaller type", "abcdefghijkl", 40, {"abcdefghijkl"}, {25}, 8, false},
+      {"a smaller type, centred on the usual line", "abcdefghijkl", 40, {"abcdefghijkl"}, {26}, 8, false},
       {"lines centred in the box", word, 40, {word.substr(0, 14), word.substr(14, 14), word.substr(28)}, {25, 35, 45}, 7,
        false},
       {"cut where the box is low", word, 21, {word.substr(0, 14), word.substr(14, 13) + kCut}, {20, 30}, 7, true},

@@ -41,6 +41,13 @@ class ProgramEditorFixture : public ::testing::Test {
             form_->helpMemo_->geometry(), form_->titleLabel_->geometry()};
   }
 
+  // The grid's box is `usual` high, less what would show only a part of a row
+  // (rows of 768 div 35 pixels) at its foot.
+  void ExpectGridBoxHeight(int usual) {
+    EXPECT_LE(form_->gridBox_->height(), usual);
+    EXPECT_GT(form_->gridBox_->height(), usual - 768 / 35);
+  }
+
   // The last message shown was the error (OK alone) with this text.
   void ExpectError(const std::string& utf8Text) {
     ASSERT_FALSE(dialogs_->Messages.empty());

@@ -60,7 +60,7 @@ TEST_F(TuringEditorTest, F1TwiceReturnsEveryControl) {
   EXPECT_FALSE(Shared().HelpShown);
   const int h = form_->height();  // 691
   EXPECT_EQ(form_->acceptButton_->y(), h - h / 22);
-  EXPECT_EQ(form_->gridBox_->height(), 587);
+  ExpectGridBoxHeight(587);
   EXPECT_EQ(form_->helpMemo_->y(), h);
   QTest::keyClick(form_->stateGrid_, Qt::Key_F1);
   EXPECT_TRUE(Shared().HelpShown);
