@@ -136,6 +136,21 @@ TGvGraph Collect(Agraph_t* graph, bool laidOut) {
   return result;
 }
 
+// Reads the DOT text, lays the graph out and hands it to use; the layout and
+// the graph are freed after it. Nothing when the text or the layout fails.
+template <class Use>
+auto WithLaidOutGraph(const std::string& dot, std::string& error, Use&& use) -> decltype(use(nullptr)) {
+  ErrorGathering gathering(error);
+  GraphPtr graph = ReadGraph(dot, error);
+  if (!graph) return std::nullopt;
+  LaidOutGraph laidOut(Context(), graph.get());
+  if (!laidOut.LaidOut()) {
+    if (error.empty()) error = "the layout is not available";
+    return std::nullopt;
+  }
+  return use(graph.get());
+}
+
 }  // namespace
 
 std::optional<TGvGraph> ReadDotGraph(const std::string& dot, std::string& error) {
@@ -146,36 +161,22 @@ std::optional<TGvGraph> ReadDotGraph(const std::string& dot, std::string& error)
 }
 
 std::optional<TGvGraph> LayOutDotGraph(const std::string& dot, std::string& error) {
-  ErrorGathering gathering(error);
-  GraphPtr graph = ReadGraph(dot, error);
-  if (!graph) return std::nullopt;
-  LaidOutGraph laidOut(Context(), graph.get());
-  if (!laidOut.LaidOut()) {
-    if (error.empty()) error = "the layout is not available";
-    return std::nullopt;
-  }
-  return Collect(graph.get(), true);
+  return WithLaidOutGraph(dot, error, [](Agraph_t* graph) -> std::optional<TGvGraph> { return Collect(graph, true); });
 }
 
 std::optional<std::string> RenderDotGraph(const std::string& dot, const std::string& format, std::string& error) {
-  ErrorGathering gathering(error);
-  GraphPtr graph = ReadGraph(dot, error);
-  if (!graph) return std::nullopt;
-  LaidOutGraph laidOut(Context(), graph.get());
-  if (!laidOut.LaidOut()) {
-    if (error.empty()) error = "the layout is not available";
-    return std::nullopt;
-  }
-  char* data = nullptr;
-  unsigned int length = 0;
-  if (gvRenderData(Context(), graph.get(), format.c_str(), &data, &length) != 0 || data == nullptr) {
-    if (data != nullptr) gvFreeRenderData(data);
-    if (error.empty()) error = "Graphviz cannot render " + format;
-    return std::nullopt;
-  }
-  std::string bytes(data, length);
-  gvFreeRenderData(data);
-  return bytes;
+  return WithLaidOutGraph(dot, error, [&](Agraph_t* graph) -> std::optional<std::string> {
+    char* data = nullptr;
+    unsigned int length = 0;
+    if (gvRenderData(Context(), graph, format.c_str(), &data, &length) != 0 || data == nullptr) {
+      if (data != nullptr) gvFreeRenderData(data);
+      if (error.empty()) error = "Graphviz cannot render " + format;
+      return std::nullopt;
+    }
+    std::string bytes(data, length);
+    gvFreeRenderData(data);
+    return bytes;
+  });
 }
 
 }  // namespace emu

@@ -16,6 +16,15 @@
 
 namespace {
 
+// The full program's diagram laid out; false (the benchmark skipped) when it cannot be.
+bool LayOutFullProgram(benchmark::State& state, emu::TStateDiagram& diagram) {
+  diagram = emu::BuildStateDiagram(emu::test::FullProgram());
+  std::string error;
+  if (emu::LayOutStateDiagram(diagram, error)) return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
 void BM_DiagramLayoutOfAFullProgram(benchmark::State& state) {
   const emu::TTuringProgram program = emu::test::FullProgram();
   for (auto _ : state) {
@@ -28,12 +37,8 @@ void BM_DiagramLayoutOfAFullProgram(benchmark::State& state) {
 BENCHMARK(BM_DiagramLayoutOfAFullProgram)->Unit(benchmark::kMillisecond);
 
 void BM_DiagramHighlightedStepRedraw(benchmark::State& state) {
-  emu::TStateDiagram diagram = emu::BuildStateDiagram(emu::test::FullProgram());
-  std::string error;
-  if (!emu::LayOutStateDiagram(diagram, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  emu::TStateDiagram diagram;
+  if (!LayOutFullProgram(state, diagram)) return;
   const double scale = state.range(0) / 100.0;
   QPixmap picture(emu::DiagramPictureWidth(diagram, scale), emu::DiagramPictureHeight(diagram, scale));
   int fontSize = 0;
@@ -65,12 +70,8 @@ BENCHMARK(BM_DiagramHighlightedStepRedraw)->Arg(100)->Arg(25)->Unit(benchmark::k
 
 // The whole picture, drawn after every layout or zoom.
 void BM_DiagramWholeRedraw(benchmark::State& state) {
-  emu::TStateDiagram diagram = emu::BuildStateDiagram(emu::test::FullProgram());
-  std::string error;
-  if (!emu::LayOutStateDiagram(diagram, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  emu::TStateDiagram diagram;
+  if (!LayOutFullProgram(state, diagram)) return;
   QPixmap picture(emu::DiagramPictureWidth(diagram, 1), emu::DiagramPictureHeight(diagram, 1));
   emu::QtCanvas canvas(picture);
   const int fontSize = emu::DiagramFontSize(canvas, diagram, 1);

@@ -60,7 +60,9 @@ TEST_F(DiagramCommandTest, TheFormatComesFromTheOptionElseFromTheExtension) {
     EXPECT_EQ(err_, "");
     const std::string bytes = row.file.empty() ? out_ : dir_.Read(row.file);
     EXPECT_EQ(bytes.substr(0, row.start.size()), row.start);
-    if (!row.file.empty()) EXPECT_EQ(out_, "");
+    if (!row.file.empty()) {
+      EXPECT_EQ(out_, "");
+    }
   }
 }
 
@@ -88,8 +90,9 @@ TEST_F(DiagramCommandTest, RefusesMarkovProgramsDamagedFilesAndUnknownFormats) {
       {{"diagram", "add.mar"}, "add.mar: a Markov program has no states, so it has no state diagram\n"},
       {{"diagram", "broken.trn", "--format", "svg"}, damaged},
       {{"diagram", "missing.trn"}, "missing.trn", true},
-      {{"diagram", "inc.trn", "--format", "jpeg"}, "jpeg", true},
   });
+  EXPECT_EQ(Check({"diagram", "inc.trn", "--format", "jpeg", "-o", "d.svg"}), 2);
+  EXPECT_NE(err_.find("jpeg"), std::string::npos) << err_;
   EXPECT_FALSE(dir_.Exists("d.svg"));
 }
 

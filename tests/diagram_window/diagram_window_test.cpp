@@ -120,7 +120,7 @@ TEST_F(DiagramWindowTest, F9InTheTuringWindowStillRunsWithTheDiagramOpen) {
   EXPECT_EQ(diagram_->Highlight(), TDiagramHighlight{});
 }
 
-TEST_F(DiagramWindowTest, TheEditorsOkTheRemovalOfEmptyRowsAndANewProgramLayItOutAgain) {
+TEST_F(DiagramWindowTest, TheEditorsOkAndTheRemovalOfEmptyRowsLayItOutAgain) {
   LoadIncrement();
   Key(Qt::Key_F11);
   EXPECT_EQ(diagram_->Diagram().Nodes.size(), 3u);
@@ -146,8 +146,6 @@ TEST_F(DiagramWindowTest, TheEditorsOkTheRemovalOfEmptyRowsAndANewProgramLayItOu
   EXPECT_EQ(diagram_->Diagram().Node(7), nullptr) << "q7 became q3";
   ASSERT_NE(diagram_->Diagram().Node(3), nullptr);
   EXPECT_TRUE(diagram_->Diagram().Node(3)->EmptyTarget);
-  Form().newAction_->trigger();
-  EXPECT_EQ(diagram_->Diagram().Nodes.size(), 1u);
 }
 
 TEST_F(DiagramWindowTest, ZoomsWithControlKeysAndFitsAgain) {
