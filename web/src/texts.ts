@@ -2,6 +2,8 @@
 // word for word from the desktop windows' sources, where they live in the
 // window code rather than in the core. The core's own texts (input and cell
 // checks, help, the results table) come from the core module itself.
+// tests/texts.test.mjs finds every one of these in the desktop's sources, so
+// the two cannot drift apart.
 export const T = {
   "tapeTooLong": "Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты.",
   "offTape": "Выход за край ленты. Выполнение прервано.",
