@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   emu::InstallQtTranslations(app);
-  // The program's icon in every size it is built in with.
+  // The program's window icon in every size it is built in with: those a title
+  // bar or task switcher shows (the menu and the desktop take the installed
+  // icons; larger sizes here cost every window's first showing ~15 ms).
   QIcon icon;
   for (QDirIterator it(":/window-icon", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) icon.addFile(it.next());
   app.setWindowIcon(icon);

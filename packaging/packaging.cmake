@@ -22,8 +22,9 @@ foreach(tool IN ITEMS rsvg-convert:librsvg2-bin help2man:help2man gzip:gzip)
   endif()
 endforeach()
 
-# The icon: PNG sizes drawn from the SVG at build time; the program carries them
-# as its window icon.
+# The icon: PNG sizes drawn from the SVG at build time and installed; the
+# program carries the two a title bar or task switcher shows as its window icon
+# (every window sends each size it has to the display when it first shows).
 set(TM_ICON_SVG ${TM_PACKAGING_DIR}/icons/${TM_APP_ID}.svg)
 set(TM_ICON_PNGS)
 foreach(size IN ITEMS 48 64 128 256)
@@ -34,7 +35,9 @@ foreach(size IN ITEMS 48 64 128 256)
     DEPENDS ${TM_ICON_SVG}
     COMMENT "Drawing the ${size} x ${size} icon"
     VERBATIM)
-  list(APPEND TM_ICON_PNGS ${png})
+  if(size LESS_EQUAL 64)
+    list(APPEND TM_ICON_PNGS ${png})
+  endif()
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 qt_add_resources(turing-markov window_icon PREFIX /window-icon BASE ${CMAKE_BINARY_DIR}/icons
