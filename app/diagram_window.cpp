@@ -86,7 +86,9 @@ DiagramWindow::DiagramWindow(TuringWindow& turing) : QWidget(&turing, Qt::Window
   turing.SetDiagram(this);
 }
 
-DiagramWindow::~DiagramWindow() { turing_.SetDiagram(nullptr); }
+DiagramWindow::~DiagramWindow() {
+  if (followed_) turing_.SetDiagram(nullptr);
+}
 
 void DiagramWindow::OpenFollower() {
   if (isVisible()) {

@@ -31,6 +31,7 @@ class DiagramWindow : public QWidget, public TuringFollower {
   // Lays the diagram out again when the program differs from the one laid
   // out, and moves the highlight to where the run stands. Nothing while closed.
   void Follow() override;
+  void Unfollow() override { followed_ = false; }
 
   const TStateDiagram& Diagram() const { return diagram_; }
   const TDiagramHighlight& Highlight() const { return highlight_; }
@@ -69,6 +70,7 @@ class DiagramWindow : public QWidget, public TuringFollower {
   double FittingScale() const;
 
   TuringWindow& turing_;
+  bool followed_ = true;  // false once the Turing window has begun to go
   QScrollArea* scroll_ = nullptr;
   DiagramView* view_ = nullptr;
   TTuringProgram laidOut_;  // the program the diagram shows

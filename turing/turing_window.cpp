@@ -28,6 +28,10 @@ int RightEdge(const QWidget* w) { return w->x() + w->width(); }
 
 }  // namespace
 
+TuringWindow::~TuringWindow() {
+  if (diagram_ != nullptr) diagram_->Unfollow();
+}
+
 TuringWindow::TuringWindow(QWidget* parent) : EmulatorWindow(TEmulator::Turing, parent) {
   TScreenSize& screen = Shared().Screen;
   metrics_ = TuringMetrics(screen.ScreenW, screen.ScreenH);

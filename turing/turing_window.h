@@ -30,12 +30,16 @@ class TuringFollower {
   virtual ~TuringFollower() = default;
   virtual void OpenFollower() = 0;
   virtual void Follow() = 0;
+  // The Turing window is going (a follower may be its child, deleted after
+  // the window's own part): it is not to be called any more.
+  virtual void Unfollow() = 0;
 };
 
 class TuringWindow : public EmulatorWindow {
   Q_OBJECT
  public:
   explicit TuringWindow(QWidget* parent = nullptr);
+  ~TuringWindow() override;
 
   TTuringMachine& Machine() { return machine_; }
   const TTuringMetrics& Metrics() const { return metrics_; }
