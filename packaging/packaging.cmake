@@ -27,6 +27,7 @@ endforeach()
 # (every window sends each size it has to the display when it first shows).
 set(TM_ICON_SVG ${TM_PACKAGING_DIR}/icons/${TM_APP_ID}.svg)
 set(TM_ICON_PNGS)
+set(TM_ICON_ALL_PNGS)
 foreach(size IN ITEMS 48 64 128 256)
   set(png ${CMAKE_BINARY_DIR}/icons/${size}/${TM_APP_ID}.png)
   add_custom_command(OUTPUT ${png}
@@ -35,6 +36,7 @@ foreach(size IN ITEMS 48 64 128 256)
     DEPENDS ${TM_ICON_SVG}
     COMMENT "Drawing the ${size} x ${size} icon"
     VERBATIM)
+  list(APPEND TM_ICON_ALL_PNGS ${png})
   if(size LESS_EQUAL 64)
     list(APPEND TM_ICON_PNGS ${png})
   endif()
@@ -68,7 +70,7 @@ foreach(source IN ITEMS man/turing-markov.1 man/turing-markov-launch.1 debian/ch
   list(APPEND TM_COMPRESSED ${gz})
 endforeach()
 # Everything an install takes, built by one target (scripts/package.sh).
-add_custom_target(package_contents ALL DEPENDS ${TM_COMPRESSED} ${TM_ICON_PNGS})
+add_custom_target(package_contents ALL DEPENDS ${TM_COMPRESSED} ${TM_ICON_ALL_PNGS})
 add_dependencies(package_contents turing-markov turing-markov-check)
 list(POP_BACK TM_COMPRESSED changelog_gz)
 install(FILES ${TM_COMPRESSED} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
