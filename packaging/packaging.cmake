@@ -58,22 +58,37 @@ add_custom_command(OUTPUT ${man_dir}/turing-markov-check.1.gz
           ${TM_PACKAGING_DIR}/man/checker_manpage.cmake
   COMMENT "Writing the checker's manual page with help2man"
   VERBATIM)
+# The hand-written pages and the changelog are compressed as they are; the
+# Russian pages, all three written by hand, go beside the English ones under ru/.
 set(TM_COMPRESSED ${man_dir}/turing-markov-check.1.gz)
-foreach(source IN ITEMS man/turing-markov.1 man/turing-markov-launch.1 debian/changelog)
+set(TM_COMPRESSED_RU)
+foreach(source IN ITEMS man/turing-markov.1 man/turing-markov-launch.1 debian/changelog
+    man/ru/turing-markov.1 man/ru/turing-markov-launch.1 man/ru/turing-markov-check.1)
   get_filename_component(name ${source} NAME)
-  set(gz ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
+  get_filename_component(folder ${source} DIRECTORY)
+  string(REGEX REPLACE "^(man|debian)/?" "" folder "${folder}")
+  set(dir ${CMAKE_BINARY_DIR}/compressed)
+  if(folder)
+    string(APPEND dir /${folder})
+  endif()
+  set(gz ${dir}/${name}.gz)
   add_custom_command(OUTPUT ${gz}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${TM_gzip} -9 -n -c ${TM_PACKAGING_DIR}/${source} > ${gz}
     DEPENDS ${TM_PACKAGING_DIR}/${source}
-    COMMENT "Compressing ${name}")
-  list(APPEND TM_COMPRESSED ${gz})
+    COMMENT "Compressing ${source}")
+  if(folder STREQUAL "ru")
+    list(APPEND TM_COMPRESSED_RU ${gz})
+  else()
+    list(APPEND TM_COMPRESSED ${gz})
+  endif()
 endforeach()
 # Everything an install takes, built by one target (scripts/package.sh).
-add_custom_target(package_contents ALL DEPENDS ${TM_COMPRESSED} ${TM_ICON_ALL_PNGS})
+add_custom_target(package_contents ALL DEPENDS ${TM_COMPRESSED} ${TM_COMPRESSED_RU} ${TM_ICON_ALL_PNGS})
 add_dependencies(package_contents turing-markov turing-markov-check)
 list(POP_BACK TM_COMPRESSED changelog_gz)
 install(FILES ${TM_COMPRESSED} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TM_COMPRESSED_RU} DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 
 # The launcher of the menu entry finds the examples from its own place, so the
 # same file works under any prefix.
@@ -140,6 +155,7 @@ function(tm_packaging_test name)
 endfunction()
 tm_packaging_test(desktop_entry ${TM_PACKAGING_DIR}/${TM_APP_ID}.desktop)
 tm_packaging_test(metainfo ${TM_PACKAGING_DIR}/${TM_APP_ID}.metainfo.xml ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
+tm_packaging_test(manpages_ru $<TARGET_FILE:turing-markov-check> ${TM_PACKAGING_DIR}/man/ru)
 # The sanitizer build checks the code, not the package: its binaries are not what
 # a package ships, so the install, package and screenshot checks run in the plain build.
 if(NOT TM_SANITIZE)

@@ -16,6 +16,8 @@ prefix="$root/usr"
     "share/icons/hicolor/scalable/apps/$id.svg" \
     share/man/man1/turing-markov.1.gz share/man/man1/turing-markov-check.1.gz \
     share/man/man1/turing-markov-launch.1.gz \
+    share/man/ru/man1/turing-markov.1.gz share/man/ru/man1/turing-markov-check.1.gz \
+    share/man/ru/man1/turing-markov-launch.1.gz \
     share/doc/turing-markov/copyright share/doc/turing-markov/changelog.gz
   for size in 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
   for f in "$data"/*; do echo "share/turing-markov/examples/${f##*/}"; done
