@@ -1,8 +1,6 @@
 // The checker's task, lint and mutants texts from a program and a task read.
 #include "analysis/checker_text.h"
 
-#include <sstream>
-
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -24,15 +22,14 @@ std::string TabField(std::string_view utf8) {
 std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
 
 std::string TaskLines(const TTaskFileInfo& info) {
-  std::ostringstream out;
-  out << "task: " << FileField(info.TaskText) << "\n";
-  if (info.Turing) out << "alphabet: " << FileField(info.Alphabet) << "\n";
+  std::string out = "task: " + FileField(info.TaskText) + "\n";
+  if (info.Turing) out += "alphabet: " + FileField(info.Alphabet) + "\n";
   for (const TTaskLine& line : info.Lines) {
-    out << line.Line << '\t' << FileField(line.InitialWord) << '\t' << FileField(line.Expected);
-    if (line.Alternative) out << '\t' << FileField(line.InitialWord2) << '\t' << FileField(line.Expected2);
-    out << "\n";
+    out += std::to_string(line.Line) + '\t' + FileField(line.InitialWord) + '\t' + FileField(line.Expected);
+    if (line.Alternative) out += '\t' + FileField(line.InitialWord2) + '\t' + FileField(line.Expected2);
+    out += "\n";
   }
-  return out.str();
+  return out;
 }
 
 std::optional<std::string> RefuseTaskFor(const TTestedProgram& program, const TTaskFileInfo& info,
@@ -94,17 +91,16 @@ std::string DescribeChange(const TMutation& change) {
 }
 
 std::string MutantLines(const TMutantReport& report) {
-  std::ostringstream out;
-  out << "mutants: " << report.Mutants << "\n";
-  out << "killed: " << report.Killed << "\n";
-  out << "equivalent: " << report.Equivalent << "\n";
-  out << "survived: " << report.Survivors.size() << "\n";
+  std::string out = "mutants: " + std::to_string(report.Mutants) + "\n";
+  out += "killed: " + std::to_string(report.Killed) + "\n";
+  out += "equivalent: " + std::to_string(report.Equivalent) + "\n";
+  out += "survived: " + std::to_string(report.Survivors.size()) + "\n";
   for (const TMutantAddition& addition : report.Additions)
-    out << "add: " << TabField(Cp1251ToUtf8(addition.TestLine)) << "\tkills " << addition.Kills << "\n";
+    out += "add: " + TabField(Cp1251ToUtf8(addition.TestLine)) + "\tkills " + std::to_string(addition.Kills) + "\n";
   for (const TMutantSurvivor& survivor : report.Survivors)
-    out << TabField(Cp1251ToUtf8(survivor.Where)) << '\t' << TabField(DescribeChange(survivor.Change)) << '\t'
-        << TabField(Cp1251ToUtf8(survivor.TestLine)) << "\n";
-  return out.str();
+    out += TabField(Cp1251ToUtf8(survivor.Where)) + '\t' + TabField(DescribeChange(survivor.Change)) + '\t' +
+           TabField(Cp1251ToUtf8(survivor.TestLine)) + "\n";
+  return out;
 }
 
 }  // namespace emu

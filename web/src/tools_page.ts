@@ -138,10 +138,18 @@ export class ToolsPage {
     section.append(heading);
     const table = document.createElement('table');
     const lines = (answer.out + answer.err).split('\n').filter((line, i, all) => line !== '' || i < all.length - 1);
-    lines.forEach((line, i) => {
+    const fields = lines.map((line) => line.split('\t'));
+    const columns = Math.max(1, ...fields.map((f) => f.length));
+    const outLines = answer.out.split('\n').length - 1;
+    fields.forEach((line, i) => {
       const row = table.insertRow();
-      if (i >= answer.out.split('\n').length - 1) row.className = 'err';
-      for (const field of line.split('\t')) row.insertCell().textContent = field;
+      if (i >= outLines) row.className = 'err';
+      // A line's last field takes the columns it leaves, so a long text does not widen the first column.
+      line.forEach((field, j) => {
+        const cell = row.insertCell();
+        cell.textContent = field;
+        if (j === line.length - 1) cell.colSpan = columns - j;
+      });
     });
     if (lines.length === 0) table.insertRow().insertCell().textContent = '—';
     section.append(table);
