@@ -9,6 +9,16 @@ namespace emu {
 
 namespace {
 
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TFileKind KindOf(const std::string& path, const char* turing, const char* markov) {
+  if (EndsWith(path, turing)) return TFileKind::Turing;
+  if (EndsWith(path, markov)) return TFileKind::Markov;
+  return TFileKind::Unknown;
+}
+
 class TuringTested : public TTestedProgram {
  public:
   TuringTested(TTuringMachine machine, TRunStatus status) : machine_(std::move(machine)), status_(status) {}
@@ -64,6 +74,9 @@ class MarkovTested : public TTestedProgram {
 };
 
 }  // namespace
+
+TFileKind ProgramKind(const std::string& path) { return KindOf(path, ".trn", ".mar"); }
+TFileKind TaskKind(const std::string& path) { return KindOf(path, ".trt", ".mrt"); }
 
 std::unique_ptr<TTestedProgram> MakeTestedProgram(TTuringMachine machine, TRunStatus status) {
   return std::make_unique<TuringTested>(std::move(machine), status);

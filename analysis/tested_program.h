@@ -18,6 +18,12 @@
 
 namespace emu {
 
+enum class TFileKind { Turing, Markov, Unknown };
+
+// ".trn" or ".mar"; ".trt" or ".mrt".
+TFileKind ProgramKind(const std::string& path);
+TFileKind TaskKind(const std::string& path);
+
 class TTestedProgram {
  public:
   virtual ~TTestedProgram() = default;

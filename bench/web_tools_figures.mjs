@@ -14,7 +14,7 @@ const page = await browser.context.newPage();
 const ready = [];
 for (let i = 0; i < 5; ++i) {
   await page.goto(site.url);
-  await page.waitForSelector('body[data-ready]');
+  // The start page shows once the core is loaded; the click waits for it.
   await page.click('#open-tools');
   await page.locator('#teacher .file-button').first().waitFor();
   ready.push(await page.evaluate(() => Math.round(performance.now())));

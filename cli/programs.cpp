@@ -13,16 +13,6 @@ namespace emu::cli {
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-TFileKind KindOf(const std::string& path, const char* turing, const char* markov) {
-  if (EndsWith(path, turing)) return TFileKind::Turing;
-  if (EndsWith(path, markov)) return TFileKind::Markov;
-  return TFileKind::Unknown;
-}
-
 void RefuseDamaged(const std::string& path, std::ostream& err) {
   err << Cp1251ToUtf8(Win("Файл ")) << path << Cp1251ToUtf8(Win(" поврежден.")) << "\n";
 }
@@ -50,9 +40,6 @@ bool CheckProgramName(const std::string& path, const std::string& extension, std
 const char* KindName(TFileKind kind) { return kind == TFileKind::Turing ? "Turing" : "Markov"; }
 
 }  // namespace
-
-TFileKind ProgramKind(const std::string& path) { return KindOf(path, ".trn", ".mar"); }
-TFileKind TaskKind(const std::string& path) { return KindOf(path, ".trt", ".mrt"); }
 
 TFileKind CheckProgramKind(const std::string& path, std::ostream& err) {
   const TFileKind kind = ProgramKind(path);

@@ -18,12 +18,7 @@
 
 namespace emu::cli {
 
-enum class TFileKind { Turing, Markov, Unknown };
-
-// ".trn" or ".mar"; ".trt" or ".mrt".
-TFileKind ProgramKind(const std::string& path);
-TFileKind TaskKind(const std::string& path);
-// The same, with one line on err when the name has neither extension.
+// ProgramKind and TaskKind, with one line on err when the name has neither extension.
 TFileKind CheckProgramKind(const std::string& path, std::ostream& err);
 TFileKind CheckTaskKind(const std::string& path, std::ostream& err);
 

@@ -24,36 +24,24 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitError = 2;
 
-enum class TKind { Turing, Markov, Unknown };
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-TKind KindOf(const std::string& name, const char* turing, const char* markov) {
-  if (EndsWith(name, turing)) return TKind::Turing;
-  if (EndsWith(name, markov)) return TKind::Markov;
-  return TKind::Unknown;
-}
-
 TCheckerAnswer Refused(const std::string& line) { return {"", line + "\n", kExitError}; }
 
 // A program file's bytes read as the open command reads them (the kind by
 // the name); nothing when they are damaged.
 struct TParsed {
-  TKind Kind = TKind::Unknown;
+  TFileKind Kind = TFileKind::Unknown;
   TTuringMachine Machine;
   TMarkovAlgorithm Algorithm;
   TRunStatus Status;
   TCommentLines Comments;
 };
 
-std::optional<TParsed> Parse(const std::string& bytes, const std::string& name, TKind kind) {
+std::optional<TParsed> Parse(const std::string& bytes, const std::string& name, TFileKind kind) {
   if (IsOversized(bytes)) return std::nullopt;
   TParsed parsed;
   parsed.Kind = kind;
   std::string fileName;
-  if (kind == TKind::Turing) {
+  if (kind == TFileKind::Turing) {
     const auto loaded = ParseTuringFile(bytes);
     if (!loaded) return std::nullopt;
     ApplyTuringProgram(parsed.Machine, parsed.Status, parsed.Comments, fileName, *loaded, name);
@@ -72,37 +60,37 @@ struct TRead {
 };
 
 TRead ReadProgram(const std::string& bytes, const std::string& name) {
-  const TKind kind = KindOf(name, ".trn", ".mar");
-  if (kind == TKind::Unknown) return {nullptr, name + ": not a program file (expected a .trn or .mar file)"};
-  if (!EndsWithFirst(name, kind == TKind::Turing ? ".trn" : ".mar")) return {nullptr, Cp1251ToUtf8(Win("Неверное имя файла."))};
+  const TFileKind kind = ProgramKind(name);
+  if (kind == TFileKind::Unknown) return {nullptr, name + ": not a program file (expected a .trn or .mar file)"};
+  if (!EndsWithFirst(name, kind == TFileKind::Turing ? ".trn" : ".mar")) return {nullptr, Cp1251ToUtf8(Win("Неверное имя файла."))};
   auto parsed = Parse(bytes, name, kind);
   if (!parsed) return {nullptr, Cp1251ToUtf8(Win("Файл ")) + name + Cp1251ToUtf8(Win(" поврежден."))};
-  if (kind == TKind::Turing) return {MakeTestedProgram(std::move(parsed->Machine), parsed->Status), ""};
+  if (kind == TFileKind::Turing) return {MakeTestedProgram(std::move(parsed->Machine), parsed->Status), ""};
   return {MakeTestedProgram(std::move(parsed->Algorithm), parsed->Status), ""};
 }
 
 // The task's kind checked against the program's, as test, lint and mutants check it.
 std::optional<std::string> RefuseKinds(const std::string& programName, const std::string& taskName) {
-  const TKind task = KindOf(taskName, ".trt", ".mrt");
-  if (task == TKind::Unknown) return taskName + ": not a task file (expected a .trt or .mrt file)";
-  const TKind program = KindOf(programName, ".trn", ".mar");
-  if (program == TKind::Unknown || program == task) return std::nullopt;
-  const auto kindName = [](TKind kind) { return kind == TKind::Turing ? std::string("Turing") : std::string("Markov"); };
+  const TFileKind task = TaskKind(taskName);
+  if (task == TFileKind::Unknown) return taskName + ": not a task file (expected a .trt or .mrt file)";
+  const TFileKind program = ProgramKind(programName);
+  if (program == TFileKind::Unknown || program == task) return std::nullopt;
+  const auto kindName = [](TFileKind kind) { return kind == TFileKind::Turing ? std::string("Turing") : std::string("Markov"); };
   return programName + ": a " + kindName(program) + " program cannot be tested against the " + kindName(task) +
          " task " + taskName;
 }
 
 TTaskFileInfo InspectFor(const TTestedProgram& program, const std::string& taskBytes, const std::string& taskName) {
   if (program.IsEmpty()) return {};
-  return InspectTaskBytes(taskBytes, KindOf(taskName, ".trt", ".mrt") == TKind::Turing);
+  return InspectTaskBytes(taskBytes, TaskKind(taskName) == TFileKind::Turing);
 }
 
 }  // namespace
 
 TCheckerAnswer TaskOn(const std::string& taskBytes, const std::string& taskName) {
-  const TKind kind = KindOf(taskName, ".trt", ".mrt");
-  if (kind == TKind::Unknown) return Refused(taskName + ": not a task file (expected a .trt or .mrt file)");
-  const TTaskFileInfo info = InspectTaskBytes(taskBytes, kind == TKind::Turing);
+  const TFileKind kind = TaskKind(taskName);
+  if (kind == TFileKind::Unknown) return Refused(taskName + ": not a task file (expected a .trt or .mrt file)");
+  const TTaskFileInfo info = InspectTaskBytes(taskBytes, kind == TFileKind::Turing);
   if (info.Error) return Refused(DescribeTaskFileError(taskName, *info.Error));
   return {TaskLines(info), "", kExitOk};
 }
@@ -140,11 +128,11 @@ TCheckerAnswer MutantsOn(const std::string& programBytes, const std::string& pro
 
 std::optional<std::string> ReportOn(const std::string& emulator, const std::string& programBytes,
                                     const std::string& programName) {
-  const TKind kind = emulator == "turing" ? TKind::Turing : emulator == "markov" ? TKind::Markov : TKind::Unknown;
-  if (kind == TKind::Unknown) return std::nullopt;
+  const TFileKind kind = emulator == "turing" ? TFileKind::Turing : emulator == "markov" ? TFileKind::Markov : TFileKind::Unknown;
+  if (kind == TFileKind::Unknown) return std::nullopt;
   const auto parsed = Parse(programBytes, programName, kind);
   if (!parsed) return std::nullopt;
-  if (kind == TKind::Markov) return BuildMarkovReport(parsed->Algorithm.Program, programName, parsed->Comments);
+  if (kind == TFileKind::Markov) return BuildMarkovReport(parsed->Algorithm.Program, programName, parsed->Comments);
   return BuildTuringReport(parsed->Machine.Program, programName, parsed->Comments,
                            static_cast<int>(LoadedNoteLines(parsed->Comments).size()));
 }
