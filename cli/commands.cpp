@@ -134,74 +134,18 @@ std::string CsvField(const std::string& field) {
   return quoted + "\"";
 }
 
-// A field of a TAB-separated line: a TAB or a backslash inside it is written
-// as \t or \\, so every line keeps its fields whatever a file holds.
-std::string TabField(std::string_view utf8) {
-  std::string field;
-  field.reserve(utf8.size());
-  for (const char c : utf8) {
-    if (c == '\t')
-      field += "\\t";
-    else if (c == '\\')
-      field += "\\\\";
-    else
-      field += c;
-  }
-  return field;
-}
-
 namespace {
 
-// A text of a file (Windows-1251) as a field.
-std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
-
 // A task file inspected for a program, as lint and mutants read it, or
-// nothing, with one line on err, where the test command would refuse it: an
-// empty program, then a task the windows would not load, then a task of
-// another alphabet.
+// nothing, with one line on err, where the test command would refuse it.
 std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const std::string& path,
                                             std::ostream& err) {
-  if (program.IsEmpty()) {
-    err << Cp1251ToUtf8(NoProgramMessage()) << "\n";
-    return std::nullopt;
-  }
-  TTaskFileInfo info = InspectTaskFile(path);
-  if (info.Error) {
-    err << DescribeTaskFileError(path, *info.Error) << "\n";
-    return std::nullopt;
-  }
-  TTaskSuite task;
-  task.TaskAlphabet = info.Alphabet;
-  if (const auto refusal = program.RefuseTask(task)) {
-    err << Cp1251ToUtf8(*refusal) << "\n";
+  TTaskFileInfo info = program.IsEmpty() ? TTaskFileInfo{} : InspectTaskFile(path);
+  if (const auto refusal = RefuseTaskFor(program, info, path)) {
+    err << *refusal << "\n";
     return std::nullopt;
   }
   return info;
-}
-
-// A mutant's change as mutants prints it (UTF-8): "bR4 → aR4", "emptied",
-// "deleted", "swapped with 5", "terminal", "ordinary", "left "ab" → "a"".
-std::string DescribeChange(const TMutation& change) {
-  const auto quoted = [](const std::string& part) { return "\"" + Cp1251ToUtf8(part) + "\""; };
-  switch (change.Kind) {
-    case TMutationKind::Cell:
-      return Cp1251ToUtf8(change.Before) + " → " + Cp1251ToUtf8(change.After);
-    case TMutationKind::Emptied:
-      return "emptied";
-    case TMutationKind::Deleted:
-      return "deleted";
-    case TMutationKind::Swapped:
-      return "swapped with " + std::to_string(change.Other);
-    case TMutationKind::Terminal:
-      return "terminal";
-    case TMutationKind::Ordinary:
-      return "ordinary";
-    case TMutationKind::LeftPart:
-      return "left " + quoted(change.Before) + " → " + quoted(change.After);
-    case TMutationKind::RightPart:
-      return "right " + quoted(change.Before) + " → " + quoted(change.After);
-  }
-  return "";
 }
 
 void PrintMutants(const TMutantReport& report, bool csv, std::ostream& out) {
@@ -212,15 +156,7 @@ void PrintMutants(const TMutantReport& report, bool csv, std::ostream& out) {
           << CsvField(Cp1251ToUtf8(survivor.TestLine)) << "\r\n";
     return;
   }
-  out << "mutants: " << report.Mutants << "\n";
-  out << "killed: " << report.Killed << "\n";
-  out << "equivalent: " << report.Equivalent << "\n";
-  out << "survived: " << report.Survivors.size() << "\n";
-  for (const TMutantAddition& addition : report.Additions)
-    out << "add: " << TabField(Cp1251ToUtf8(addition.TestLine)) << "\tkills " << addition.Kills << "\n";
-  for (const TMutantSurvivor& survivor : report.Survivors)
-    out << TabField(Cp1251ToUtf8(survivor.Where)) << '\t' << TabField(DescribeChange(survivor.Change)) << '\t'
-        << TabField(Cp1251ToUtf8(survivor.TestLine)) << "\n";
+  out << MutantLines(report);
 }
 
 }  // namespace
@@ -353,13 +289,7 @@ int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& er
     err << DescribeTaskFileError(options.Task, *info.Error) << "\n";
     return kExitError;
   }
-  out << "task: " << FileField(info.TaskText) << "\n";
-  if (info.Turing) out << "alphabet: " << FileField(info.Alphabet) << "\n";
-  for (const TTaskLine& line : info.Lines) {
-    out << line.Line << '\t' << FileField(line.InitialWord) << '\t' << FileField(line.Expected);
-    if (line.Alternative) out << '\t' << FileField(line.InitialWord2) << '\t' << FileField(line.Expected2);
-    out << "\n";
-  }
+  out << TaskLines(info);
   return kExitOk;
 }
 
@@ -368,16 +298,14 @@ int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& er
   const auto program =
       options.Task ? LoadTestedProgram(options.Program, *options.Task, err) : LoadProgram(options.Program, err);
   if (!program) return kExitError;
-  std::vector<TLintFinding> findings = program->Lint();
+  std::optional<TTaskFileInfo> info;
   if (options.Task) {
-    const auto info = InspectTaskFor(*program, *options.Task, err);
+    info = InspectTaskFor(*program, *options.Task, err);
     if (!info) return kExitError;
-    const std::vector<TLintFinding> tested = program->LintTests(LintTestsOf(info->Lines), *options.Task);
-    findings.insert(findings.end(), tested.begin(), tested.end());
-    SortFindings(findings);
   }
-  for (const TLintFinding& finding : findings)
-    out << finding.Code << '\t' << FileField(finding.Where) << '\t' << FileField(finding.Text) << "\n";
+  const std::vector<TLintFinding> findings =
+      LintFindings(*program, info ? &*info : nullptr, options.Task.value_or(""));
+  out << LintLines(findings);
   return findings.empty() ? kExitOk : kExitFailed;
 }
 
@@ -395,11 +323,10 @@ int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostre
   if (!info) return kExitError;
   const std::vector<TLintTest> tests = LintTestsOf(info->Lines);
   // The model must pass its own task: its first failed test is named as lint names it.
-  for (const TLintFinding& finding : program->LintTests(tests, options.Task))
-    if (finding.Code == "test-fails") {
-      err << Cp1251ToUtf8(finding.Where) << ": " << Cp1251ToUtf8(finding.Text) << "\n";
-      return kExitError;
-    }
+  if (const auto failure = ModelFailure(*program, tests, options.Task)) {
+    err << *failure << "\n";
+    return kExitError;
+  }
   const TMutantReport report = program->Mutants(tests, length);
   PrintMutants(report, options.Csv, out);
   return report.Survivors.empty() ? kExitOk : kExitFailed;

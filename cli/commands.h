@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/checker_text.h"
+
 namespace emu::cli {
 
 inline constexpr int kExitOk = 0;
@@ -85,9 +87,6 @@ int SimilarCommand(const TSimilarArgs& options, std::ostream& out, std::ostream&
 // A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
 // or LF, with its quotes doubled.
 std::string CsvField(const std::string& field);
-// A field of a TAB-separated line: a TAB or a backslash inside it is written
-// as \t or \\, so every line keeps its fields whatever a file holds.
-std::string TabField(std::string_view utf8);
 
 int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostream& err);
 

@@ -11,20 +11,14 @@
 #include <vector>
 
 #include "common/shared_state.h"
-#include "analysis/lint.h"
-#include "analysis/mutants.h"
+#include "analysis/tested_program.h"
 #include "exercises/task_file.h"
 #include "markov/model.h"
 #include "turing/model.h"
 
 namespace emu::cli {
 
-enum class TFileKind { Turing, Markov, Unknown };
-
-// ".trn" or ".mar"; ".trt" or ".mrt".
-TFileKind ProgramKind(const std::string& path);
-TFileKind TaskKind(const std::string& path);
-// The same, with one line on err when the name has neither extension.
+// ProgramKind and TaskKind, with one line on err when the name has neither extension.
 TFileKind CheckProgramKind(const std::string& path, std::ostream& err);
 TFileKind CheckTaskKind(const std::string& path, std::ostream& err);
 
@@ -49,25 +43,6 @@ struct TLoadedAlgorithm {
 std::optional<TLoadedMachine> LoadTuringProgram(const std::string& path, std::ostream& err);
 std::optional<TLoadedAlgorithm> LoadMarkovProgram(const std::string& path, std::ostream& err);
 
-// What testing needs of a program, whichever emulator runs it.
-class TTestedProgram {
- public:
-  virtual ~TTestedProgram() = default;
-  virtual bool IsEmpty() const = 0;
-  // The window's refusal of a task read for this program (the Turing
-  // alphabet), in Windows-1251; nothing when the tests may run.
-  virtual std::optional<std::string> RefuseTask(const TTaskSuite& task) const = 0;
-  // One test run silently, as the window's test run does it.
-  virtual TTestRunResult RunTest(const std::string& initialWord) = 0;
-  // The lint findings on the program alone, and on the runs of a task's tests.
-  virtual std::vector<TLintFinding> Lint() const = 0;
-  virtual std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) = 0;
-  // Task strength against the tests, words searched up to length.
-  virtual TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const = 0;
-  // The longest initial word the window takes.
-  virtual int LongestWord() const = 0;
-};
-
 // The program at path, of either emulator: nothing, with one line on err, when
 // it cannot be read.
 std::unique_ptr<TTestedProgram> LoadProgram(const std::string& path, std::ostream& err);
@@ -76,8 +51,5 @@ std::unique_ptr<TTestedProgram> LoadProgram(const std::string& path, std::ostrea
 // one line on err, when it cannot be read or is not of the task's emulator.
 std::unique_ptr<TTestedProgram> LoadTestedProgram(const std::string& path, const std::string& taskPath,
                                                   std::ostream& err);
-
-// The window's refusal of an empty program (Windows-1251).
-std::string NoProgramMessage();
 
 }  // namespace emu::cli

@@ -1,13 +1,38 @@
 // The page's build: static files in build-web/site/ that any static server
 // can serve; the core module comes from the emscripten build (TM_CORE_DIR).
-import { defineConfig } from 'vite';
+import { defineConfig, type Plugin } from 'vite';
 import { fileURLToPath } from 'node:url';
+import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const coreDir = process.env.TM_CORE_DIR ?? path.join(here, '../build-web/wasm/web');
 
+// sw.js with the list of every file of the build and a version that changes
+// with their contents, so the worker keeps exactly this build's files.
+function serviceWorker(): Plugin {
+  return {
+    name: 'tm-service-worker',
+    apply: 'build',
+    enforce: 'post',
+    generateBundle(_options, bundle) {
+      const hash = createHash('sha256');
+      const files = new Set(['./', './index.html']);
+      for (const [name, file] of Object.entries(bundle).sort(([a], [b]) => a.localeCompare(b))) {
+        files.add('./' + name);
+        hash.update(name).update(file.type === 'chunk' ? file.code : file.source);
+      }
+      const source = readFileSync(path.join(here, 'sw.js'), 'utf8')
+        .replace('self.__SITE_FILES__', JSON.stringify([...files]))
+        .replace('self.__SITE_VERSION__', JSON.stringify(hash.digest('hex').slice(0, 16)));
+      this.emitFile({ type: 'asset', fileName: 'sw.js', source });
+    },
+  };
+}
+
 export default defineConfig({
+  plugins: [serviceWorker()],
   root: here,
   base: './',
   resolve: { alias: { '@core': coreDir, '@data': path.join(here, '../data') } },

@@ -5,6 +5,10 @@ import { T } from './texts';
 import { TuringPage } from './turing_page';
 import { bundledPrograms, fetchBytes } from './bundled';
 import { keptProgram } from './storage';
+import { ToolsPage } from './tools_page';
+import { showHelp } from './help';
+import { dialogOpen } from './dialogs';
+import { registerOffline } from './offline';
 
 async function start(): Promise<void> {
   const core = await createCore();
@@ -35,6 +39,21 @@ async function start(): Promise<void> {
   turingButton.textContent = T.startTuring;
   turingButton.addEventListener('click', () => void openTuring());
   document.getElementById('open-markov')!.textContent = T.startMarkov;
+  const tools = new ToolsPage(core, showStart);
+  const toolsButton = document.getElementById('open-tools')!;
+  toolsButton.textContent = tools.title;
+  toolsButton.addEventListener('click', () => {
+    startPage.hidden = true;
+    tools.show();
+  });
+  // F1 in one place: the help of the emulator page shown, in its present mode.
+  const emulatorPages = [turing];
+  document.addEventListener('keydown', (e) => {
+    if (e.key !== 'F1') return;
+    e.preventDefault();
+    const page = emulatorPages.find((p) => p.isShown());
+    if (page && !dialogOpen()) void showHelp(core, page.helpMode());
+  });
   const list = document.getElementById('examples')!;
   for (const example of bundledPrograms) {
     const item = document.createElement('li');
@@ -52,6 +71,7 @@ async function start(): Promise<void> {
   // For the browser tests and the differential test: the core itself.
   (window as unknown as { tmCore: unknown }).tmCore = core;
   document.body.dataset.ready = String(Math.round(performance.now()));
+  registerOffline();
 }
 
 void start();

@@ -8,15 +8,17 @@ import { message, askName, dialogOpen, custom, type Answer } from './dialogs';
 import { bundledTasks, fetchBytes } from './bundled';
 import { keepProgram, download, forgetProgram } from './storage';
 import { openEditor } from './editor';
+import { saveReport } from './report';
+import { showHelp, helpButton } from './help';
 
 type Mode = 'idle' | 'input' | 'exec' | 'results';
 type Command =
-  | 'new' | 'open' | 'save' | 'saveAs' | 'exit' | 'word' | 'alphabet' | 'program' | 'notes' | 'removeEmptyRows'
+  | 'new' | 'open' | 'save' | 'saveAs' | 'report' | 'exit' | 'word' | 'alphabet' | 'program' | 'notes' | 'removeEmptyRows'
   | 'run' | 'step' | 'stepBack' | 'stop' | 'restore' | 'chooseTask' | 'test' | 'back' | 'help';
 
 // What each mode enables, in one place: the menus' items and the tool buttons.
 const enabled: Record<Mode, Command[]> = {
-  idle: ['new', 'open', 'save', 'saveAs', 'exit', 'word', 'alphabet', 'program', 'notes', 'removeEmptyRows',
+  idle: ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'alphabet', 'program', 'notes', 'removeEmptyRows',
     'run', 'step', 'restore', 'chooseTask', 'test', 'help'],
   input: ['chooseTask', 'test', 'help'],
   exec: ['run', 'step', 'stepBack', 'stop', 'chooseTask', 'test', 'help'],
@@ -25,7 +27,7 @@ const enabled: Record<Mode, Command[]> = {
 
 const menus: { title: string; items: [Command, string][] }[] = [
   { title: T.menu.file, items: [['new', T.menu.new], ['open', T.menu.open], ['save', T.menu.save],
-    ['saveAs', T.menu.saveAs], ['exit', T.menu.exit]] },
+    ['saveAs', T.menu.saveAs], ['report', T.menu.report], ['exit', T.menu.exit]] },
   { title: T.menu.edit, items: [['word', T.menu.word], ['alphabet', T.alphabetItem], ['program', T.menu.program],
     ['notes', T.menu.notes], ['removeEmptyRows', T.removeEmptyRows]] },
   { title: T.menu.run, items: [['run', T.menu.runF9], ['step', T.menu.stepF8], ['stepBack', T.menu.stepBack],
@@ -106,6 +108,7 @@ export class TuringPage {
       button.setAttribute('aria-label', T.toolHints[i]);
       toolBar.append(button);
     });
+    toolBar.append(helpButton(this.core, 1));
     for (const id of ['alphabet-label', 'tape-label', 'alphabet', 'tape', 'status', 'program', 'notes-label', 'notes',
       'input', 'input-text', 'accept', 'cancel', 'machine', 'results', 'task-text', 'results-table', 'caption']) {
       this.el[id] = this.root.querySelector<HTMLElement>('#' + id)!;
@@ -258,7 +261,7 @@ export class TuringPage {
   private onKey(e: KeyboardEvent): void {
     if (this.root.hidden || dialogOpen()) return;
     const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-    const keys: Record<string, Command> = { F1: 'help', F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run' };
+    const keys: Record<string, Command> = { F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run' };
     let command: Command | undefined = keys[e.key];
     if (e.ctrlKey && !e.altKey && (e.key === 'o' || e.key === 'O' || e.key === 'щ' || e.key === 'Щ')) command = 'open';
     if (e.ctrlKey && !e.altKey && (e.key === 's' || e.key === 'S' || e.key === 'ы' || e.key === 'Ы')) command = 'save';
@@ -283,7 +286,7 @@ export class TuringPage {
 
   // ---- commands ----
 
-  // fromKey: the command came from its key (Esc stops without asking, F1 gives the keys' help).
+  // fromKey: the command came from its key (Esc stops without asking).
   private async command(command: Command, fromKey = false): Promise<void> {
     if (!enabled[this.mode].includes(command)) return;
     switch (command) {
@@ -291,6 +294,7 @@ export class TuringPage {
       case 'open': return this.openFile();
       case 'save': return void (await this.save());
       case 'saveAs': return void (await this.saveAs());
+      case 'report': return saveReport(this.core, 'turing', this.session.bytes(), this.session.fileName());
       case 'exit': return this.exit();
       case 'word': return this.beginInput(2);
       case 'alphabet': return this.editAlphabet();
@@ -310,7 +314,7 @@ export class TuringPage {
       case 'chooseTask': return this.chooseTask();
       case 'test': return this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask();
       case 'back': return this.back();
-      case 'help': return this.help(fromKey);
+      case 'help': return void (await showHelp(this.core, 1));
     }
   }
 
@@ -653,20 +657,12 @@ export class TuringPage {
     this.redrawAll();
   }
 
-  // The menu's item shows what the emulator is; F1 the keys of the present mode.
-  private async help(fromKey: boolean): Promise<void> {
-    const mode = !fromKey ? 1 : this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3;
-    const help = this.core.help(mode);
-    await custom<null>('help', null, (dialog, close) => {
-      dialog.innerHTML = '<h2></h2><div class="help-text"></div><div class="buttons"><button>OK</button></div>';
-      dialog.querySelector('h2')!.textContent = help.caption;
-      const body = dialog.querySelector('.help-text')!;
-      for (const line of help.lines) {
-        const p = document.createElement('p');
-        p.textContent = line.trim() === '' ? '\u00a0' : line;
-        body.append(p);
-      }
-      dialog.querySelector('button')!.addEventListener('click', () => close(null));
-    });
+  // F1 (main.ts) shows the keys of the present mode; the menu's item what the emulator is.
+  helpMode(): number {
+    return this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3;
+  }
+
+  isShown(): boolean {
+    return !this.root.hidden;
   }
 }

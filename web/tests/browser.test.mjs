@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, checker } from './support.mjs';
+import { serveSite, launchBrowser, freshPage, dataDir, checker } from './support.mjs';
 
 let site, browser, page;
 const errors = [];
@@ -22,12 +22,7 @@ after(async () => {
 
 // A fresh page (fresh storage) on the Turing emulator.
 async function openTuring(query = '') {
-  page = await browser.context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(site.url + query);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await page.waitForSelector('body[data-ready]');
+  page = await freshPage(browser.context, site.url + query, errors);
   await page.click('#open-turing');
 }
 

@@ -1,6 +1,8 @@
 // The WebAssembly core against the native checker: every bundled example run
 // and tested against every bundled task, and a few hundred generated programs,
-// words and tasks; the run results and verdicts must be the same.
+// words and tasks; the run results and verdicts must be the same. The teacher
+// tools (task, lint, mutants) and the reports must print what the checker
+// prints for every bundled program and task.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -28,12 +30,13 @@ after(async () => {
 // The checker's runs go four at a time.
 let running = 0;
 const waiting = [];
-async function native(...args) {
+const native = (...args) => nativeIn(undefined, args);
+async function nativeIn(cwd, args) {
   if (running >= 4) await new Promise((resolve) => waiting.push(resolve));
   running++;
   try {
     return await new Promise((resolve) => {
-      execFile(checker, args, { encoding: 'utf8' }, (error, out, err) =>
+      execFile(checker, args, { encoding: 'utf8', cwd }, (error, out, err) =>
         resolve({ status: error ? error.code : 0, out, err: err.trim() }));
     });
   } finally {
@@ -155,4 +158,50 @@ test('generated programs, words and tasks give the checker results', async () =>
       label: `g${i}.trn g${i}.trt --seed ${i}` });
   }
   await compare(calls);
+});
+
+test('task, lint, mutants and the reports print what the checker prints for the bundled files', async () => {
+  const files = readdirSync(dataDir).sort();
+  const programs = files.filter((f) => /\.(trn|mar)$/.test(f));
+  const tasks = files.filter((f) => /\.(trt|mrt)$/.test(f));
+  const turing = (name) => /\.tr[nt]$/.test(name);
+  // The checker's commands on the files by their names, as the page names them.
+  const commands = tasks.map((task) => ['task', task]);
+  for (const program of programs) {
+    commands.push(['lint', program]);
+    for (const task of tasks) {
+      // Every task of the program's emulator (refusals and failed tests
+      // included), and the model solution's own task also for mutants.
+      if (turing(program) !== turing(task)) continue;
+      commands.push(['lint', program, task]);
+      if (task.slice(0, 3) === program.slice(0, 3)) commands.push(['mutants', program, task]);
+    }
+  }
+  // And the refusal of a task of the other emulator.
+  commands.push(['lint', '001_inc_unary.trn', '001.mrt']);
+  const bytes = Object.fromEntries(files.map((f) => [f, [...readFileSync(path.join(dataDir, f))]]));
+  const ours = await page.evaluate(([list, bytes]) => list.map(([command, a, b]) => {
+    const file = (name) => new Uint8Array(bytes[name]);
+    const core = window.tmCore;
+    if (command === 'task') return core.checkerTask(file(a), a);
+    if (command === 'lint') return b ? core.checkerLint(file(a), a, file(b), b) : core.checkerLint(file(a), a, file(a), '');
+    return core.checkerMutants(file(a), a, file(b), b, 6);
+  }), [commands, bytes]);
+  const theirs = await Promise.all(commands.map((args) => nativeIn(dataDir, args)));
+  commands.forEach((args, i) =>
+    assert.deepEqual(ours[i], { out: theirs[i].out, err: theirs[i].err ? theirs[i].err + '\n' : '', status: theirs[i].status },
+      args.join(' ')));
+  assert.ok(ours.some((r) => r.status === 1) && ours.some((r) => r.status === 2), 'findings and refusals were compared');
+
+  // The report: the checker's bytes with the file's name in place of its absolute path.
+  const reports = await page.evaluate(([list, bytes]) => list.map((name) =>
+    [...window.tmCore.report(/\.trn$/.test(name) ? 'turing' : 'markov', new Uint8Array(bytes[name]), name)]),
+  [programs, bytes]);
+  for (const [i, name] of programs.entries()) {
+    const file = path.join(dataDir, name);
+    const report = await new Promise((resolve, reject) =>
+      execFile(checker, ['report', file], { encoding: 'buffer' }, (e, out) => (e ? reject(e) : resolve(out))));
+    const expected = Buffer.from(report.toString('latin1').replace(path.resolve(file), name), 'latin1');
+    assert.deepEqual(Buffer.from(reports[i]), expected, name);
+  }
 });

@@ -49,3 +49,15 @@ export async function launchBrowser() {
     },
   };
 }
+
+// A new page of the site with the browser's storage emptied, ready to use;
+// its script errors are collected in errors.
+export async function freshPage(context, url, errors) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  return page;
+}

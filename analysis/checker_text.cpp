@@ -1,0 +1,106 @@
+// The checker's task, lint and mutants texts from a program and a task read.
+#include "analysis/checker_text.h"
+
+#include "platform/cp1251.h"
+
+namespace emu {
+
+std::string TabField(std::string_view utf8) {
+  std::string field;
+  field.reserve(utf8.size());
+  for (const char c : utf8) {
+    if (c == '\t')
+      field += "\\t";
+    else if (c == '\\')
+      field += "\\\\";
+    else
+      field += c;
+  }
+  return field;
+}
+
+std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
+
+std::string TaskLines(const TTaskFileInfo& info) {
+  std::string out = "task: " + FileField(info.TaskText) + "\n";
+  if (info.Turing) out += "alphabet: " + FileField(info.Alphabet) + "\n";
+  for (const TTaskLine& line : info.Lines) {
+    out += std::to_string(line.Line) + '\t' + FileField(line.InitialWord) + '\t' + FileField(line.Expected);
+    if (line.Alternative) out += '\t' + FileField(line.InitialWord2) + '\t' + FileField(line.Expected2);
+    out += "\n";
+  }
+  return out;
+}
+
+std::optional<std::string> RefuseTaskFor(const TTestedProgram& program, const TTaskFileInfo& info,
+                                         const std::string& taskName) {
+  if (program.IsEmpty()) return Cp1251ToUtf8(NoProgramMessage());
+  if (info.Error) return DescribeTaskFileError(taskName, *info.Error);
+  TTaskSuite task;
+  task.TaskAlphabet = info.Alphabet;
+  if (const auto refusal = program.RefuseTask(task)) return Cp1251ToUtf8(*refusal);
+  return std::nullopt;
+}
+
+std::vector<TLintFinding> LintFindings(TTestedProgram& program, const TTaskFileInfo* task,
+                                       const std::string& taskName) {
+  std::vector<TLintFinding> findings = program.Lint();
+  if (task) {
+    const std::vector<TLintFinding> tested = program.LintTests(LintTestsOf(task->Lines), taskName);
+    findings.insert(findings.end(), tested.begin(), tested.end());
+    SortFindings(findings);
+  }
+  return findings;
+}
+
+std::string LintLines(const std::vector<TLintFinding>& findings) {
+  std::string out;
+  for (const TLintFinding& finding : findings)
+    out += finding.Code + '\t' + FileField(finding.Where) + '\t' + FileField(finding.Text) + "\n";
+  return out;
+}
+
+std::optional<std::string> ModelFailure(TTestedProgram& model, const std::vector<TLintTest>& tests,
+                                        const std::string& taskName) {
+  for (const TLintFinding& finding : model.LintTests(tests, taskName))
+    if (finding.Code == "test-fails") return Cp1251ToUtf8(finding.Where) + ": " + Cp1251ToUtf8(finding.Text);
+  return std::nullopt;
+}
+
+std::string DescribeChange(const TMutation& change) {
+  const auto quoted = [](const std::string& part) { return "\"" + Cp1251ToUtf8(part) + "\""; };
+  switch (change.Kind) {
+    case TMutationKind::Cell:
+      return Cp1251ToUtf8(change.Before) + " → " + Cp1251ToUtf8(change.After);
+    case TMutationKind::Emptied:
+      return "emptied";
+    case TMutationKind::Deleted:
+      return "deleted";
+    case TMutationKind::Swapped:
+      return "swapped with " + std::to_string(change.Other);
+    case TMutationKind::Terminal:
+      return "terminal";
+    case TMutationKind::Ordinary:
+      return "ordinary";
+    case TMutationKind::LeftPart:
+      return "left " + quoted(change.Before) + " → " + quoted(change.After);
+    case TMutationKind::RightPart:
+      return "right " + quoted(change.Before) + " → " + quoted(change.After);
+  }
+  return "";
+}
+
+std::string MutantLines(const TMutantReport& report) {
+  std::string out = "mutants: " + std::to_string(report.Mutants) + "\n";
+  out += "killed: " + std::to_string(report.Killed) + "\n";
+  out += "equivalent: " + std::to_string(report.Equivalent) + "\n";
+  out += "survived: " + std::to_string(report.Survivors.size()) + "\n";
+  for (const TMutantAddition& addition : report.Additions)
+    out += "add: " + TabField(Cp1251ToUtf8(addition.TestLine)) + "\tkills " + std::to_string(addition.Kills) + "\n";
+  for (const TMutantSurvivor& survivor : report.Survivors)
+    out += TabField(Cp1251ToUtf8(survivor.Where)) + '\t' + TabField(DescribeChange(survivor.Change)) + '\t' +
+           TabField(Cp1251ToUtf8(survivor.TestLine)) + "\n";
+  return out;
+}
+
+}  // namespace emu

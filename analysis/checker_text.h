@@ -1,0 +1,51 @@
+// What the checker's task, lint and mutants commands say, as text (UTF-8):
+// their output lines and their refusals, from a program and a task file
+// already read. The checker writes them for files on disk; the web page's
+// teacher tools show them for files the page was given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/lint.h"
+#include "analysis/mutants.h"
+#include "analysis/tested_program.h"
+#include "exercises/task_file.h"
+
+namespace emu {
+
+// A field of a TAB-separated line: a TAB or a backslash inside it is written
+// as \t or \\, so every line keeps its fields whatever a file holds.
+std::string TabField(std::string_view utf8);
+// A text of a file (Windows-1251) as a field.
+std::string FileField(std::string_view cp1251);
+
+// The task command's lines for a task file the windows would load.
+std::string TaskLines(const TTaskFileInfo& info);
+
+// Why a task inspected for a program is refused, as test refuses it: an empty
+// program, then a task the windows would not load (named taskName), then a
+// task of another alphabet; nothing when its tests may run.
+std::optional<std::string> RefuseTaskFor(const TTestedProgram& program, const TTaskFileInfo& info,
+                                         const std::string& taskName);
+
+// lint's findings: the program's own, and with a task (task not null, not
+// refused) those of the runs of its tests, sorted by place.
+std::vector<TLintFinding> LintFindings(TTestedProgram& program, const TTaskFileInfo* task,
+                                       const std::string& taskName);
+std::string LintLines(const std::vector<TLintFinding>& findings);
+
+// The first test of its task a model fails, as "<where>: <text>"; mutants
+// refuses such a model.
+std::optional<std::string> ModelFailure(TTestedProgram& model, const std::vector<TLintTest>& tests,
+                                        const std::string& taskName);
+
+// A mutant's change: "bR4 → aR4", "emptied", "deleted", "swapped with 5",
+// "terminal", "ordinary", "left "ab" → "a"".
+std::string DescribeChange(const TMutation& change);
+// The mutants command's lines: the counts, the lines to add, the survivors.
+std::string MutantLines(const TMutantReport& report);
+
+}  // namespace emu

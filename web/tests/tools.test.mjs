@@ -1,0 +1,206 @@
+// The reports, the teacher's page, help and the offline page in headless
+// Chromium: a report downloaded byte for byte as the checker writes it; the
+// teacher's page showing lint's findings and the mutants' survivors as the
+// checker prints them, and refusing a damaged file; F1 and the help button;
+// the page reloaded without a network after a first visit.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { serveSite, launchBrowser, freshPage, dataDir, checker as checkerPath } from './support.mjs';
+
+const checker = path.resolve(checkerPath);
+
+let site, browser, page, work;
+const errors = [];
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+  work = mkdtempSync(path.join(tmpdir(), 'tm-tools-'));
+});
+after(async () => {
+  await browser?.close();
+  site?.stop();
+  if (work) rmSync(work, { recursive: true, force: true });
+});
+
+async function openStart() {
+  page = await freshPage(browser.context, site.url, errors);
+}
+
+// The checker's output, whatever its exit status; run in folder, files named as given.
+function checkerOut(folder, ...args) {
+  try {
+    return execFileSync(checker, args, { cwd: folder, encoding: 'utf8' });
+  } catch (e) {
+    return e.stdout;
+  }
+}
+
+async function choose(selector, name, buffer) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.click(selector);
+  await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer });
+}
+
+// The message box's text without its icon, closed with OK.
+async function answerMessage() {
+  const box = page.locator('dialog.message[open]');
+  await box.waitFor();
+  const text = await box.locator('.message-text').innerText();
+  await box.locator('button[data-answer="ok"]').click();
+  return text.replace(/^\S+\s*/, '');
+}
+
+// A section of the teacher's page: its lines as the rows show them, a TAB between cells.
+async function shownLines(command) {
+  const section = page.locator(`#teacher section[data-command="${command}"]`);
+  await section.locator('table').waitFor();
+  return section.locator('tr').evaluateAll((rows) =>
+    rows.map((row) => [...row.cells].map((cell) => cell.textContent).join('\t')));
+}
+
+test('the report of the program shown is downloaded as the checker writes it, its name in the header', async () => {
+  await openStart();
+  await page.click('#open-turing');
+  const name = '004_copy.trn';
+  const program = readFileSync(path.join(dataDir, '004_copy_unary.trn'));
+  writeFileSync(path.join(work, name), program);
+  const chooser = page.waitForEvent('filechooser');
+  await page.keyboard.press('Control+o');
+  await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer: program });
+  await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('004_copy.trn'));
+  await page.click('.menu-title >> text=Файл');
+  await page.click('[data-command="report"]');
+  const box = page.locator('dialog.name[open]');
+  assert.equal(await box.locator('input').inputValue(), '004_copy.txt');
+  // A name without an extension gets ".txt".
+  await box.locator('input').fill('copy report');
+  const download = page.waitForEvent('download');
+  await box.locator('.ok').click();
+  const saved = await download;
+  assert.equal(saved.suggestedFilename(), 'copy report.txt');
+  const native = execFileSync(checker, ['report', path.join(work, name)]);
+  const expected = Buffer.from(native.toString('latin1').replace(path.join(work, name), name), 'latin1');
+  assert.ok(expected.includes(Buffer.from(' ' + name + '\r\n')), 'the header names the file');
+  assert.deepEqual(readFileSync(await saved.path()), expected);
+
+  // Another extension is refused with the desktop's message.
+  await page.click('.menu-title >> text=Файл');
+  await page.click('[data-command="report"]');
+  await page.locator('dialog.name[open] input').fill('copy.doc');
+  await page.click('dialog.name[open] .ok');
+  assert.equal(await answerMessage(), 'Неверное имя файла.');
+});
+
+test('the teacher page shows lint findings and mutants survivors as the checker prints them', async () => {
+  await openStart();
+  // A fixture of our own: q1 moves into q3, which has no entries, and q2 is never reached.
+  const program = Buffer.from(await page.evaluate(() => {
+    const session = new window.tmCore.TuringSession();
+    session.newProgram('1');
+    const cells = session.editorCells();
+    cells[0][0] = '1Nq3';
+    cells[0][1] = '1Rq1';
+    cells[1][1] = '1N!';
+    const refusal = session.acceptEditor(cells);
+    if (refusal) throw new Error(refusal.message);
+    return [...session.bytes()];
+  }));
+  const task = Buffer.from('Fixture task\r\n{1}\r\n1 11\r\n<> 1\r\n11 1\r\n', 'latin1');
+  writeFileSync(path.join(work, 'fixture.trn'), program);
+  writeFileSync(path.join(work, 'fixture.trt'), task);
+
+  await page.click('#open-tools');
+  await choose('#teacher [data-pick="model"] .file-button', 'fixture.trn', program);
+  const alone = checkerOut(work, 'lint', 'fixture.trn').trimEnd().split('\n');
+  assert.deepEqual(alone.map((line) => line.split('\t')[0]), ['empty-target', 'unreachable-state']);
+  assert.deepEqual(await shownLines('lint'), alone);
+
+  await choose('#teacher [data-pick="task"] .file-button', 'fixture.trt', task);
+  assert.deepEqual(await shownLines('task'), checkerOut(work, 'task', 'fixture.trt').trimEnd().split('\n'));
+  const withTask = checkerOut(work, 'lint', 'fixture.trn', 'fixture.trt').trimEnd().split('\n');
+  assert.ok(withTask.some((line) => line.startsWith('test-fails\tfixture.trt:5\t')));
+  assert.deepEqual(await shownLines('lint'), withTask);
+
+  // A model that fails its own task: mutants refuses it with the checker's line.
+  await page.click('#teacher .run-mutants');
+  await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status === '2');
+  const refusal = await shownLines('mutants');
+  assert.match(refusal.at(-1), /^fixture\.trt:5: /);
+
+  // The bundled model of task 3 lets three mutants through.
+  const model = readFileSync(path.join(dataDir, '003_add_unary.trn'));
+  await choose('#teacher [data-pick="model"] .file-button', '003_add_unary.trn', model);
+  await choose('#teacher [data-pick="task"] .file-button', '003.trt', readFileSync(path.join(dataDir, '003.trt')));
+  await page.click('#teacher .run-mutants');
+  await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status === '1');
+  const mutants = checkerOut(dataDir, 'mutants', '003_add_unary.trn', '003.trt').trimEnd().split('\n');
+  assert.ok(mutants.includes('survived: 3'));
+  assert.deepEqual(await shownLines('mutants'), mutants);
+
+  // A damaged program is refused with the checker's message and the model stays.
+  await choose('#teacher [data-pick="model"] .file-button', 'bad.trn', Buffer.from('not a program\r\n'));
+  assert.equal(await answerMessage(), 'Файл bad.trn поврежден.');
+  assert.equal(await page.textContent('#teacher [data-pick="model"] .file-name'), '003_add_unary.trn');
+  assert.deepEqual(errors, []);
+});
+
+test('F1 shows the help of the present mode and the help button what the emulator is', async () => {
+  await openStart();
+  await page.click('[data-example="001_inc_unary.trn"]');
+  await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('001_inc_unary.trn'));
+  const help = page.locator('dialog.help[open]');
+  const read = async () => {
+    await help.waitFor();
+    const text = [await help.locator('h2').innerText(), await help.locator('.help-text').innerText()];
+    await page.keyboard.press('Escape');
+    await help.waitFor({ state: 'detached' });
+    return text;
+  };
+  await page.keyboard.press('F1');
+  const [caption, text] = await read();
+  assert.equal(caption, 'Помощь');
+  assert.match(text, /Для прокрутки ленты влево\/вправо выполните щелчок мышью на правой\/левой клетке/);
+  // In execution mode, the run keys.
+  await page.keyboard.press('F8');
+  await page.keyboard.press('F1');
+  assert.match((await read())[1], /F8 - следующий шаг, Esc - остановка, Backspace - шаг назад/);
+  await page.keyboard.press('Escape');
+  await page.click('#tools .help-button');
+  const [about, aboutText] = await read();
+  assert.equal(about, 'Справка');
+  assert.match(aboutText, /Данная система позволяет моделировать машину Тьюринга/);
+});
+
+test('the page opens and runs an example without a network once it was loaded', async () => {
+  await openStart();
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  });
+  await browser.context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    await page.click('[data-example="006_reverse.trn"]');
+    await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('006_reverse.trn'));
+    await page.keyboard.press('F9');
+    assert.equal(await answerMessage(), 'Выполнение программы завершено.');
+    // A file the first visit never fetched (a bundled task) is there too.
+    const chooser = page.waitForEvent('filechooser');
+    await page.keyboard.press('Control+o');
+    await (await chooser).setFiles({ name: 'reverse.trn', mimeType: 'application/octet-stream',
+      buffer: readFileSync(path.join(dataDir, '006_reverse.trn')) });
+    await page.waitForFunction(() => document.querySelector('#caption').textContent.includes(' reverse.trn'));
+    await page.keyboard.press('F7');
+    await page.click('dialog.tasks [data-task="006.trt"]');
+    await page.locator('#results').waitFor();
+  } finally {
+    await browser.context.setOffline(false);
+  }
+});
