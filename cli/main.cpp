@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // turing-markov-check: the command-line checker for teachers and scripts.
 #include <CLI/CLI.hpp>
 #include <charconv>

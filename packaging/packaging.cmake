@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing like a desktop program: the two programs, the examples, a menu
 # entry with its launcher, AppStream metadata, the icon in every size, manual
 # pages and the Debian documents; the window icon built into the program; the
@@ -140,6 +143,7 @@ function(tm_packaging_test name)
 endfunction()
 tm_packaging_test(desktop_entry ${TM_PACKAGING_DIR}/${TM_APP_ID}.desktop)
 tm_packaging_test(metainfo ${TM_PACKAGING_DIR}/${TM_APP_ID}.metainfo.xml ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
+tm_packaging_test(reuse ${CMAKE_SOURCE_DIR})
 # The sanitizer build checks the code, not the package: its binaries are not what
 # a package ships, so the install, package and screenshot checks run in the plain build.
 if(NOT TM_SANITIZE)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the screenshot of the AppStream metadata with the program's own
 // drawing: the Turing window on a 1024 x 768 display, drawn on the offscreen
 // platform, with an example program open and a few steps of its run done.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # CPack builds the Debian package: section education, dependencies found by
 # dpkg-shlibdeps, the menu entry inside, and lintian finds no error (its
 # warnings are shown). Arguments: cpack, the build folder, the application id.

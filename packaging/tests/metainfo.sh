@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The AppStream metadata passes appstreamcli, its newest release is the
 # project's version, and its screenshot is a picture of the repository with the
 # size it states. Arguments: the metainfo file, the source tree, the version.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The screenshot tool draws the Turing window with a program open into a PNG.
 # Arguments: the tool, a Turing program.
 set -eu
