@@ -19,6 +19,7 @@ dpkg-deb -f "$deb" Package Version Architecture Section Depends
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the dependencies lack Qt 6 Widgets"
 dpkg-deb -f "$deb" Depends | grep -q 'libgvc6' || fail "the dependencies lack Graphviz's libgvc6"
 dpkg-deb -c "$deb" | grep "\./usr/share/applications/$id\.desktop$" >/dev/null || fail "the menu entry is not in the package"
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage the project does not have"
 lintian --fail-on error --display-level '>=info' "$deb" 2>&1 ||
   fail "lintian found errors in $(basename "$deb")"
 echo "built and checked: $(basename "$deb")"
