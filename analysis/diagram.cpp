@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram of a Turing program: its graph, DOT text and layout, and
 // where the run stands in it.
 #include "analysis/diagram.h"

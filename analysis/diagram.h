@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram of a Turing program: a node per state in use, q1 always,
 // one stop node, one edge per pair of states with a label line per cell; its
 // DOT text, its layout by Graphviz, and the place of the current step in it.

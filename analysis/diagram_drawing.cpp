@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing a laid-out state diagram onto a canvas: curves flattened into lines,
 // circles and arrowheads filled row by row, labels in a type that fits the
 // boxes Graphviz made for them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram drawn on a canvas from its layout, at a scale, with the
 // run's place in it highlighted; and which node lies under a point.
 #pragma once

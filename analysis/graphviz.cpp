@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Graphviz side of the state diagrams: libcgraph reads our DOT text,
 // libgvc lays it out and renders it. Every graph and layout made here is
 // freed here, and the one context at the process's end.

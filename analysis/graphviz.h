@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one door to Graphviz: a DOT text read back into nodes and edges with
 // their attributes, laid out by dot into positions, edge curves and label
 // places, or rendered into a file format. Only graphviz.cpp includes a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The findings of the checker's lint command on Turing and Markov programs and
 // on the test runs of their tasks.
 #include "analysis/lint.h"

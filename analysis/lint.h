@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second look at a program and its task: Turing states that cannot be
 // reached, moves into states with no entries, rules that can never be chosen,
 // programs that cannot stop, and what the tests of a task never run or fail.

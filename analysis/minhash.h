@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MinHash signatures of feature sets and the pairs whose signatures agree on a
 // whole band: the candidates for near copies in a class too large to compare
 // pair by pair. Two sets whose Jaccard similarity is J agree on one signature

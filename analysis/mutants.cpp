@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mutants of Turing and Markov model solutions against their tasks: the
 // mutants themselves, their runs grafted onto the model's runs, the search for
 // a word that tells a survivor from the model, and the cover of the survivors

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task strength: the one-change versions (mutants) of a model solution, run
 // against the tests of its task; for every mutant that the tests let through,
 // a short input word on which it and the model differ, written as a test line

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search of a class for similar pairs: copies by the hash of the canonical
 // form, near copies pair by pair behind a cheap bound or among MinHash
 // candidates, pairs with shared mistakes through the wrong answers they share,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copied homework: canonical forms, the structure and shared-mistake figures,
 // and the search of a class for similar pairs (see similarity.h).
 #include "analysis/similarity.h"

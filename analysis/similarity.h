@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copied homework: programs compared as programs. A Turing program's canonical
 // form (columns in symbol order, states renumbered breadth-first from q1), the
 // structure figure of two programs (equal cells under the best pairing of

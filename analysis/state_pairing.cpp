@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pairing two Turing programs' states: starts from the canonical numbering,
 // from a joint walk of both tables and from pairs grown by the votes of the
 // pairs already made; each improved by whole reassignments (the Hungarian

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pairing of two Turing programs' states that makes the most cells equal:
 // a quadratic assignment in general, solved here by local improvement from
 // three starts, and the Hungarian method it uses for one reassignment.

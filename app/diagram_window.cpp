@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram window: its layout on program changes, its zoom and
 // scrolling, its highlight of the run and its tooltips.
 #include "app/diagram_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Диаграмма состояний" window: the state diagram of the Turing window's
 // program, laid out once per program change, scaled to fit or zoomed, and
 // following the run step by step. A child window of the Turing window, so that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window program's entry: shared state and help texts first, then the start
 // screen; the emulator the user chooses is made when its line is clicked, and
 // its editor, help and overwrite windows when one of them is first opened.

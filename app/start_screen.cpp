@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start screen: fixes the working screen size, lays out its ten labels and
 // opens one of the two emulators.
 #include "app/start_screen.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start screen (TForm1, its instance Form1): the title, the settings lines
 // and the links to the two emulators.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four setting lines of the start screen (institution, department, author,
 // place and year), read from an optional file in the current directory.
 #pragma once

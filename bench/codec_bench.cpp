@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows-1251 codec on a line of the program's own text.
 #include <benchmark/benchmark.h>
 

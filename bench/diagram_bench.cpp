@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram of the largest program (50 states, 8 symbols, every cell
 // filled): its layout by Graphviz (should stay under 300 ms), one redraw of it
 // with a step highlighted (under 5 ms), and a step of the Turing window with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker grading a class: `turing-markov-check grade` on 1000 program
 // files (copies and variants of a bundled example) against one task, run as a
 // separate process as a teacher's script would run it; a Turing class and a

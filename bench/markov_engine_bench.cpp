@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Substitutions per second of the Markov engine alone, on words of 87
 // characters with the transformation log kept: the rule search with one
 // substitution, and a whole silent run to the step limit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's continuous run with every redraw of its steps and the
 // event processing between them, on an offscreen window: a full run of 500
 // steps should take under 250 ms, and under 600 ms with the transformation

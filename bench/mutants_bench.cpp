@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task strength at full size: `turing-markov-check mutants` on a 50-state
 // program over 8 symbols whose every cell is filled, with a task of ten tests,
 // run as a separate process as a teacher runs it; and the analysis alone, in

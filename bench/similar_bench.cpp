@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The similar search on a generated class of Turing programs (10 to 20 states
 // over ^01x): mostly independent programs, with renumbered copies and near
 // copies (renumbered, then up to a tenth of the cells changed) among them.

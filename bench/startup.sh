@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up against the floor: builds the window program (Release, build-startup/)
 # and a bare Qt 6 Widgets program with one 1150 x 920 main window and a menu bar,
 # starts each ten times in turn under Xvfb at 1280 x 1024, and prints the median

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh folder for a benchmark's files, and the checker run in it as a
 // teacher's script runs it.
 #pragma once

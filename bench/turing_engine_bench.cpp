@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steps per second of the Turing engine alone: the step (a table look-up and a
 // byte write) and a whole silent run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's run command with every redraw of its steps, on an
 // offscreen window: a full run of 500 steps should feel instant (well under
 // 100 ms).

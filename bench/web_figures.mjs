@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web edition's figures: the compressed sizes of the module and the page's
 // JavaScript, the time from navigation to an interactive page on localhost in
 // headless Chromium, and a 500-step run with its redraws.

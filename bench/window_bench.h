@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window benchmarks share: an offscreen emulator window on a
 // 1024 x 768 working screen with fresh shared state and scripted message
 // boxes, run after run to the step limit, and their main().

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's commands: run and report on program files; test, grade and
 // task on task files; lint on a program with or without its task.
 #include "cli/commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's commands, each taking its parsed options and the output
 // streams and returning the exit status (0 success, 1 the program failed,
 // 2 bad usage or a file that cannot be read, is damaged or is refused).

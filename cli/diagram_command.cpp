@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's diagram command: the state diagram of a Turing program as DOT
 // text, or rendered by Graphviz as SVG, PNG or PDF.
 #include <algorithm>

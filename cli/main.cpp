@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // turing-markov-check: the command-line checker for teachers and scripts.
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -28,7 +31,12 @@ const CLI::Validator kSeed(
 int main(int argc, char** argv) {
   using namespace emu::cli;
   CLI::App app{"Runs, tests and grades Turing machine and Markov algorithm programs.", "turing-markov-check"};
-  app.set_version_flag("--version", "turing-markov-check 1.0");
+  app.set_version_flag("--version",
+                       "turing-markov-check 1.0\n"
+                       "Copyright (C) 2026 The turing-markov developers\n"
+                       "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.");
   app.require_subcommand(1);
 
   std::function<int()> command;

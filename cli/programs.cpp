@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading program files for the checker, and the two emulators behind one
 // interface for testing.
 #include "cli/programs.h"

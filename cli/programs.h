@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's program files: their kind by extension, their reading as the
 // windows' open commands read them (with the windows' texts for a refused
 // file), and a program of either emulator as the test and grade commands use

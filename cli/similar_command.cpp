@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's similar command: the programs of a class read from files and
 // folders, compared as programs, and the pairs that look copied printed with
 // the groups they link.

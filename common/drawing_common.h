@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the emulator windows' drawn areas share: a control's place in its
 // window and the bold Verdana the pictures write with.
 #pragma once

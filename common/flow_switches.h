@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the flows both emulator windows share (task testing, opening a
 // program, the state file) act differently in each: the switches, with both
 // windows' values side by side. Each window keeps the way it has always worked

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed help texts: the help window's paragraphs and hints and the help
 // panes of the two program editors, Windows-1251, built once at start-up.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: one of six fixed texts in a read-only memo.
 #include "common/help_window.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window (TForm6, its instance Form6): one of the fixed help texts.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The overwrite/append confirmation window of the text report (TForm7, its instance Form7).
 #pragma once
 

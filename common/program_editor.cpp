@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program editors' shared window: layout, F1, "Oтказ", the close question,
 // the grid's keys and its texts with the open cell editor's.
 #include "common/program_editor.h"

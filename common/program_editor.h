@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the two program editors share: the window with its title, the grid of
 // cell texts in its box, the help pane under it that F1 hides and shows, the
 // buttons "Ввод" and "Oтказ", the close question, and the grid's keys and texts

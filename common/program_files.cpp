@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing program files, the notes after the program, the names
 // the file dialogs accept and the state files of both emulators.
 #include "common/program_files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program files of both emulators have in common: reading a whole
 // file into lines, writing bytes, the notes after the program and their joining
 // rule, the names the open and save dialogs accept, and the one-line state file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The beginning of the text reports of both emulators, and writing a report.
 #include "common/report_common.h"
 

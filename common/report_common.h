@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the text reports of both emulators share: their beginning (the file
 // name line and the program's comment lines between blank lines) and writing
 // the report over a file or at its end.

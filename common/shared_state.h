@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state both emulator windows share: execution status, working screen size,
 // the current program's file name and comment lines, help selectors and the
 // report-file choice. The windows hold the one instance (Shared()); core

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program editor's grid of cell texts (Windows-1251), rows and columns counted
 // from 1: the row moves of Ctrl+Y and Ctrl+O, and the cut to the length a field
 // holds that the grid gets when its texts are put back after a refusal.

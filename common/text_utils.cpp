@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text utilities and file-name rules shared by both emulators.
 #include "common/text_utils.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Applying the editor pane layout to the widgets.
 #include "common/ui_editor_panes.h"
 

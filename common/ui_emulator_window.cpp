@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The emulator windows' shared frame: placement, shared controls, keys, closing.
 #include "common/ui_emulator_window.h"
 

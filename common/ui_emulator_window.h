@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Turing and the Markov window have in common: their size and pinned
 // place, the menu bar and the area under it, the notes memo with the in-place
 // "Ввод" and "Отказ", the five tool buttons, the mode table, the way keys reach

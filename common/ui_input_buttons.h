@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Ввод" and "Отказ" buttons of the emulator windows' in-place inputs:
 // made so that Enter never presses them, and placed side by side.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving lines between a memo widget and the core's Windows-1251 lines.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message boxes the emulator windows show most: an error, a piece of
 // information and a yes/no question, all through the current Dialogs.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each mode of an emulator window enables: one table from mode to the
 // commands and tool buttons that are on, applied in one go.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file commands both emulator windows share, with their dialogs, name
 // checks, messages and atomic writing.
 #include "common/ui_program_files.h"

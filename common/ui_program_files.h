@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file commands both emulator windows share: the save question, new, open,
 // save, save as, exit, the state file read at the first activation, and the
 // text report with the overwrite/append window. A window describes its files

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The task testing flow both emulator windows share.
 #include "common/ui_task_testing.h"
 

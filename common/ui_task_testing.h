@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task testing as both emulator windows run it: the task list, the refusals,
 // the click that loads a task, the test command with its reruns, the silent
 // run of the tests into the results table, and the way back to the program.

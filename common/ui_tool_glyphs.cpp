@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tool-button glyphs of the emulator windows.
 #include "common/ui_tool_glyphs.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the emulator windows' tool buttons: our own glyphs, painted
 // at start-up, unless "<index>.bmp" in the current directory takes their place.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading task files, drawing the alternatives, shuffling, verdicts and the
 // task list.
 #include "exercises/task_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task files: the reader of ".trt" and ".mrt" tasks with their random
 // alternatives and shuffled order, the verdict of one test run, the scan of the
 // task files present in the current directory, and a structural inspection

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results table of a test run, drawn on a window's picture: the frame,
 // grid and headings with what is known before the run, then one test's
 // obtained result and verdict mark at a time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cell notation on any text, in any state row and column of an alphabet
 // taken from the input: the text is refused with a message naming the cell, or
 // read into a cell whose own notation reads back as the same cell.

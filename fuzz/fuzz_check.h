@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every fuzz target shares: a check that stops the run with its reason
 // (libFuzzer then keeps the input as a crash), and the input as a string.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows-1251 codec: any bytes become valid UTF-8 and come back as they
 // were; any text becomes one byte per character it holds.
 #include "fuzz/fuzz_check.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alphabet, Turing word and Markov word inputs on any text: what they
 // accept is what the program may hold.
 #include "fuzz/fuzz_check.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov program-file reader on any bytes: it refuses or reads, and what it
 // reads is a program the window can hold; written and read back it is the same
 // program. (A marker cut short at the end of its line, " -->", is kept as read

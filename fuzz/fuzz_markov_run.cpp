@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Markov algorithm read from any bytes, run from its initial word step by
 // step and silently: the word never grows past its limit while the run goes
 // on, every run ends within the step limit, and both runs agree.

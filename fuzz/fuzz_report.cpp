@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both text reports on any program a file gives (the first byte picks the
 // kind): every line of the report ends with CR LF.
 #include "common/text_utils.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The task-file reader of both kinds on any bytes (the first byte picks the
 // kind and the draw): the reader and the inspection agree, and a read task has
 // two to ten tests.

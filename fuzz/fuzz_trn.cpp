@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing program-file reader on any bytes: it refuses or reads, and what it
 // reads is a program the windows can hold; writing it and reading it back gives
 // the same file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Turing program read from any bytes, run from its initial word as the
 // window runs it and as a task test: every step keeps the head on the tape
 // (leaving it ends the run at once), and every run ends within the step limit

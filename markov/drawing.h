@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the Markov window: where its controls sit, the rule list (grid, rows,
 // the highlight of the rule found and the rule just applied), the word display
 // with the occurrence the next step replaces, the notes memo's places and the

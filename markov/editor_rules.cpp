@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov editor's grid of rule texts and the operations on it.
 #include "markov/editor_rules.h"
 

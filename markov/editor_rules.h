@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov program editor's working copy of the rules as a grid of texts
 // (Windows-1251): filling it from the program, keeping each row's rule type in
 // step with what is typed, inserting and deleting rows, and the check that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running a normal Markov algorithm: finding the applicable rule, one
 // substitution with its piece of the transformation log, starting and ending a
 // run, stepping back through the log, and the silent runs of the checker and of

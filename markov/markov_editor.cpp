@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov program editor: its grid's columns and colours, the keys that keep
 // each row's rule type in step and move rows, and "Ввод". The grid's operations
 // and the check live in editor_rules, the window it shares with the Turing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov program editor (TForm4, its instance Form4): the fifty rule slots
 // as a grid of left part, rule type, right part and comment, with the help pane
 // under it, "Ввод" and "Oтказ".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov algorithm window: creation and layout of its controls and its
 // first activation.
 #include "markov/markov_window.h"

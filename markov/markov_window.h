@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov algorithm window (TForm3, its instance Form3): the rule list and
 // the word, its menus, keys and hidden tool buttons, the run commands, the
 // inputs of the initial word and the notes, and the transformation sequence

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's redraw operations: the rule list with its title, the
 // word, the notes memo and the transformation sequence in it, the views that
 // replace the program, and the click scrolling of the rule list.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's execution commands: the continuous run that lets the
 // user's keys and menu through between its steps, the step, the step back,
 // the stop and the restore of the initial word, with their messages.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's in-place inputs: the initial word, with its length
 // check, and the notes.
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's commands: the menu with its captions, the enabled state
 // of each command in each mode, the keys, help, the sequence display and the
 // editing commands.

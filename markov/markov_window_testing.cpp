@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's side of task testing: its texts, the rules compacted
 // before the tests, and the algorithm's part of the silent test runs.
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov algorithm model: the new-program defaults, compacting the rules,
 // storing a rule and accepting a typed initial word.
 #include "markov/model.h"

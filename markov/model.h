@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The normal Markov algorithm the emulator holds: fifty rule slots, the initial
 // word, and the state of a run (the word, the transformation log, the rule found
 // and its occurrence), with the operations on them that no single command owns.

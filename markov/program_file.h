@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov program file (".mar"): its bytes built from the program, its
 // reading into a fresh program, the open and save name rules, and the state
 // file "markov.res" that names the program used last.

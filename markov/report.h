@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text report of a Markov program: a header with the file name, the
 // comment lines and one aligned line per rule.
 #pragma once

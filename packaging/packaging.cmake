@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing like a desktop program: the two programs, the examples, a menu
 # entry with its launcher, AppStream metadata, the icon in every size, manual
 # pages and the Debian documents; the window icon built into the program; the
@@ -127,7 +130,7 @@ and grades the same program and task files without a display.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/turingmarkov/turing-markov)
+# No Homepage field: the project has no public home yet.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own Russian texts for the standard dialogs; without them they speak English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
@@ -136,14 +139,17 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
-# The screenshot of the metadata, drawn by the program's own Turing window:
-# `cmake --build <dir> --target screenshot` renews the one in the source tree.
+# The screenshots of the README, drawn by the program's own windows:
+# `cmake --build <dir> --target screenshot` renews those in the source tree.
 add_executable(turing-markov-screenshot ${TM_PACKAGING_DIR}/screenshot.cpp)
 target_link_libraries(turing-markov-screenshot PRIVATE ui)
-set(TM_SCREENSHOT ${TM_PACKAGING_DIR}/screenshots/turing-window.png)
+set(TM_SCREENSHOTS ${TM_PACKAGING_DIR}/screenshots)
 add_custom_target(screenshot
-  COMMAND turing-markov-screenshot ${CMAKE_SOURCE_DIR}/data/006_reverse.trn ${TM_SCREENSHOT}
-  COMMENT "Drawing the Turing window into ${TM_SCREENSHOT}"
+  COMMAND turing-markov-screenshot ${CMAKE_SOURCE_DIR}/data/006_reverse.trn ${TM_SCREENSHOTS}/turing-window.png
+  COMMAND turing-markov-screenshot --diagram ${CMAKE_SOURCE_DIR}/data/006_reverse.trn
+          ${TM_SCREENSHOTS}/diagram-window.png
+  COMMAND turing-markov-screenshot ${CMAKE_SOURCE_DIR}/data/006_reverse.mar ${TM_SCREENSHOTS}/markov-window.png
+  COMMENT "Drawing the Turing, state diagram and Markov windows into ${TM_SCREENSHOTS}"
   VERBATIM)
 
 # Validators of the ecosystem and the install itself; a test whose validator is
@@ -154,12 +160,15 @@ function(tm_packaging_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 tm_packaging_test(desktop_entry ${TM_PACKAGING_DIR}/${TM_APP_ID}.desktop)
-tm_packaging_test(metainfo ${TM_PACKAGING_DIR}/${TM_APP_ID}.metainfo.xml ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
+tm_packaging_test(metainfo ${TM_PACKAGING_DIR}/${TM_APP_ID}.metainfo.xml ${PROJECT_VERSION})
 tm_packaging_test(manpages_ru $<TARGET_FILE:turing-markov-check> ${TM_PACKAGING_DIR}/man/ru)
+tm_packaging_test(reuse ${CMAKE_SOURCE_DIR})
+tm_packaging_test(licences $<TARGET_FILE:turing-markov-check> ${CMAKE_SOURCE_DIR}
+  ${TM_PACKAGING_DIR}/${TM_APP_ID}.metainfo.xml)
 # The sanitizer build checks the code, not the package: its binaries are not what
 # a package ships, so the install, package and screenshot checks run in the plain build.
 if(NOT TM_SANITIZE)
 tm_packaging_test(install_tree ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/data ${TM_APP_ID})
 tm_packaging_test(deb_package ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${TM_APP_ID})
-tm_packaging_test(screenshot_tool $<TARGET_FILE:turing-markov-screenshot> ${CMAKE_SOURCE_DIR}/data/006_reverse.trn)
+tm_packaging_test(screenshot_tool $<TARGET_FILE:turing-markov-screenshot> ${CMAKE_SOURCE_DIR}/data)
 endif()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface the windows' pictures are drawn on. The core's drawing
 // routines speak only to this interface; QtCanvas paints a pixmap and
 // RecordingCanvas keeps a list of calls for the tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1251 <-> UTF-8 conversion with our own table of the upper half.
 #include "platform/cp1251.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows-1251 codec: every text of the core is one byte per symbol in this
 // encoding; windows, dialogs and the checker's output speak UTF-8.
 #pragma once

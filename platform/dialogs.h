@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every message box, question and file dialog of the program goes through this
 // interface: QtDialogs shows the real ones, ScriptedDialogs answers them in tests.
 // Texts here are UTF-8: they are what the user reads.

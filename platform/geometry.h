@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arithmetic of every layout rule: rounding to nearest with halves to even,
 // integer division that truncates toward zero, and fitting a text to its room.
 #pragma once

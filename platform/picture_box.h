@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A widget that owns a pixmap and shows it: what is drawn stays until it is
 // drawn over, like the windows' picture controls.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // QMessageBox and QFileDialog behind the Dialogs interface.
 #include "platform/qt_dialogs.h"
 

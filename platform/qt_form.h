@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every window of the program shares: a fixed size, a centred and pinned
 // position (moving it puts it back), modal showing that tests can answer, and
 // the end of the application.

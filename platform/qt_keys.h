@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt key events to the virtual-key codes and typed characters the windows use.
 #pragma once
 

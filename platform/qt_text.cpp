@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // QString <-> Windows-1251 through our own codec.
 #include "platform/qt_text.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion between the core's Windows-1251 text and Qt's strings, done once
 // where text meets a widget.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading Qt's Russian translations from the folder Qt was installed with.
 #include "platform/qt_translations.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own Russian texts for its standard dialogs and buttons ("Отмена" for
 // "Cancel", the labels of the open and save dialogs).
 #pragma once

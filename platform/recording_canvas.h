@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A canvas that draws nothing and records every call, so a test can compare the
 // coordinates of a drawing with the worked examples.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The working screen size every window derives its layout from, and the rule
 // that sizes and places the large windows on the real display.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialogs that never block: every message is recorded and answered from a queue
 // of prepared answers (or the closing answer when the queue is empty).
 #pragma once

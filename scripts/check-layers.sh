@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The floors of the source tree, from the bottom: the shared folders platform/,
 # common/ and exercises/ (they may use each other); the emulators turing/ and
 # markov/ (each on the shared folders, never on the other emulator); analysis/

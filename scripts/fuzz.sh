@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets (clang, folder build-fuzz) and runs every one of
 # them for SECONDS (default 600), two at a time, from a copy of its corpus in
 # fuzz/corpus/ with its format's dictionary. Prints the executions, the

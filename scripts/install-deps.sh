@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
 packages=(qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev libcli11-dev cmake g++ make
-  fonts-dejavu-core libgraphviz-dev pkg-config librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian clang-14 libclang-rt-14-dev
+  fonts-dejavu-core libgraphviz-dev pkg-config librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian reuse clang-14 libclang-rt-14-dev
   emscripten chromium)
 missing=()
 for p in "${packages[@]}"; do

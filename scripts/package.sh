@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package in build-deb: installs the packages that are
 # missing, builds in Release only what the package holds, and runs CPack.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program in Release and starts it in the user's working folder
 # (TURING_MARKOV_HOME, default ~/turing-markov) through the menu entry's launcher,
 # seeded with the examples of this source tree.

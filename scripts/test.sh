@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything and runs every test headless. With TM_SANITIZE=1 the build
 # uses AddressSanitizer and UndefinedBehaviorSanitizer (folder build-sanitize).
 # Without it, the web edition is built too and its browser tests and the

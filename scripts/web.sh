@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the web edition (the core as WebAssembly with Debian's emscripten,
 # then the page with Vite) into build-web/site/ and serves it on
 # http://127.0.0.1:8080. With --build-only it stops after the build.

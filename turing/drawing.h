@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the Turing machine on the window's pictures: the alphabet strip, the
 // tape window with the head, and the program view (grid, header, state labels
 // with their drawn subscript digits, entries and state comments). Everything

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing program editor's working copy of the program as a grid of texts
 // (Windows-1251): filling it from the machine, inserting and deleting states
 // with renumbering, and the check that writes it back into the machine.

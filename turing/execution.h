@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running a Turing program: entering and leaving execution mode, one step,
 // stepping back, and the silent runs of the checker and of task tests. Nothing
 // here draws or shows a message; the window's commands do that around these calls.

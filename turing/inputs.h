@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checks of the alphabet and initial-word inputs, shared by the window's
 // inputs and the program-file reader, and what an accepted input changes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing machine model: word placement, the cell notation, carrying the
 // table over to a new alphabet, removing unused rows and the new-program defaults.
 #include "turing/model.h"

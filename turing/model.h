@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing machine the emulator holds: alphabet, state table with state
 // comments, tape with head and initial word, and the execution state of a run,
 // with the operations on them that no single command owns.

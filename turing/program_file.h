@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing program file (".trn"): its bytes built from the machine, its
 // reading into a fresh program, the open and save name rules, and the state
 // file "turing.res" that names the program used last.

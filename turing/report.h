@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text report of a Turing program: a header with the file name, the
 // comment lines and the state table drawn as a text grid.
 #pragma once

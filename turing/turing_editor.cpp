@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing program editor: its grid's columns for the alphabet, the keys that
 // renumber states and drop a typed space, and "Ввод". The grid's operations and
 // the check live in editor_grid, the window it shares with the Markov editor in

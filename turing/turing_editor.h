@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing program editor (TForm5, its instance Form5): the state table as a
 // grid of texts with the help pane under it, "Ввод" and "Oтказ".
 #pragma once

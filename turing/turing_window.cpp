@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing machine window: creation and layout of its controls and its
 // first activation.
 #include "turing/turing_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing machine window (TForm2, its instance Form2): the machine's
 // pictures, its menus, keys and tool buttons, the execution commands, the
 // in-place inputs and task testing. Its members are spread over

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's redraw operations, the results layout and the mouse
 // scrolling of the tape and the program view.
 #include <QLabel>

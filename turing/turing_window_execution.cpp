@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's execution commands: run, step, step back, stop and
 // restore, with their messages, menu changes and the redraws of each step.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's file commands: new, open, save, save as, the text
 // report, exit with its save question, and the state file read at start-up,
 // through the file commands both emulator windows share.

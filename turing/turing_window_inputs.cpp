@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's in-place inputs: the alphabet, the initial word and the
 // comment lines, with their checks and messages.
 #include <QAction>

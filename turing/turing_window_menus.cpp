@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's commands: the menu with its captions, the keys, the tool
 // buttons and the enabled state of each command.
 #include <QAction>

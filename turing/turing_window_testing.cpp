@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's side of task testing: its texts, the alphabet
 // comparison, and the machine's part of the silent test runs.
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core as the page sees it (embind): the Turing session, the checker's
 // run and test, the core's own texts, and the byte and text crossings.
 #include <emscripten/bind.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the page's Turing commands do to the machine: the same core calls the
 // Turing window makes, with UTF-8 at the page's side.
 #include "web/turing_session.h"

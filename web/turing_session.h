@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing emulator as the page holds it: the machine, its run status,
 // notes and file name, and the chosen task, with what the page's commands do
 // to them. Texts cross to the page as UTF-8; the core keeps Windows-1251.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's build: static files in build-web/site/ that any static server
 // can serve; the core module comes from the emscripten build (TM_CORE_DIR).
 import { defineConfig, type Plugin } from 'vite';

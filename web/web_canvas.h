@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's drawing routines on a page's <canvas>: every call goes to a
 // painter object of the page (web/src/painter.ts), texts as UTF-8.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Waits for a top-level window whose title contains TEXT to be mapped on the
  * display, then prints the time (CLOCK_REALTIME, milliseconds) it saw the map
  * and exits 0; exits 1 after TIMEOUT seconds. Listening for the map event

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the checker's manual page with help2man: the options from its --help,
 # one subsection per command from that command's --help, and the hand-written
 # sections of the include file; the page is stored gzip-compressed.

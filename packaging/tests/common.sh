@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the packaging tests: skipping when a validator is missing, failing
 # with a message, and reading the size of a PNG picture.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The menu entry passes desktop-file-validate without a single remark.
 # Arguments: the desktop file.
 set -eu

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # An install into a temporary prefix holds exactly the expected files, and its
 # launcher seeds the working folder without replacing a file and starts the
 # installed program there. Arguments: cmake, the build folder, the examples

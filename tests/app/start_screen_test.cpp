@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start screen: the working screen size it fixes, its labels at 1024 x 768,
 // hover colours, opening an emulator, and pinned windows.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every bundled reference example, Turing and Markov, passes every test of its
 // task, whatever the draw of alternatives and order.
 #include <gtest/gtest.h>

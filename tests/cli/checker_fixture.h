@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker run in a fresh working folder, its output kept for the test, the
 // reading of what its test command printed, and the checks the Turing and the
 // Markov task commands share.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's diagram command: DOT by default, SVG, PNG and PDF by --format
 // or by the output's extension, and its refusals.
 #include <gtest/gtest.h>

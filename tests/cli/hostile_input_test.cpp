@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker on what is not a sound program or task file: a folder, a file it
 // may not read, a huge file of random bytes, NUL bytes inside lines, an output
 // that cannot be written, a name that is not UTF-8 and empty files. Every one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help texts: what each help mode shows and the editor help panes.
 #include <gtest/gtest.h>
 

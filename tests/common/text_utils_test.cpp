@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Padding, space squeezing, the reference-example name rule, comment lines and
 // the editor pane layout.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window, the overwrite/append window, and the widget side of the
 // editor panes and the comment memo.
 #include <QApplication>

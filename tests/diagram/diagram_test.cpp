@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram's graph as its DOT text reads back through libcgraph, its
 // layout, the run's place in it and its drawing on a recording canvas.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The largest diagram a program can make: every cell of 50 states over 8
 // symbols filled, q<s> moving on to states spread over the whole table, the
 // last state stopping.

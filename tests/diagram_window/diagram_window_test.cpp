@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state diagram window of the Turing window: opened by F11 and its menu
 // item, laid out once per program change, following the steps of a run, and
 // leaving the Turing window its keys.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both program editors opened from their emulator windows as a user opens
 // them: where the typed keys go, what a click on a cell does, and whether the
 // grid and the help pane fit their boxes on both screen sizes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task files: the reader's formats and refusals, the random alternatives and
 // shuffle, the verdicts, the task list and the inspection for teachers.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results table drawn on a recording canvas: the worked example at
 // 800 x 400 coordinate by coordinate, and what each column shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lint on every bundled example program, alone and against its own task: no
 // finding but the ones listed here with their reasons.
 #include <gtest/gtest.h>

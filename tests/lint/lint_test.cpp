@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lint findings on small programs: each finding's code and place, the
 // programs that must give none, and the findings of a task's test runs.
 #include "analysis/lint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running Markov algorithms: the rule search, whole runs with their logs and
 // ends, the refused start, step-by-step runs and stepping back through the log,
 // the run loop as the window drives it, and the silent runs of task tests.

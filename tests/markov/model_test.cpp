@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov model: what a slot's marker means, the empty program, compacting
 // the rules, storing a rule, the typed initial word and the new-program defaults.
 #include <gtest/gtest.h>

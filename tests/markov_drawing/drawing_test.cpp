@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's geometry and pictures on a recording canvas: control
 // places, the rule list's rows and rules, the highlight of a run, comments,
 // the word display in one and two rows, click scrolling, the memo's places and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov program editor window: the rule type kept in step while typing,
 // Ctrl+O and Ctrl+Y, F1, "Ввод" with its length check, "Oтказ" and the close
 // question, against an algorithm of the test's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov editor's grid of rules: the rule type kept in step with typing,
 // rows inserted and deleted, and the check that writes the grid into the program.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ".mar" file: bytes written, files read (and refused), the dialog name
 // rules and the state file "markov.res".
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text report of a Markov program, and writing a report over a file or
 // after its old content.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's file commands driven headless: the state file read at
 // start-up, open, save and save as with their name rules and messages, the
 // save question, exit, the keys Ctrl+O and Ctrl+S, and the text report with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task testing in the Markov window driven headless: the task list, the
 // refusals, the compacted rules, the silent test runs with their abnormal
 // ends, the results table, the reruns and the way back.

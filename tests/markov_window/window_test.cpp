@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window driven headless: its place and captions, the word and
 // notes inputs, the run commands with their messages and keys, the stop during
 // a continuous run, the sequence display and the enabled commands of each mode.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mutants on every bundled example against its own task: what the README says
 // of them.
 #include <gtest/gtest.h>

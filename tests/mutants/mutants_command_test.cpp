@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's mutants command: what it finds on small models and weak tasks,
 // that the test lines it suggests do kill the survivors, its CSV, and its
 // refusals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which mutants are made, and the search's order and bound.
 #include <gtest/gtest.h>
 

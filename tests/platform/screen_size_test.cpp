@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The working screen size, the placement of the large windows, and the start
 // screen's setting lines.
 #include <gtest/gtest.h>

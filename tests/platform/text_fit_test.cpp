@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitting a text to its room: smaller type down to the readable size, then
 // further lines (at spaces, else anywhere), then a cut with "…"; and the
 // canvas's side of it, which draws the lines inside their box.

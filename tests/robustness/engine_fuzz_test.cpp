@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine on random valid programs and words from fixed seeds: every run
 // ends, and stepping back undoes the steps exactly.
 #include <gtest/gtest.h>

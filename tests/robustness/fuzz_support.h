@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random material for the robustness tests: bytes, mutations of valid files,
 // and random valid programs and words. Every generator takes the caller's
 // engine, so a fixed seed reproduces a failing case.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The readers and checks of the core fed random and damaged input from fixed
 // seeds: program files, cell texts, task files, the alphabet and word checks,
 // the text utilities and the report. Nothing may crash, and what is accepted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A "monkey" drives the Turing window with thousands of random actions from a
 // fixed seed: keys, menu commands, tool buttons, clicks on the pictures and the
 // task list, typing into the inputs, with the editor, help and report windows

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The layer check passes on this checkout and fails on small trees that include
 # up or across: app/ from common/, one emulator from the other, Qt in analysis/.
 set -uo pipefail

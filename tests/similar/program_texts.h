@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program files rewritten as a student handing in a classmate's work would:
 // states renumbered, the alphabet line reordered, a cell, a comment or a note
 // changed. Starts from the bundled examples.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generated Turing programs of 10 to 20 states for the similarity tests and
 // benchmarks, and their copies with the states renumbered (q1 stays q1).
 #pragma once

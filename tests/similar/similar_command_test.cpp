@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's similar command on a class made from the bundled examples:
 // copies renumbered, reordered or with a cell changed, programs that share
 // their mistakes against a model, Markov rules moved, damaged files skipped,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comparing programs as programs: the canonical form of a Turing program, the
 // structure figures of both emulators, the probe words and the shared-mistake
 // figure, and the search of a class for its pairs and groups.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An emulator window opened headless on a 1024 x 768 display in a fresh
 // working folder, with fresh shared state and scripted message boxes; the
 // window fixtures of both emulators start here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A limit on the size of the files the test process writes, for saves that
 // must fail part-way (root ignores file permissions, not this limit).
 #pragma once

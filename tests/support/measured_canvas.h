@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A recording canvas that measures texts as the screen draws them: with Qt's
 // metrics of the font asked for ("Verdana", which fontconfig answers with
 // DejaVu Sans), so a test can check that every text fits its room.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks of what a memo shows: where its wrapped lines break, and whether a
 // line shows only in part.
 #pragma once

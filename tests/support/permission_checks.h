@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File permissions that hold even when the tests run as root (as CI does): root
 // reads and writes any file whatever its mode bits, so a test of a file without
 // read permission or of a read-only folder would prove nothing there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program editor built headless for a 1024 x 768 display, with scripted
 // dialogs: reading and writing its cells as Windows-1251 text, the places of
 // the controls the help pane moves, and the checks of the messages both editors

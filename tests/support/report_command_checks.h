@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks of the text report command both emulator windows share: an existing
 // file replaced, appended to or left alone as chosen in the overwrite/append
 // window, and names that do not end in ".txt" refused.

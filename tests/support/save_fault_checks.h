@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks of saving a program file when the write fails, shared by both
 // emulator windows: a read-only folder, a folder removed since the program
 // was read from it, a name taken by a folder, and the file-size limit reached

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared pieces of the task testing tests.
 #include "support/task_testing_fixture.h"
 

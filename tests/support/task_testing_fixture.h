@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the task testing tests of both windows share: task files written into
 // the working folder, clicks on the task list, a test found by its initial
 // word, the states of the five menus, and the results table recorded with the

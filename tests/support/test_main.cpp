@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every test executable: one QApplication on the offscreen platform.
 #include <QApplication>
 #include <cstdlib>

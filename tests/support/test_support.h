@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers of the test executables: scripted dialogs, a temporary working
 // folder, a chosen display size, and modal forms answered without blocking.
 #pragma once

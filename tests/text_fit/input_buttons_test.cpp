@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The in-place inputs' buttons beside the tool buttons, in both windows and at
 // both screen sizes: no tool button covers "Ввод" or "Отказ".
 #include <QPushButton>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memos at both screen sizes: the notes memo of both windows shows whole
 // lines, the transformation sequence follows the newest step unless the user
 // has scrolled it up, and the sequence and the help texts wrap at spaces only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's program view at both screen sizes with the metrics the
 // screen uses: every state comment, short or long, fits its cell.
 #include <gtest/gtest.h>

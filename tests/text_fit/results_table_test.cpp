@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results table of both windows, drawn at both screen sizes with the
 // metrics the screen uses: no text crosses a column rule, the verdict mark,
 // its row or the frame, none is smaller than 9 pixels, a word too long for its

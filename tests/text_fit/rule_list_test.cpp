@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Markov window's rule list and word display at both screen sizes with the
 // metrics the screen uses: every rule text keeps inside its column, its row and
 // the frame in a readable type and shows whole; every letter of the word keeps

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The task list of both windows at both screen sizes: a task text longer than
 // the list is wide shows whole, on as many lines as it needs.
 #include <QListWidget>

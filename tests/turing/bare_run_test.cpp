@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare run of the checker's many runs ends every test run as the window's
 // test run does and leaves the same word.
 #include <gtest/gtest.h>

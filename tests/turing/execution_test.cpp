@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running Turing programs: whole runs and their totals, stepping and stepping
 // back, the refused tape, and the silent runs of task tests.
 #include <gtest/gtest.h>

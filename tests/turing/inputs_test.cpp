@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alphabet and initial-word checks and what an accepted input changes.
 #include <gtest/gtest.h>
 

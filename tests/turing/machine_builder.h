@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds small Turing machines for the tests from cell texts, as the editor would.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing model: the cell notation, word placement, the alphabet carry-over
 // and the removal of unused rows.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor's grid of texts: renumbering on inserting and deleting states,
 // the typed-space rule, and the check that writes the grid into the program.
 #include <gtest/gtest.h>

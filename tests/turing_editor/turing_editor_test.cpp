@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing program editor window: its grid's layout for the alphabet, the
 // keys (F1, Ctrl+O, Ctrl+Y, the typed space), "Ввод", "Oтказ" and the close
 // question, against a machine of the test's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Task testing in the Turing window driven headless: the task list, the
 // refusals, the alphabet comparison, the results table and the way back.
 #include <QAction>

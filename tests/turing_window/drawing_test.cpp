@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's pictures drawn on a recording canvas: strips, tape head,
 // program view geometry, subscripts and comments.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window driven headless: keys, menus, tool buttons, the inputs and
 // the execution commands with their messages.
 #include <QAction>

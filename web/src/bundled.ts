@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The example programs and task files of data/, built into the page.
 const programs = import.meta.glob('@data/*.trn', { query: '?url', import: 'default', eager: true }) as Record<string, string>;
 const tasks = import.meta.glob('@data/*.trt', { query: '?url', import: 'default', eager: true }) as Record<string, string>;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core module's interface (web/bindings.cpp), as the page uses it.
 declare module '@core/core.mjs' {
   export interface Painter {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's modal boxes: messages with their buttons (as the desktop's
 // message boxes, never the browser's alert) and the file-name question of
 // "Записать как". A box closed with Esc counts as Cancel, or No where there is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program editor, modal over the page: the state table as a grid of
 // texts in the cell notation, Ctrl+O and Ctrl+Y to insert and delete a state
 // (the core renumbers), "Ввод" checked by the core with its messages.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's entry: loads the core, shows the start page with the two
 // emulators and the bundled examples, and reopens the program used last.
 import createCore from '@core/core.mjs';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's side of the core's canvas: the calls of web/web_canvas.cpp drawn
 // on a 2D context, as the desktop's pictures draw them (Verdana, point sizes
 // at 96 dots per inch, text placed by its top-left corner).

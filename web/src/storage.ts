@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program used last, kept in the browser's storage as turing.res keeps
 // its path on the desktop: here the file's bytes and name, reopened at start.
 const key = 'turing.res';

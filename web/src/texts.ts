@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing window's own texts (its menus, messages and captions), taken
 // word for word from the desktop windows' sources, where they live in the
 // window code rather than in the core. The core's own texts (input and cell

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turing emulator's page: the window's pictures drawn by the core, its
 // menus and tool buttons, keys, inputs, program editor, files and task testing.
 // The page routes events and draws; what a command does is the core's.

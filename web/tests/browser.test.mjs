@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page in headless Chromium: an example stepped, stepped back and run to
 // its end; a wrong cell refused with the core's message; a task checked
 // against the checker's verdicts; a saved file byte for byte; a damaged file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The WebAssembly core against the native checker: every bundled example run
 // and tested against every bundled task, and a few hundred generated programs,
 // words and tasks; the run results and verdicts must be the same. The teacher

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser tests share: the built site served by Vite's static
 // preview server, and Debian's Chromium driven headless by playwright-core.
 import { spawn } from 'node:child_process';

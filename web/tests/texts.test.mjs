@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's own texts (src/texts.ts) are the desktop windows' texts: every
 // one of them stands, word for word, in the windows' sources, so a text changed
 // there and not here fails this test instead of drifting apart.
