@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's task, lint and mutants texts from a program and a task read.
 #include "analysis/checker_text.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the checker's task, lint and mutants commands say, as text (UTF-8):
 // their output lines and their refusals, from a program and a task file
 // already read. The checker writes them for files on disk; the web page's

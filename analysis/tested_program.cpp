@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two emulators behind one interface for testing, lint and mutants.
 #include "analysis/tested_program.h"
 

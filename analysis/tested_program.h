@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program of either emulator as testing, lint and mutants see it: its
 // verdicts on a task's tests, its findings and its mutants, whichever
 // emulator runs it. The checker and the web page's teacher tools build one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher page's figures: time from navigation to the teacher's page ready
 // for its files on localhost in headless Chromium, and mutants on a bundled
 // task in the browser against the native checker.

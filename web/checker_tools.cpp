@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's commands on the page's files: the program read as the open
 // command reads it, then the core's lint, mutants and report, whose texts
 // are the checker's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker's report, task, lint and mutants commands on files the page was
 // given (their bytes and names) instead of files on disk: the same output and
 // refusals, the file names standing where the checker writes the paths.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's service worker: it keeps the site's static files, so that the
 // page opens and works without a connection once it has been loaded. The
 // build writes the site's file list and its version in place of the two

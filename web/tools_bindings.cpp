@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's tools and the reports as the page sees them (embind): the
 // checker's task, lint and mutants commands and the text report, on the
 // bytes of files the page was given. A Uint8Array crosses to a std::string

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Russian manual pages are written by hand, so this keeps them from falling
 # behind the checker: the checker's page has a subsection for every command its
 # --help lists, naming every option of that command's --help, and every page is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The turing-markov developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the examples of the teacher's guide and compares what they print with
 # what the guide shows, so the guide cannot drift from the program.
 # Arguments: the guide (docs/teacher-guide.ru.md), the checker, the examples

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window's texts from the core, as a page dialog: F1 (main.ts asks
 // the page shown for its help mode) and the help button of each emulator page.
 import type { Core } from '@core/core.mjs';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page works offline once loaded: the built site's service worker (sw.js)
 // keeps its files. The development server has no such worker.
 export function registerOffline(): void {

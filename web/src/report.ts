@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Записать в текстовый файл" of both emulators: the core's text report of the
 // program (the file name in its header) as a download. The name is asked as
 // the desktop's save dialog asks it: a name without an extension gets ".txt",

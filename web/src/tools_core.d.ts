@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core module's teacher tools and reports (web/tools_bindings.cpp).
 declare module '@core/core.mjs' {
   // What a checker command printed and its exit status (0, 1 or 2).

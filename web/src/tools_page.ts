@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Проверка задачи", the teacher's page: a task file and a model solution
 // opened from disk, and what the checker's task, lint and mutants commands
 // say of them, computed by the core in the page and shown line by line as

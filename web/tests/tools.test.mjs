@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reports, the teacher's page, help and the offline page in headless
 // Chromium: a report downloaded byte for byte as the checker writes it; the
 // teacher's page showing lint's findings and the mutants' survivors as the
