@@ -56,9 +56,65 @@ declare module '@core/core.mjs' {
     lastTest(): TestReport;
     testCount(): number;
   }
+  export interface Bounds { left: number; top: number; width: number; height: number }
+  export interface MarkovSession {
+    open(bytes: Uint8Array, name: string): boolean;
+    bytes(): Uint8Array;
+    report(): Uint8Array;
+    setFileName(name: string): void;
+    fileName(): string;
+    modified(): boolean;
+    markSaved(): void;
+    isEmpty(): boolean;
+    newProgram(): void;
+    setWord(word: string): string | null;
+    setNotes(lines: string[]): void;
+    notes(): string[];
+    initialWord(): string;
+    currentWord(): string;
+    log(): string;
+    editorCells(): string[][];
+    acceptEditor(cells: string[][]): Refusal | null;
+    editorKey(cells: string[][], key: number, row: number, column: number): string[][];
+    editorKeyUp(cells: string[][], row: number, column: number): string[][];
+    running(): boolean;
+    begin(stepMode: boolean): string | null;
+    findFirst(visibleRows: number): boolean;
+    step(visibleRows: number): boolean;
+    runStep(visibleRows: number): boolean;
+    runEnded(): boolean;
+    endKind(): '' | 'terminal' | 'no-rule' | 'step-limit' | 'too-long';
+    stepCount(): number;
+    currentRule(): number;
+    stepBack(visibleRows: number): boolean;
+    leave(): void;
+    restoreWord(): void;
+    title(screenW: number, screenH: number): { text: string; fontSize: number; bold: boolean };
+    rulesClick(y: number, height: number, rows: number): boolean;
+    topRow(): number;
+    rulesLayout(screenW: number, screenH: number, memoHasLines: boolean): Bounds & { rows: number };
+    wordLayout(screenW: number, screenH: number): Bounds & { captionLeft: number };
+    drawRules(p: Painter, width: number, height: number, screenW: number, screenH: number, memoHasLines: boolean,
+      highlight: boolean): void;
+    drawWord(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
+    drawResults(p: Painter, width: number, height: number, screenW: number, screenH: number, upTo: number): void;
+    test(task: Uint8Array, taskName: string, seed: number): string | null;
+    lastTest(): TestReport;
+    testCount(): number;
+    delete(): void;
+  }
   export type RunResult = { word: string; steps: number; end: string } | { error: string };
   export interface Core {
     TuringSession: new () => TuringSession;
+    MarkovSession: new () => MarkovSession;
+    checkMarkovRun(bytes: Uint8Array, word: string | null): RunResult;
+    checkMarkovTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
+    markovReport(bytes: Uint8Array, name: string): Uint8Array | null;
+    markovTaskText(bytes: Uint8Array): string;
+    markovEditorHelp(): string[];
+    markovMetrics(screenW: number, screenH: number): {
+      fontSize: number; titleFontSize: number; windowWidth: number; memoHeight: number; sequenceHeight: number;
+    };
     checkRun(bytes: Uint8Array, word: string | null): RunResult;
     checkTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
     taskText(bytes: Uint8Array): string;

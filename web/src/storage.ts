@@ -1,8 +1,7 @@
-// The program used last, kept in the browser's storage as turing.res keeps
-// its path on the desktop: here the file's bytes and name, reopened at start.
-const key = 'turing.res';
-
-export function keepProgram(name: string, bytes: Uint8Array): void {
+// The program used last, kept in the browser's storage as turing.res and
+// markov.res keep its path on the desktop: here the file's bytes and name under
+// the state file's name, reopened at start.
+export function keepProgram(key: string, name: string, bytes: Uint8Array): void {
   try {
     localStorage.setItem(key, JSON.stringify({ name, bytes: btoa(String.fromCharCode(...bytes)) }));
   } catch {
@@ -10,7 +9,7 @@ export function keepProgram(name: string, bytes: Uint8Array): void {
   }
 }
 
-export function keptProgram(): { name: string; bytes: Uint8Array } | null {
+export function keptProgram(key: string): { name: string; bytes: Uint8Array } | null {
   try {
     const kept = JSON.parse(localStorage.getItem(key) ?? 'null');
     if (!kept || typeof kept.name !== 'string' || typeof kept.bytes !== 'string') return null;
@@ -20,7 +19,7 @@ export function keptProgram(): { name: string; bytes: Uint8Array } | null {
   }
 }
 
-export function forgetProgram(): void {
+export function forgetProgram(key: string): void {
   try {
     localStorage.removeItem(key);
   } catch {
