@@ -1,6 +1,7 @@
-// The WebAssembly core against the native checker: every bundled example run
-// and tested against every bundled task, and a few hundred generated programs,
-// words and tasks; the run results and verdicts must be the same.
+// The WebAssembly core against the native checker: every bundled example of
+// both emulators run and tested against every bundled task of its kind, and a
+// few hundred generated programs, words and tasks of each; the run results and
+// verdicts must be the same.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -65,14 +66,18 @@ async function nativeTest(program, task, seed) {
   };
 }
 
-// Many runs and tests by the core in one visit to the page: [kind, program, word or task, name, seed].
+// Many runs and tests by the core in one visit to the page: [kind, program,
+// word or task, name, seed], the kind 'run' or 'test' for a Turing program,
+// 'markov-run' or 'markov-test' for a Markov one.
 const core = (calls) =>
   page.evaluate((list) => list.map(([kind, program, arg, name, seed]) => {
-    if (kind === 'run') return window.tmCore.checkRun(new Uint8Array(program), arg);
-    const r = window.tmCore.checkTest(new Uint8Array(program), new Uint8Array(arg), name, seed);
+    const c = window.tmCore;
+    const markov = kind.startsWith('markov-');
+    if (kind.endsWith('run')) return (markov ? c.checkMarkovRun : c.checkRun)(new Uint8Array(program), arg);
+    const r = (markov ? c.checkMarkovTest : c.checkTest)(new Uint8Array(program), new Uint8Array(arg), name, seed);
     return 'error' in r ? { refused: true } : r;
   }), calls.map(([kind, program, arg, name, seed]) =>
-    [kind, [...program], kind === 'run' ? arg : [...arg], name, seed]));
+    [kind, [...program], kind.endsWith('run') ? arg : [...arg], name, seed]));
 
 // Each call by the core and by the checker; the answers must be the same.
 async function compare(calls) {
@@ -153,6 +158,81 @@ test('generated programs, words and tasks give the checker results', async () =>
       calls.push({ core: ['run', program, word], native: () => nativeRun(file, word), label: `g${i}.trn --word ${word}` });
     calls.push({ core: ['test', program, Buffer.from(c.task), `g${i}.trt`, i], native: () => nativeTest(file, taskFile, i),
       label: `g${i}.trn g${i}.trt --seed ${i}` });
+  }
+  await compare(calls);
+});
+
+test('every bundled Markov example runs and passes its tasks as the checker says', async () => {
+  const programs = readdirSync(dataDir).filter((f) => f.endsWith('.mar'));
+  const tasks = readdirSync(dataDir).filter((f) => f.endsWith('.mrt'));
+  assert.ok(programs.length > 0 && tasks.length > 0);
+  const calls = [];
+  for (const name of programs) {
+    const file = path.join(dataDir, name);
+    const bytes = readFileSync(file);
+    for (const word of [null, '', 'ab', '101', 'a b', 'b'.repeat(44), 'a'.repeat(45), 'щ', 'aü']) 
+      calls.push({ core: ['markov-run', bytes, word], native: () => nativeRun(file, word), label: `${name} --word ${word}` });
+    for (const task of tasks)
+      for (const seed of [1, 2, 99]) {
+        const taskFile = path.join(dataDir, task);
+        calls.push({ core: ['markov-test', bytes, readFileSync(taskFile), task, seed],
+          native: () => nativeTest(file, taskFile, seed), label: `${name} ${task} --seed ${seed}` });
+      }
+  }
+  await compare(calls);
+});
+
+test('generated Markov programs, words and tasks give the checker results', async () => {
+  // Rules, words and tasks from a fixed seed, the programs written by the core itself.
+  const cases = await page.evaluate((count) => {
+    let state = 54321;
+    const random = (n) => {
+      state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+      return (state >>> 8) % n;
+    };
+    const alphabets = ['ab', '01', '|', 'abc', '1*', 'a#'];
+    const word = (symbols, most) => Array.from({ length: random(most + 1) }, () => symbols[random(symbols.length)]).join('');
+    const expected = (symbols) => ['<>', '<!>', '<l>', '<@>', word(symbols, 6) || 'a'][random(5)];
+    const types = [' --> ', ' --> ', ' |-> '];
+    const out = [];
+    for (let i = 0; i < count; ++i) {
+      const symbols = alphabets[random(alphabets.length)];
+      const session = new window.tmCore.MarkovSession();
+      const cells = session.editorCells();
+      const rules = 1 + random(7);
+      for (let r = 0; r < rules; ++r) {
+        // Now and then a free slot between the rules, and a comment.
+        const row = r + random(2);
+        cells[row] = [word(symbols, 3), types[random(3)], word(symbols, 3 + random(2) * 4), random(4) ? '' : 'правило ' + r];
+      }
+      const refusal = session.acceptEditor(cells);
+      if (refusal) throw new Error(refusal.message);
+      session.setWord(word(symbols, 10));
+      const lines = ['Generated task ' + i, '-'];
+      for (let t = 0; t < 2 + random(8); ++t) {
+        const pair = () => `${word(symbols, 8) || '<>'} ${expected(symbols)}`;
+        lines.push(random(3) === 0 ? `${pair()} ${pair()}` : pair());
+      }
+      out.push({
+        program: [...session.bytes()],
+        words: [word(symbols, 12), word(symbols, 44)],
+        task: [...new TextEncoder().encode(lines.join('\r\n') + '\r\n')],
+      });
+      session.delete();
+    }
+    return out;
+  }, 250);
+  const calls = [];
+  for (const [i, c] of cases.entries()) {
+    const program = Buffer.from(c.program);
+    const file = path.join(work, `m${i}.mar`);
+    const taskFile = path.join(work, `m${i}.mrt`);
+    writeFileSync(file, program);
+    writeFileSync(taskFile, Buffer.from(c.task));
+    for (const word of [null, ...c.words])
+      calls.push({ core: ['markov-run', program, word], native: () => nativeRun(file, word), label: `m${i}.mar --word ${word}` });
+    calls.push({ core: ['markov-test', program, Buffer.from(c.task), `m${i}.mrt`, i], native: () => nativeTest(file, taskFile, i),
+      label: `m${i}.mar m${i}.mrt --seed ${i}` });
   }
   await compare(calls);
 });
