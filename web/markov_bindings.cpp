@@ -93,7 +93,8 @@ val CheckMarkovRunJs(const val& bytes, const val& word) {
 
 val CheckMarkovTestJs(const val& program, const val& task, const std::string& taskName, double seed) {
   std::string message;
-  const auto report = MarkovSession::CheckTest(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
+  const auto report =
+      CheckTestWith<MarkovSession>(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
   return TestResultJs(report, message);
 }
 

@@ -236,29 +236,14 @@ std::optional<std::string> MarkovSession::Test(const std::string& taskBytes, con
 
 std::optional<TRunReport> MarkovSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
                                                   std::string& message) {
-  MarkovSession session;
-  if (!session.Open(bytes, "program")) {
-    message = "damaged";
+  const auto run = [](MarkovSession& session, std::string& refusal) -> std::optional<TRunReport> {
+    TMarkovResult result;
+    if (RunToEnd(session.algorithm_, session.status_, result))
+      return TRunReport{Cp1251ToUtf8(result.Word), result.Total, EndName(result.End)};
+    refusal = "word";
     return std::nullopt;
-  }
-  if (word) {
-    if (auto error = session.SetWord(*word)) {
-      message = *error;
-      return std::nullopt;
-    }
-  }
-  TMarkovResult result;
-  if (!RunToEnd(session.algorithm_, session.status_, result)) {
-    message = "word";
-    return std::nullopt;
-  }
-  return TRunReport{Cp1251ToUtf8(result.Word), result.Total, EndName(result.End)};
-}
-
-std::optional<TTestReport> MarkovSession::CheckTest(const std::string& programBytes, const std::string& taskBytes,
-                                                    const std::string& taskName, uint64_t seed,
-                                                    std::string& message) {
-  return CheckTestWith<MarkovSession>(programBytes, taskBytes, taskName, seed, message);
+  };
+  return CheckRunWith<MarkovSession>(bytes, word, message, run);
 }
 
 std::optional<std::string> MarkovSession::CheckReport(const std::string& bytes, const std::string& name) {

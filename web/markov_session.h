@@ -93,18 +93,19 @@ class MarkovSession {
   const TTestReport& LastTest() const { return lastTest_; }
   int TestCount() const { return task_.TestCount; }
 
-  // The checker's run, test and report on a program file's bytes.
+  // The checker's run and report on a program file's bytes (its test is
+  // CheckTestWith<MarkovSession>).
   static std::optional<TRunReport> CheckRun(const std::string& bytes, const std::optional<std::string>& word,
                                             std::string& message);
-  static std::optional<TTestReport> CheckTest(const std::string& programBytes, const std::string& taskBytes,
-                                              const std::string& taskName, uint64_t seed, std::string& message);
   static std::optional<std::string> CheckReport(const std::string& bytes, const std::string& name);
 
  private:
   TMarkovAlgorithm algorithm_;
   TRunStatus status_;
-  TCommentLines comments_;
+  // The file's name and notes.
   std::string fileName_;
+  TCommentLines comments_;
+  // The task and its tests as last run.
   TTaskSuite task_;
   TTestReport lastTest_;
 };

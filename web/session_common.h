@@ -147,6 +147,27 @@ void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo);
 void StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments);
 std::vector<std::string> NotesOf(const TCommentLines& comments);
 
+// The checker's run command on a program file's bytes with a session of the
+// emulator, the initial word given or the file's: run(session, message) runs it
+// to its end; nothing, with message saying why, when the file is damaged
+// ("damaged"), the word is refused (the message) or the run (run's).
+template <class Session, class Run>
+std::optional<TRunReport> CheckRunWith(const std::string& bytes, const std::optional<std::string>& word,
+                                       std::string& message, Run run) {
+  Session session;
+  if (!session.Open(bytes, "program")) {
+    message = "damaged";
+    return std::nullopt;
+  }
+  if (word) {
+    if (auto error = session.SetWord(*word)) {
+      message = *error;
+      return std::nullopt;
+    }
+  }
+  return run(session, message);
+}
+
 // The checker's test command on a program file's bytes with a session of the
 // emulator: the report, or in message why not ("damaged", or the session's refusal).
 template <class Session>

@@ -254,26 +254,18 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
 
 std::optional<TRunReport> TuringSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
                                                   std::string& message) {
-  TuringSession session;
-  if (!session.Open(bytes, "program.trn")) {
-    message = "damaged";
-    return std::nullopt;
-  }
-  if (word) {
-    if (auto error = session.SetWord(*word)) {
-      message = *error;
-      return std::nullopt;
-    }
-  }
-  TTuringResult result;
-  if (!RunToEnd(session.machine_, session.status_, result)) {
-    message = "tape";
-    return std::nullopt;
-  }
-  const char* end = result.End == TTuringEnd::OffTape     ? "off-tape"
-                    : result.End == TTuringEnd::StepLimit ? "step-limit"
-                                                          : "halted";
-  return TRunReport{Cp1251ToUtf8(result.Word), result.Total, end};
+  return CheckRunWith<TuringSession>(bytes, word, message,
+                                     [](TuringSession& session, std::string& refusal) -> std::optional<TRunReport> {
+                                       TTuringResult result;
+                                       if (!RunToEnd(session.machine_, session.status_, result)) {
+                                         refusal = "tape";
+                                         return std::nullopt;
+                                       }
+                                       const char* end = result.End == TTuringEnd::OffTape     ? "off-tape"
+                                                         : result.End == TTuringEnd::StepLimit ? "step-limit"
+                                                                                               : "halted";
+                                       return TRunReport{Cp1251ToUtf8(result.Word), result.Total, end};
+                                     });
 }
 
 std::optional<TTestReport> TuringSession::CheckTest(const std::string& programBytes, const std::string& taskBytes,

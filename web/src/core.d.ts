@@ -13,7 +13,8 @@ declare module '@core/core.mjs' {
   export interface TestRow { initial: string; expected: string; obtained: string; passed: boolean }
   export interface TestReport { task: string; rows: TestRow[]; passed: number }
   export interface Refusal { row: number; column: number; message: string; cells: string[][] }
-  export interface TuringSession {
+  // What both sessions have: the program file, the run's start and end, task testing.
+  export interface FileSession {
     open(bytes: Uint8Array, name: string): boolean;
     bytes(): Uint8Array;
     setFileName(name: string): void;
@@ -21,6 +22,14 @@ declare module '@core/core.mjs' {
     modified(): boolean;
     markSaved(): void;
     isEmpty(): boolean;
+    running(): boolean;
+    leave(): void;
+    test(task: Uint8Array, taskName: string, seed: number): string | null;
+    lastTest(): TestReport;
+    testCount(): number;
+    delete(): void;
+  }
+  export interface TuringSession extends FileSession {
     newProgram(symbols: string): string | null;
     setAlphabet(symbols: string): string | null;
     setWord(word: string): string | null;
@@ -33,14 +42,12 @@ declare module '@core/core.mjs' {
     acceptEditor(cells: string[][]): Refusal | null;
     moveStates(cells: string[][], symbolCount: number, row: number, insert: boolean): string[][];
     removeEmptyRows(): void;
-    running(): boolean;
     begin(): string | null;
     step(visibleRows: number): void;
     ended(): boolean;
     endKind(): 'halted' | 'off-tape' | 'step-limit';
     stepCount(): number;
     stepBack(visibleRows: number): boolean;
-    leave(): void;
     restoreWord(): void;
     statusLine(): string;
     tapeClick(cell: number): boolean;
@@ -52,20 +59,10 @@ declare module '@core/core.mjs' {
     drawProgram(p: Painter, width: number, height: number, screenW: number, screenH: number, rows: number,
       highlight: boolean): void;
     drawResults(p: Painter, width: number, height: number, fontSize: number, upTo: number): void;
-    test(task: Uint8Array, taskName: string, seed: number): string | null;
-    lastTest(): TestReport;
-    testCount(): number;
   }
   export interface Bounds { left: number; top: number; width: number; height: number }
-  export interface MarkovSession {
-    open(bytes: Uint8Array, name: string): boolean;
-    bytes(): Uint8Array;
+  export interface MarkovSession extends FileSession {
     report(): Uint8Array;
-    setFileName(name: string): void;
-    fileName(): string;
-    modified(): boolean;
-    markSaved(): void;
-    isEmpty(): boolean;
     newProgram(): void;
     setWord(word: string): string | null;
     setNotes(lines: string[]): void;
@@ -77,7 +74,6 @@ declare module '@core/core.mjs' {
     acceptEditor(cells: string[][]): Refusal | null;
     editorKey(cells: string[][], key: number, row: number, column: number): string[][];
     editorKeyUp(cells: string[][], row: number, column: number): string[][];
-    running(): boolean;
     begin(stepMode: boolean): string | null;
     findFirst(visibleRows: number): boolean;
     step(visibleRows: number): boolean;
@@ -87,7 +83,6 @@ declare module '@core/core.mjs' {
     stepCount(): number;
     currentRule(): number;
     stepBack(visibleRows: number): boolean;
-    leave(): void;
     restoreWord(): void;
     title(screenW: number, screenH: number): { text: string; fontSize: number; bold: boolean };
     rulesClick(y: number, height: number, rows: number): boolean;
@@ -98,10 +93,6 @@ declare module '@core/core.mjs' {
       highlight: boolean): void;
     drawWord(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
     drawResults(p: Painter, width: number, height: number, screenW: number, screenH: number, upTo: number): void;
-    test(task: Uint8Array, taskName: string, seed: number): string | null;
-    lastTest(): TestReport;
-    testCount(): number;
-    delete(): void;
   }
   export type RunResult = { word: string; steps: number; end: string } | { error: string };
   export interface Core {

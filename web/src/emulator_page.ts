@@ -3,7 +3,7 @@
 // commands (open from disk or by drag and drop, save as a download, the save
 // question, the last program kept), task choosing with the results table, and
 // the help box. Each page adds its pictures, inputs and run commands.
-import type { Core, Painter, TestReport } from '@core/core.mjs';
+import type { Core, FileSession, Painter } from '@core/core.mjs';
 import { T } from './texts';
 import { painterFor, sizeCanvas } from './painter';
 import { message, askName, dialogOpen, custom, type Answer } from './dialogs';
@@ -15,22 +15,6 @@ export type Mode = 'idle' | 'input' | 'exec' | 'results';
 export interface PageOptions {
   seed: () => number;  // the draw of a task's alternatives and order
   onExit: () => void;
-}
-
-// What the file commands need of a session.
-export interface FileSession {
-  open(bytes: Uint8Array, name: string): boolean;
-  bytes(): Uint8Array;
-  setFileName(name: string): void;
-  fileName(): string;
-  modified(): boolean;
-  markSaved(): void;
-  isEmpty(): boolean;
-  running(): boolean;
-  leave(): void;
-  test(task: Uint8Array, taskName: string, seed: number): string | null;
-  lastTest(): TestReport;
-  testCount(): number;
 }
 
 export interface Menu<C> { title: string; items: [C, string][] }
@@ -45,7 +29,12 @@ export interface PageSpec<C extends string> {
   menus: Menu<C>[];
   enabled: Record<Mode, C[]>;
   noTestReference: string;
+  keys: Record<string, C>;  // 'F1'…, 'Ctrl+O', 'Ctrl+S'
+  taskText: (bytes: Uint8Array) => string;  // a task file's first line, for the list
 }
+
+// The commands every page has that its keys reach besides those of spec.keys.
+type KeyCommand = 'back' | 'stop' | 'stepBack' | 'restore' | 'test' | 'help';
 
 export abstract class EmulatorPage<C extends string, S extends FileSession> {
   protected mode: Mode = 'idle';
@@ -56,6 +45,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   protected readonly commandButtons = new Map<C, HTMLButtonElement[]>();
   protected taskBytes: Uint8Array | null = null;
   protected taskName = '';
+  protected inputKind = 0;  // the in-place input open, 0 none
   private readonly painters = new Map<HTMLCanvasElement, Painter>();
 
   protected constructor(protected readonly core: Core, protected readonly options: PageOptions,
@@ -70,16 +60,14 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     });
   }
 
-  protected abstract onKey(e: KeyboardEvent): void;
   protected abstract redrawAll(): void;
   protected abstract command(command: C, fromKey?: boolean): Promise<void>;
   // The page's messages for a refused task ("no-program", "task:…", …).
   protected abstract refusalText(refusal: string): string;
   protected abstract drawResults(table: HTMLCanvasElement, count: number): void;
-  protected abstract taskText(bytes: Uint8Array): string;
   protected abstract leave(): void;
-  protected abstract endInput(): void;
-  protected abstract inputOpen(): boolean;
+  // The parts of the page an input hid shown again.
+  protected abstract afterInput(): void;
 
   // ---- building ----
 
@@ -135,6 +123,51 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   // The page's elements by id, each kept under its id without the page's prefix.
   protected elements(ids: string[], prefix = ''): void {
     for (const id of ids) this.el[id] = this.root.querySelector<HTMLElement>('#' + prefix + id)!;
+  }
+
+  protected inputOpen(): boolean {
+    return this.inputKind !== 0;
+  }
+
+  protected endInput(): void {
+    this.inputKind = 0;
+    this.el.input.hidden = true;
+    (this.el.notes as HTMLTextAreaElement).readOnly = true;
+    this.afterInput();
+    this.setMode('idle');
+    this.redrawAll();
+  }
+
+  // The commands both pages do alike: true when command was one of them.
+  // fromKey: it came from its key (Esc stops without asking).
+  protected async sharedCommand(command: C, fromKey: boolean): Promise<boolean> {
+    const shared: Record<string, () => Promise<unknown> | void> = {
+      open: () => this.openFile(),
+      save: () => this.save(),
+      saveAs: () => this.saveAs(),
+      exit: () => this.exit(),
+      stop: () => this.stop(fromKey),
+      chooseTask: () => this.chooseTask(),
+      test: () => (this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask()),
+      back: () => this.back(),
+    };
+    if (!(command in shared)) return false;
+    await shared[command]();
+    return true;
+  }
+
+  // The in-place input's "Ввод" and "Отказ"; Enter accepts (its default would
+  // press the button of the message box it may open).
+  protected wireInput(accept: () => void): void {
+    this.el.accept.textContent = T.accept;
+    this.el.cancel.textContent = T.cancel;
+    this.el.accept.addEventListener('click', accept);
+    this.el.cancel.addEventListener('click', () => this.endInput());
+    this.el['input-text'].addEventListener('keydown', (e) => {
+      if ((e as KeyboardEvent).key !== 'Enter') return;
+      e.preventDefault();
+      accept();
+    });
   }
 
   // One painter per canvas: it keeps the context's font and colours between drawings.
@@ -275,6 +308,12 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     this.options.onExit();
   }
 
+  // Esc stops at once; the menu's item asks first.
+  protected async stop(fromEsc: boolean): Promise<void> {
+    if (!this.session.running()) return;
+    if (fromEsc || (await message(T.stopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
+  }
+
   // ---- task testing ----
 
   protected async chooseTask(): Promise<void> {
@@ -284,7 +323,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     }
     if (await this.refuseReference(this.spec.noTestReference)) return;
     const tasks = this.spec.tasks;
-    const texts = await Promise.all(tasks.map(async (t) => this.taskText(await fetchBytes(t.url))));
+    const texts = await Promise.all(tasks.map(async (t) => this.spec.taskText(await fetchBytes(t.url))));
     const choice = await custom<File | number | null>('tasks', null, (dialog, close) => {
       dialog.innerHTML = `<h2></h2><ul class="task-list"></ul><div class="buttons"><label class="file-button"><input type="file" hidden><span></span></label><button class="no"></button></div>`;
       dialog.querySelector('h2')!.textContent = T.chooseTask;
@@ -369,13 +408,32 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     });
   }
 
-  // The command a key gives in any emulator page: F-keys, Ctrl+O, Ctrl+S
-  // (the Russian layout's letters too), Esc and Backspace as the page maps them.
-  protected keyCommand(e: KeyboardEvent, keys: Record<string, C>): C | undefined {
-    let command: C | undefined = keys[e.key];
+  // The keys: F-keys, Ctrl+O and Ctrl+S (the Russian layout's letters too);
+  // Esc cancels an input, goes back from the results or stops a run;
+  // Backspace outside a text steps back during a run, else restores the word.
+  private onKey(e: KeyboardEvent): void {
+    const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
+    const keys = this.spec.keys;
     const letter = e.key.toLowerCase();
+    let command: C | KeyCommand | undefined = keys[e.key];
     if (e.ctrlKey && !e.altKey && (letter === 'o' || letter === 'щ')) command = keys['Ctrl+O'];
     if (e.ctrlKey && !e.altKey && (letter === 's' || letter === 'ы')) command = keys['Ctrl+S'];
-    return command;
+    if (e.key === 'Escape') {
+      if (this.mode === 'input') {
+        e.preventDefault();
+        this.endInput();
+        return;
+      }
+      command = this.mode === 'results' ? 'back' : 'stop';
+    }
+    if (e.key === 'Backspace' && !inText) command = this.mode === 'exec' ? 'stepBack' : 'restore';
+    if (!command) return;
+    e.preventDefault();
+    // F7 waits for execution mode to end.
+    if (command === 'test' && this.session.running()) return;
+    // While an input is open, only help and testing act.
+    if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
+    if (!this.isEnabled(command as C)) return;
+    void this.command(command as C, true);
   }
 }

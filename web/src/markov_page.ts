@@ -42,7 +42,6 @@ const keys: Record<string, Command> = {
 const storageKey = 'markov.res';
 
 export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
-  private inputKind: 0 | 1 | 2 = 0;  // 1 the initial word, 2 the notes
   private rows = 16;
   private showSequence = false;  // the sequence display chosen in the menu
   private sequenceShown = false;  // the memo shows the sequence of the run in progress
@@ -50,7 +49,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.MarkovSession(), {
       rootId: 'markov', extension: '.mar', taskExtension: '.mrt', storageKey, tasks: bundledMarkovTasks,
-      menus, enabled, noTestReference: M.noTestReference,
+      menus, enabled, keys, taskText: (bytes) => core.markovTaskText(bytes), noTestReference: M.noTestReference,
     });
     this.buildMenus();
     this.elements(['caption', 'machine', 'word-label', 'word', 'input', 'input-text', 'accept', 'cancel', 'title',
@@ -58,15 +57,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.root.querySelector('#m-results')!.append(this.commandButton('back', m.backToProgram));
     this.el['word-label'].textContent = M.wordLabel;
     this.el['notes-label'].textContent = T.notesLabel;
-    this.el.accept.textContent = T.accept;
-    this.el.cancel.textContent = T.cancel;
-    this.el.accept.addEventListener('click', () => void this.acceptInput());
-    this.el.cancel.addEventListener('click', () => this.endInput());
-    this.el['input-text'].addEventListener('keydown', (e) => {
-      if ((e as KeyboardEvent).key !== 'Enter') return;
-      e.preventDefault();
-      void this.acceptInput();
-    });
+    this.wireInput(() => void this.acceptInput());
     // The bottom row scrolls the list one rule down, the top row one up.
     this.el.rules.addEventListener('click', (e) => {
       if (this.inputKind === 2) return;
@@ -151,53 +142,24 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.el['notes-box'].hidden = !this.memoHasLines();
   }
 
-  // ---- keys ----
-
-  protected onKey(e: KeyboardEvent): void {
-    const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-    let command = this.keyCommand(e, keys);
-    if (e.key === 'Escape') {
-      if (this.mode === 'input') {
-        e.preventDefault();
-        this.endInput();
-        return;
-      }
-      command = this.mode === 'results' ? 'back' : 'stop';
-    }
-    if (e.key === 'Backspace' && !inText) command = this.mode === 'exec' ? 'stepBack' : 'restore';
-    if (!command) return;
-    e.preventDefault();
-    if (command === 'test' && this.session.running()) return;
-    if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
-    if (!this.isEnabled(command)) return;
-    void this.command(command, true);
-  }
 
   // ---- commands ----
 
   protected async command(command: Command, fromKey = false): Promise<void> {
-    if (!this.isEnabled(command)) return;
+    if (!this.isEnabled(command) || (await this.sharedCommand(command, fromKey))) return;
     switch (command) {
       case 'new': return this.newProgram();
-      case 'open': return this.openFile();
-      case 'save': return void (await this.save());
-      case 'saveAs': return void (await this.saveAs());
       case 'report': return void (await downloadReport(this.session.fileName(), () => this.session.report()));
-      case 'exit': return this.exit();
       case 'word': return this.beginInput(1);
       case 'program': return this.editProgram();
       case 'notes': return this.editNotes();
       case 'run': return this.run();
       case 'step': return this.step();
       case 'stepBack': return this.stepBack();
-      case 'stop': return this.stop(fromKey);
       case 'sequence': return this.toggleSequence();
       case 'restore':
         this.session.restoreWord();
         return this.drawWord();
-      case 'chooseTask': return this.chooseTask();
-      case 'test': return this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask();
-      case 'back': return this.back();
       // The menu's item shows what the emulator is; F1 the keys of the present mode.
       case 'help':
         return this.help(!fromKey ? 2 : 4 + (this.session.running() ? 1 : 0) + (this.mode === 'results' ? 2 : 0));
@@ -278,17 +240,8 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.endInput();
   }
 
-  protected inputOpen(): boolean {
-    return this.inputKind !== 0;
-  }
-
-  protected endInput(): void {
-    this.inputKind = 0;
-    this.el.input.hidden = true;
+  protected afterInput(): void {
     this.el.word.hidden = false;
-    (this.el.notes as HTMLTextAreaElement).readOnly = true;
-    this.setMode('idle');
-    this.redrawAll();
   }
 
   // ---- execution ----
@@ -362,17 +315,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.showMemo();
   }
 
-  // Esc stops at once; the menu's item asks first.
-  private async stop(fromEsc: boolean): Promise<void> {
-    if (!this.session.running()) return;
-    if (fromEsc || (await message(T.stopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
-  }
-
   // ---- task testing ----
-
-  protected taskText(bytes: Uint8Array): string {
-    return this.core.markovTaskText(bytes);
-  }
 
   protected refusalText(refusal: string): string {
     return refusal === 'no-program' ? T.noProgram : refusal.slice(refusal.indexOf(':') + 1);

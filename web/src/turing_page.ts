@@ -45,14 +45,13 @@ const tools: [Command, string][] = [['word', '✎'], ['program', '▦'], ['run',
 export type { PageOptions };
 
 export class TuringPage extends EmulatorPage<Command, TuringSession> {
-  private inputKind = 0;
   private rows = 15;
   private ranOnce = false;  // button 5 restores the tape's initial state once a run has ended
 
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.TuringSession(), {
       rootId: 'turing', extension: '.trn', taskExtension: '.trt', storageKey: 'turing.res', tasks: bundledTasks,
-      menus, enabled, noTestReference: T.noTestReference,
+      menus, enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: T.noTestReference,
     });
     this.build();
   }
@@ -74,16 +73,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.el['alphabet-label'].textContent = T.alphabetLabel;
     this.el['tape-label'].textContent = T.tapeLabel;
     this.el['notes-label'].textContent = T.notesLabel;
-    this.el.accept.textContent = T.accept;
-    this.el.cancel.textContent = T.cancel;
-    this.el.accept.addEventListener('click', () => this.acceptInput());
-    this.el.cancel.addEventListener('click', () => this.cancelInput());
-    // Enter accepts; its default would press the button of the message box it may open.
-    this.el['input-text'].addEventListener('keydown', (e) => {
-      if ((e as KeyboardEvent).key !== 'Enter') return;
-      e.preventDefault();
-      void this.acceptInput();
-    });
+    this.wireInput(() => void this.acceptInput());
     this.el.tape.addEventListener('click', (e) => {
       const cell = Math.floor((e as MouseEvent).offsetX / this.core.metrics(this.screenW, this.screenH).cellWidth);
       if (this.mode === 'idle' && this.session.tapeClick(cell)) this.drawTape();
@@ -168,41 +158,14 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.drawTape();
   }
 
-  // ---- keys ----
-
-  protected onKey(e: KeyboardEvent): void {
-    const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-    let command = this.keyCommand(e, keys);
-    if (e.key === 'Escape') {
-      if (this.mode === 'input') {
-        e.preventDefault();
-        this.cancelInput();
-        return;
-      }
-      command = this.mode === 'results' ? 'back' : 'stop';
-    }
-    if (e.key === 'Backspace' && !inText) command = this.mode === 'exec' ? 'stepBack' : 'restore';
-    if (!command) return;
-    e.preventDefault();
-    // F7 waits for execution mode to end.
-    if (command === 'test' && this.session.running()) return;
-    // While an input is open, only help and testing act.
-    if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
-    if (!this.isEnabled(command)) return;
-    void this.command(command, true);
-  }
 
   // ---- commands ----
 
   // fromKey: the command came from its key (Esc stops without asking, F1 gives the keys' help).
   protected async command(command: Command, fromKey = false): Promise<void> {
-    if (!this.isEnabled(command)) return;
+    if (!this.isEnabled(command) || (await this.sharedCommand(command, fromKey))) return;
     switch (command) {
       case 'new': return this.newProgram();
-      case 'open': return this.openFile();
-      case 'save': return void (await this.save());
-      case 'saveAs': return void (await this.saveAs());
-      case 'exit': return this.exit();
       case 'word': return this.beginInput(2);
       case 'alphabet': return this.editAlphabet();
       case 'program': return this.editProgram();
@@ -213,14 +176,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       case 'run': return this.run();
       case 'step': return this.step();
       case 'stepBack': return this.stepBack();
-      case 'stop': return this.stop(fromKey);
       case 'restore':
         if (this.mode === 'exec') return this.stepBack();
         this.session.restoreWord();
         return this.drawTape();
-      case 'chooseTask': return this.chooseTask();
-      case 'test': return this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask();
-      case 'back': return this.back();
       // The menu's item shows what the emulator is; F1 the keys of the present mode.
       case 'help': return this.help(!fromKey ? 1 : this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3);
     }
@@ -297,23 +256,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.endInput();
   }
 
-  protected inputOpen(): boolean {
-    return this.inputKind !== 0;
-  }
-
-  private cancelInput(): void {
-    this.endInput();
-  }
-
-  protected endInput(): void {
-    this.inputKind = 0;
-    this.el.input.hidden = true;
+  protected afterInput(): void {
     this.el.alphabet.hidden = false;
     this.el.tape.hidden = false;
     this.el.machine.classList.remove('new-program');
-    (this.el.notes as HTMLTextAreaElement).readOnly = true;
-    this.setMode('idle');
-    this.redrawAll();
   }
 
   // ---- execution ----
@@ -390,17 +336,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.drawTape();
   }
 
-  // Esc stops at once; the menu's item asks first.
-  private async stop(fromEsc: boolean): Promise<void> {
-    if (!this.session.running()) return;
-    if (fromEsc || (await message(T.stopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
-  }
-
   // ---- task testing ----
-
-  protected taskText(bytes: Uint8Array): string {
-    return this.core.taskText(bytes);
-  }
 
   protected refusalText(refusal: string): string {
     const [kind, detail] = [refusal.slice(0, refusal.indexOf(':') + 1 || refusal.length), refusal.slice(refusal.indexOf(':') + 1)];

@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, checker } from './support.mjs';
+import { serveSite, launchBrowser, dataDir, checker, freshPage, answerMessage, openFile, checkerOut, assertResults } from './support.mjs';
 
 let site, browser, page, work;
 const errors = [];
@@ -24,43 +24,13 @@ after(async () => {
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
-// A fresh page (fresh storage) on the Markov emulator.
+// A fresh page (fresh storage) on the emulator.
 async function openMarkov(query = '') {
-  page = await browser.context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(site.url + query);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await page.waitForSelector('body[data-ready]');
-  await page.click('#open-markov');
-}
-
-// The message box's text, closed with the given button.
-async function answerMessage(answer = 'ok') {
-  const box = page.locator('dialog.message[open]');
-  await box.waitFor();
-  const text = await box.locator('.message-text').innerText();
-  await box.locator(`button[data-answer="${answer}"]`).click();
-  return text.replace(/^\S+\s*/, '');
-}
-
-// A program through Ctrl+O and the browser's file chooser.
-async function openFile(name, buffer) {
-  const chooser = page.waitForEvent('filechooser');
-  await page.keyboard.press('Control+o');
-  await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer });
+  page = await freshPage(browser, site, '#open-markov', query, errors);
 }
 
 const captionHas = (name) =>
   page.waitForFunction((n) => document.querySelector('#m-caption').textContent.includes(n), name);
-
-function checkerOut(...args) {
-  try {
-    return execFileSync(checker, args, { encoding: 'utf8' });
-  } catch (e) {
-    return e.stdout;
-  }
-}
 
 const title = () => page.textContent('#m-title');
 const word = () => page.getAttribute('#m-word', 'data-word');
@@ -82,7 +52,7 @@ test('an example runs to its end with the checker step count and transformation 
   assert.equal(await title(), 'Всего шагов - ' + field('steps'));
   assert.equal(await page.inputValue('#m-notes'), field('log'));
   const ends = { terminal: 'Применено терминальное правило.', 'no-rule': 'Ни одно из правил неприменимо.' };
-  const said = await answerMessage();
+  const said = await answerMessage(page);
   assert.ok(said.startsWith(ends[field('end')]), said);
   assert.equal(await word(), field('word'));
   assert.equal(await title(), 'П р о г р а м м а:');
@@ -92,7 +62,7 @@ test('an example runs to its end with the checker step count and transformation 
 
 test('steps are undone back to the start, which restores the initial word', async () => {
   await openMarkov();
-  await openFile('sort.mar', readFileSync(path.join(dataDir, '004_sort_ab.mar')));
+  await openFile(page, 'sort.mar', readFileSync(path.join(dataDir, '004_sort_ab.mar')));
   await captionHas('sort.mar');
   const initial = await word();
   // The first step only finds the rule; each later one applies it.
@@ -130,7 +100,7 @@ test('the editor refuses a part too long with the core message and stays open; a
   assert.equal(await cell(1, 2).inputValue(), ' |-> ');
   await cell(2, 3).fill('a'.repeat(16));
   await page.click('dialog.editor .ok');
-  assert.equal(await answerMessage(), 'Ошибка в строке 2: длина каждой части правила не может превышать 15 символов.');
+  assert.equal(await answerMessage(page), 'Ошибка в строке 2: длина каждой части правила не может превышать 15 символов.');
   assert.ok(await page.locator('dialog.editor[open]').isVisible());
   // Ctrl+Y on row 1 takes it away: the faulty rule moves up.
   await cell(1, 1).press('Control+y');
@@ -143,25 +113,12 @@ test('the editor refuses a part too long with the core message and stays open; a
 
 test('a task is checked with the checker verdicts for the same seed', async () => {
   await openMarkov('?seed=7');
-  await openFile('sort.mar', readFileSync(path.join(dataDir, '004_sort_ab.mar')));
+  await openFile(page, 'sort.mar', readFileSync(path.join(dataDir, '004_sort_ab.mar')));
   await captionHas('sort.mar');
   await page.keyboard.press('F7');
   await page.click('dialog.tasks [data-task="004.mrt"]');
   await page.locator('#m-results').waitFor();
-  const rows = JSON.parse(await page.getAttribute('#m-results-table', 'data-rows'));
-  const native = checkerOut('test', path.join(dataDir, '004_sort_ab.mar'), path.join(dataDir, '004.mrt'), '--seed', '7')
-    .trim().split('\n');
-  assert.equal(await page.textContent('#m-task-text'), native[0].replace('task: ', ''));
-  assert.deepEqual(rows.map((r, i) => [String(i + 1), r.initial, r.expected, r.obtained, r.passed ? 'pass' : 'fail'].join('\t')),
-    native.slice(1, -1));
-  const inked = await page.evaluate(() => {
-    const c = document.querySelector('#m-results-table');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let dark = 0;
-    for (let i = 0; i < d.length; i += 4) if (d[i] < 100) dark++;
-    return dark;
-  });
-  assert.ok(inked > 1000);
+  await assertResults(page, '#m-results-table', '#m-task-text', '004_sort_ab.mar', '004.mrt', 7);
   await page.keyboard.press('Escape');
   assert.ok(await page.locator('#m-machine').isVisible());
 });
@@ -169,7 +126,7 @@ test('a task is checked with the checker verdicts for the same seed', async () =
 test('the report and a saved file are the checker bytes; a damaged file changes nothing', async () => {
   await openMarkov();
   const program = Buffer.from(readFileSync(path.join(dataDir, '003_binary_to_unary.mar')));
-  await openFile('binary.mar', program);
+  await openFile(page, 'binary.mar', program);
   await captionHas('binary.mar');
   let download = page.waitForEvent('download');
   await page.keyboard.press('Control+s');
@@ -190,8 +147,8 @@ test('the report and a saved file are the checker bytes; a damaged file changes 
   const expected = Buffer.from(native.toString('latin1').replace(file, 'binary.mar'), 'latin1');
   assert.deepEqual(readFileSync(await report.path()), expected);
 
-  await openFile('bad.mar', Buffer.from('ab --> b\r\n'.repeat(60)));
-  assert.equal(await answerMessage(), 'Файл bad.mar поврежден.');
+  await openFile(page, 'bad.mar', Buffer.from('ab --> b\r\n'.repeat(60)));
+  assert.equal(await answerMessage(page), 'Файл bad.mar поврежден.');
   assert.match(await page.textContent('#m-caption'), /binary\.mar$/);
   // The last program good is reopened on the next visit.
   await page.reload();
