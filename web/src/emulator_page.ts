@@ -129,6 +129,28 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     return this.inputKind !== 0;
   }
 
+  // An in-place input opens: a line in place of the picture replaced, with
+  // value, or with none the notes made editable.
+  protected openInput(kind: number, replaced: HTMLElement | null, value: string): void {
+    this.inputKind = kind;
+    const input = this.el.input;
+    const text = this.el['input-text'] as HTMLInputElement;
+    const notes = this.el.notes as HTMLTextAreaElement;
+    input.hidden = false;
+    this.setMode('input');
+    text.hidden = !replaced;
+    if (!replaced) {
+      notes.readOnly = false;
+      notes.parentElement!.append(input);
+      notes.focus();
+      return;
+    }
+    replaced.hidden = true;
+    replaced.after(input);
+    text.value = value;
+    text.focus();
+  }
+
   protected endInput(): void {
     this.inputKind = 0;
     this.el.input.hidden = true;

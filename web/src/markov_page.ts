@@ -197,28 +197,15 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
 
   private beginInput(kind: 1 | 2): void {
     if (this.mode !== 'idle') return;
-    this.inputKind = kind;
-    const input = this.el.input;
-    const text = this.el['input-text'] as HTMLInputElement;
-    const notes = this.el.notes as HTMLTextAreaElement;
-    input.hidden = false;
-    this.setMode('input');
+    // The word being edited is the initial word.
+    if (kind === 1) this.session.restoreWord();
+    // The notes' box is shown before its memo takes the focus.
+    if (kind === 2) this.el['notes-box'].hidden = false;
+    this.openInput(kind, kind === 1 ? this.el.word : null, this.session.initialWord());
     if (kind === 2) {
       this.drawRules();
       this.showMemo();
-      notes.readOnly = false;
-      this.el['notes-box'].append(input);
-      text.hidden = true;
-      notes.focus();
-      return;
     }
-    // The word being edited is the initial word.
-    this.session.restoreWord();
-    this.el.word.hidden = true;
-    this.el.word.after(input);
-    text.hidden = false;
-    text.value = this.session.initialWord();
-    text.focus();
   }
 
   private async acceptInput(): Promise<void> {

@@ -211,27 +211,11 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
 
   private beginInput(kind: number): void {
     if (kind === 2 && this.mode !== 'idle') return;
-    this.inputKind = kind;
-    const input = this.el.input;
-    const text = this.el['input-text'] as HTMLInputElement;
-    const notes = this.el.notes as HTMLTextAreaElement;
-    input.hidden = false;
-    this.setMode('input');
-    if (kind === 4) {
-      this.el['notes-label'].parentElement!.hidden = false;
-      notes.readOnly = false;
-      notes.parentElement!.append(input);
-      text.hidden = true;
-      notes.focus();
-      return;
-    }
-    const strip = this.el[kind === 2 ? 'tape' : 'alphabet'];
-    strip.hidden = true;
-    strip.after(input);
-    text.hidden = false;
-    text.value = kind === 1 ? this.session.symbols() : kind === 2 ? this.session.initialWord() : '';
+    // The notes' box is shown before its memo takes the focus.
+    if (kind === 4) this.el['notes-label'].parentElement!.hidden = false;
+    this.openInput(kind, kind === 4 ? null : this.el[kind === 2 ? 'tape' : 'alphabet'],
+      kind === 1 ? this.session.symbols() : kind === 2 ? this.session.initialWord() : '');
     if (kind === 3) this.el.machine.classList.add('new-program');
-    text.focus();
   }
 
   private async acceptInput(): Promise<void> {
