@@ -113,8 +113,10 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     el.dataset.rule = String(this.session.currentRule());
   }
 
-  // After a step: the rows of the rule found and the one before, the whole list when it scrolled.
-  private afterStep(scrolled: boolean): void {
+  // After a step: the rows of the rule found and the one before, the whole
+  // list when it scrolled, and the word (a continuous run draws it once at its
+  // end: the browser shows nothing between the steps of one task).
+  private afterStep(scrolled: boolean, word = true): void {
     if (scrolled) {
       this.drawRules();
     } else {
@@ -123,7 +125,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
         this.memoHasLines(), true);
       this.showTitle();
     }
-    this.drawWord();
+    if (word) this.drawWord();
   }
 
   // The memo: the notes, or during a run with the sequence display the
@@ -245,12 +247,14 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     return true;
   }
 
-  // A run takes no input until it ends (at most 500 steps), redrawing after
-  // every step; the sequence display takes the log once it has ended.
+  // A run takes no input until it ends (at most 500 steps), redrawing the
+  // rule list after every step; the word and the sequence display take the
+  // run's end.
   private async run(): Promise<void> {
     if (!this.session.running() && !(await this.enter(false))) return;
-    do this.afterStep(this.session.runStep(this.rows));
+    do this.afterStep(this.session.runStep(this.rows), false);
     while (!this.session.runEnded());
+    this.drawWord();
     this.showMemo();
     await this.reportEnd();
     this.leave();
