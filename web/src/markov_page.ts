@@ -8,6 +8,7 @@ import { sizeCanvas } from './painter';
 import { message } from './dialogs';
 import { bundledMarkovTasks } from './bundled';
 import { openMarkovEditor } from './editor';
+import { forgetProgram } from './storage';
 import { downloadReport } from './report';
 import { EmulatorPage, type Mode, type Menu, type PageOptions } from './emulator_page';
 
@@ -101,6 +102,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const p = this.painter(rules);
     this.session.drawRules(p, rules.width, rules.height, this.screenW, this.screenH, memo, false);
     if (this.session.running()) this.session.drawRules(p, rules.width, rules.height, this.screenW, this.screenH, memo, true);
+    rules.dataset.top = String(this.session.topRow());
     this.showTitle();
   }
 
@@ -171,6 +173,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private async newProgram(): Promise<void> {
     if (!(await this.askToSave())) return;
     this.session.newProgram();
+    forgetProgram(storageKey);
     this.redrawAll();
   }
 

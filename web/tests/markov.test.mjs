@@ -89,6 +89,36 @@ test('steps are undone back to the start, which restores the initial word', asyn
   assert.ok(await page.isEnabled('#markov [data-command="word"]'));
 });
 
+test('the rule found is brought into view, and the initial word is checked as the window checks it', async () => {
+  await openMarkov();
+  // Nineteen rules that never apply, then the one that does.
+  const program = await page.evaluate(() => {
+    const s = new window.tmCore.MarkovSession();
+    const cells = s.editorCells();
+    for (let r = 0; r < 19; ++r) cells[r] = ['z', ' --> ', 'z', ''];
+    cells[19] = ['a', ' |-> ', 'b', ''];
+    s.acceptEditor(cells);
+    return [...s.bytes()];
+  });
+  await openFile(page, 'far.mar', Buffer.from(program));
+  await captionHas('far.mar');
+  await page.keyboard.press('F4');
+  await page.fill('#m-input-text', 'a'.repeat(45));
+  await page.keyboard.press('Enter');
+  assert.equal(await answerMessage(page), 'Ошибка: длина словa не может превышать 44 символов.');
+  await page.fill('#m-input-text', 'c aü');
+  await page.keyboard.press('Enter');
+  assert.match(await answerMessage(page), /^Ошибка: .*ü.* в слове\.$/);
+  await page.fill('#m-input-text', 'c a c');
+  await page.keyboard.press('Enter');
+  assert.equal(await word(), 'cac');
+  assert.equal(await page.getAttribute('#m-rules', 'data-top'), '1');
+  await page.keyboard.press('F8');
+  assert.equal(await page.getAttribute('#m-title', 'data-rule'), '20');
+  const top = Number(await page.getAttribute('#m-rules', 'data-top'));
+  assert.ok(top > 1 && top <= 20 && 20 < top + 16, `rule 20 shown from row ${top}`);
+});
+
 test('the editor refuses a part too long with the core message and stays open; a typed part makes a rule', async () => {
   await openMarkov();
   await page.keyboard.press('F5');
