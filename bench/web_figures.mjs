@@ -6,7 +6,7 @@
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, siteDir } from '../web/tests/support.mjs';
+import { serveSite, launchBrowser, siteDir, interceptingPage } from '../web/tests/support.mjs';
 
 const assets = path.join(siteDir, 'assets');
 const gzip = (ext) => readdirSync(assets).filter((f) => f.endsWith(ext))
@@ -18,7 +18,7 @@ console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + gzipSync(readFileSync
 
 const site = await serveSite();
 const browser = await launchBrowser();
-const page = await browser.context.newPage();
+const page = await interceptingPage(browser);
 const ready = [];
 for (let i = 0; i < 5; ++i) {
   await page.goto(site.url);

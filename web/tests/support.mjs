@@ -51,10 +51,20 @@ export async function launchBrowser() {
   };
 }
 
+// A new page whose file choosers the test takes. Playwright starts taking them
+// when the first listener comes, a round trip later: a key that opens one
+// right after the first waitForEvent('filechooser') could beat it, and the
+// chooser would then be the browser's own and never reach the test.
+export async function interceptingPage(browser) {
+  const page = await browser.context.newPage();
+  page.on('filechooser', () => {});
+  return page;
+}
+
 // A fresh page (fresh storage) on an emulator (its start button's selector);
 // the page's script errors are collected in errors.
 export async function freshPage(browser, site, button, query, errors) {
-  const page = await browser.context.newPage();
+  const page = await interceptingPage(browser);
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(site.url + query);
   await page.evaluate(() => localStorage.clear());
