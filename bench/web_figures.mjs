@@ -3,12 +3,13 @@
 
 // The web edition's figures: the compressed sizes of the module and the page's
 // JavaScript, the time from navigation to an interactive page on localhost in
-// headless Chromium, and a 500-step run with its redraws.
+// headless Chromium, the Markov page's opening, and a 500-step run of each
+// emulator with its redraws.
 // Run after scripts/web.sh --build-only:  node bench/web_figures.mjs
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, siteDir } from '../web/tests/support.mjs';
+import { serveSite, launchBrowser, siteDir, interceptingPage } from '../web/tests/support.mjs';
 
 const assets = path.join(siteDir, 'assets');
 const gzip = (ext) => readdirSync(assets).filter((f) => f.endsWith(ext))
@@ -20,7 +21,7 @@ console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + gzipSync(readFileSync
 
 const site = await serveSite();
 const browser = await launchBrowser();
-const page = await browser.context.newPage();
+const page = await interceptingPage(browser);
 const ready = [];
 for (let i = 0; i < 5; ++i) {
   await page.goto(site.url);
@@ -47,24 +48,59 @@ const chooser = page.waitForEvent('filechooser');
 await page.keyboard.press('Control+o');
 await (await chooser).setFiles({ name: 'walk.trn', mimeType: 'application/octet-stream', buffer: Buffer.from(program) });
 await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('walk.trn'));
-const runs = [];
-for (let i = 0; i < 5; ++i) {
-  // From the key to the end message box (the step limit's), the last redraw painted.
-  runs.push(await page.evaluate(() => new Promise((resolve) => {
-    const start = performance.now();
-    const seen = new MutationObserver(() => {
-      if (!document.querySelector('dialog.message')) return;
-      seen.disconnect();
-      requestAnimationFrame(() => resolve(performance.now() - start));
-    });
-    seen.observe(document.body, { childList: true });
-    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'F9', bubbles: true }));
-  })));
+
+// From the key to the end message box (the step limit's), the last redraw painted.
+const timedRun = () => page.evaluate(() => new Promise((resolve) => {
+  const start = performance.now();
+  const seen = new MutationObserver(() => {
+    if (!document.querySelector('dialog.message')) return;
+    seen.disconnect();
+    requestAnimationFrame(() => resolve(performance.now() - start));
+  });
+  seen.observe(document.body, { childList: true });
+  document.dispatchEvent(new KeyboardEvent('keydown', { key: 'F9', bubbles: true }));
+}));
+const median = async (label, check) => {
+  const runs = [];
+  for (let i = 0; i < 5; ++i) {
+    runs.push(await timedRun());
+    await check();
+    await page.locator('dialog.message[open] button').click();
+  }
+  runs.sort((a, b) => a - b);
+  console.log(`${label}: median ${runs[2].toFixed(1)} ms (of ${runs.map((r) => r.toFixed(1)).join(', ')})`);
+};
+await median('500-step run with redraws', async () => {
   const steps = await page.textContent('#status');
   if (!steps.endsWith(' 501')) throw new Error('the run did not reach the step limit: ' + steps);
-  await page.locator('dialog.message[open] button').click();
-}
-runs.sort((a, b) => a - b);
-console.log(`500-step run with redraws: median ${runs[2].toFixed(1)} ms (of ${runs.map((r) => r.toFixed(1)).join(', ')})`);
+});
+
+// The Markov page: from the start button to its pictures drawn; then a rule
+// that applies for ever, run to the step limit.
+await page.keyboard.press('Escape');
+await page.click('#turing .menu-title >> nth=0');
+await page.click('#turing [data-command="exit"]');
+const opening = await page.evaluate(() => new Promise((resolve) => {
+  const start = performance.now();
+  document.getElementById('open-markov').click();
+  requestAnimationFrame(() => resolve(performance.now() - start));
+}));
+console.log(`Markov page from its start button to drawn: ${opening.toFixed(1)} ms`);
+const rules = await page.evaluate(() => {
+  const s = new window.tmCore.MarkovSession();
+  const cells = s.editorCells();
+  cells[0] = ['a', ' --> ', 'a', ''];
+  s.acceptEditor(cells);
+  s.setWord('ba');
+  return [...s.bytes()];
+});
+const markovChooser = page.waitForEvent('filechooser');
+await page.keyboard.press('Control+o');
+await (await markovChooser).setFiles({ name: 'loop.mar', mimeType: 'application/octet-stream', buffer: Buffer.from(rules) });
+await page.waitForFunction(() => document.querySelector('#m-caption').textContent.includes('loop.mar'));
+await median('500-step Markov run with redraws', async () => {
+  const text = await page.textContent('dialog.message');
+  if (!text.includes('Количество шагов')) throw new Error('the run did not reach the step limit: ' + text);
+});
 await browser.close();
 site.stop();

@@ -13,69 +13,12 @@
 #include "turing/drawing.h"
 #include "turing/model.h"
 #include "web/turing_session.h"
+#include "web/embind_helpers.h"
 #include "web/web_canvas.h"
 
 using emscripten::val;
 
 namespace emu::web {
-
-namespace {
-
-std::string BytesOf(const val& array) {
-  const size_t n = array["length"].as<size_t>();
-  std::string bytes(n, '\0');
-  val view(emscripten::typed_memory_view(n, reinterpret_cast<unsigned char*>(bytes.data())));
-  view.call<void>("set", array);
-  return bytes;
-}
-
-val ArrayOfBytes(const std::string& bytes) {
-  const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-  return val::global("Uint8Array").new_(view);
-}
-
-val ArrayOf(const std::vector<std::string>& texts) {
-  val array = val::array();
-  for (const std::string& text : texts) array.call<void>("push", text);
-  return array;
-}
-
-val GridOf(const std::vector<std::vector<std::string>>& cells) {
-  val rows = val::array();
-  for (const auto& row : cells) rows.call<void>("push", ArrayOf(row));
-  return rows;
-}
-
-std::vector<std::vector<std::string>> CellsOf(const val& rows) {
-  std::vector<std::vector<std::string>> cells;
-  const int n = rows["length"].as<int>();
-  for (int i = 0; i < n; ++i) cells.push_back(emscripten::vecFromJSArray<std::string>(rows[i]));
-  return cells;
-}
-
-val OrNull(const std::optional<std::string>& text) { return text ? val(*text) : val::null(); }
-
-val ReportOf(const TTestReport& report) {
-  val result = val::object();
-  result.set("task", report.TaskText);
-  val rows = val::array();
-  for (const TTestRow& row : report.Rows) {
-    val r = val::object();
-    r.set("initial", row.Initial);
-    r.set("expected", row.Expected);
-    r.set("obtained", row.Obtained);
-    r.set("passed", row.Passed);
-    rows.call<void>("push", r);
-  }
-  result.set("rows", rows);
-  result.set("passed", report.Passed);
-  return result;
-}
-
-// A seed from the page: a JS number up to 2^53 is exact.
-uint64_t SeedOf(double seed) { return static_cast<uint64_t>(seed); }
-
-}  // namespace
 
 // The session with the page's types at its edge.
 class PageSession : public TuringSession {
@@ -88,16 +31,7 @@ class PageSession : public TuringSession {
   void SetNotesJs(const val& lines) { SetNotes(emscripten::vecFromJSArray<std::string>(lines)); }
   val NotesJs() const { return ArrayOf(Notes()); }
   val EditorJs() const { return GridOf(EditorCells()); }
-  val AcceptJs(const val& rows) {
-    const auto refusal = AcceptEditor(CellsOf(rows));
-    if (!refusal) return val::null();
-    val result = val::object();
-    result.set("row", refusal->Row);
-    result.set("column", refusal->Column);
-    result.set("message", refusal->Message);
-    result.set("cells", GridOf(refusal->Cells));
-    return result;
-  }
+  val AcceptJs(const val& rows) { return RefusalJs(AcceptEditor(CellsOf(rows))); }
   val MoveStatesJs(const val& rows, int symbolCount, int row, bool insert) const {
     return GridOf(MoveStates(CellsOf(rows), symbolCount, row, insert));
   }
@@ -139,31 +73,15 @@ namespace {
 // The checker's run on a program file's bytes: {word, steps, end}, or {error}.
 val CheckRunJs(const val& bytes, const val& word) {
   std::string message;
-  const std::optional<std::string> typed = word.isNull() || word.isUndefined()
-                                               ? std::nullopt
-                                               : std::optional(word.as<std::string>());
-  const auto report = TuringSession::CheckRun(BytesOf(bytes), typed, message);
-  val result = val::object();
-  if (!report) {
-    result.set("error", message);
-    return result;
-  }
-  result.set("word", report->Word);
-  result.set("steps", report->Steps);
-  result.set("end", report->End);
-  return result;
+  const auto report = TuringSession::CheckRun(BytesOf(bytes), OptionalText(word), message);
+  return RunResultJs(report, message);
 }
 
 // The checker's test: the report, or {error}.
 val CheckTestJs(const val& program, const val& task, const std::string& taskName, double seed) {
   std::string message;
   const auto report = TuringSession::CheckTest(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
-  if (!report) {
-    val result = val::object();
-    result.set("error", message);
-    return result;
-  }
-  return ReportOf(*report);
+  return TestResultJs(report, message);
 }
 
 // A task file's first line, for the list of tasks ("" when it is refused).

@@ -19,27 +19,10 @@ namespace emu::web {
 
 namespace {
 
-// A typed input checked as the window checks it: a refusal names the
-// character as typed.
-template <class Check>
-std::optional<std::string> CheckTyped(const std::string& utf8, Check check, std::string& accepted) {
-  const TTypedText typed = ReadTypedText(utf8);
-  std::string text = typed.Bytes;
-  if (const std::optional<std::string> error = check(text)) return TypedTextToUtf8(*error, typed);
-  accepted = text;
-  return std::nullopt;
-}
-
 const char* EndName(const TRunStatus& status) {
   if (status.Overflow) return "off-tape";
   if (status.StepLimitHit) return "step-limit";
   return "halted";
-}
-
-std::string ObtainedOf(const TTestCase& test, bool abnormal) {
-  if (abnormal) return kLoopingPattern;
-  if (test.ObtainedWord.empty()) return kEmptyWordPattern;
-  return Cp1251ToUtf8(test.ObtainedWord);
 }
 
 // The program's refusal of a task: "no-program", "alphabet:<the task's
@@ -47,10 +30,7 @@ std::string ObtainedOf(const TTestCase& test, bool abnormal) {
 std::optional<std::string> ReadTask(const TTuringMachine& machine, const std::string& taskBytes,
                                     const std::string& taskName, uint64_t seed, TTaskSuite& suite) {
   if (IsProgramEmpty(machine.Program)) return "no-program";
-  std::mt19937 random = SeededRandom(seed);
-  TTaskFileError error;
-  if (!ParseTaskFile(suite, taskBytes, true, suite.TaskAlphabet, random, &error))
-    return "task:" + Cp1251ToUtf8(DescribeTaskFileError(Utf8ToCp1251(taskName), error));
+  if (auto refusal = ReadTaskBytes(taskBytes, taskName, true, seed, suite)) return refusal;
   if (machine.Program.Alphabet.substr(1) != suite.TaskAlphabet) return "alphabet:" + Cp1251ToUtf8(suite.TaskAlphabet);
   return std::nullopt;
 }
@@ -58,18 +38,7 @@ std::optional<std::string> ReadTask(const TTuringMachine& machine, const std::st
 // Every test run silently on a copy of the machine, so the page's tape and word stay.
 TTestReport RunTests(TTuringMachine machine, TTaskSuite& suite) {
   TRunStatus status;
-  TTestReport report;
-  report.TaskText = Cp1251ToUtf8(suite.TaskText);
-  for (int i = 1; i <= suite.TestCount; ++i) {
-    const TTestRunResult result = RunTestWord(machine, status, suite.Tests[i].InitialWord);
-    EvaluateTest(suite, result.Obtained, i, result.Abnormal);
-    const TTestCase& test = suite.Tests[i];
-    TTestRow row{Cp1251ToUtf8(test.InitialWord), Cp1251ToUtf8(test.Expected), ObtainedOf(test, result.Abnormal),
-                 TestPassed(suite, i)};
-    if (row.Passed) ++report.Passed;
-    report.Rows.push_back(std::move(row));
-  }
-  return report;
+  return RunTaskTests(suite, [&](const std::string& word) { return RunTestWord(machine, status, word); });
 }
 
 std::optional<TLoadedTuringProgram> Parse(const std::string& bytes) { return ParseTuringFile(bytes); }
@@ -122,17 +91,11 @@ std::optional<std::string> TuringSession::SetWord(const std::string& word) {
 }
 
 void TuringSession::SetNotes(const std::vector<std::string>& lines) {
-  std::vector<std::string> memo;
-  for (const std::string& line : lines) memo.push_back(Utf8ToCp1251(line));
-  CommitComments(memo, comments_);
+  StoreNotes(lines, comments_);
   machine_.Modified = true;
 }
 
-std::vector<std::string> TuringSession::Notes() const {
-  std::vector<std::string> lines;
-  for (const std::string& line : RestoreComments(comments_)) lines.push_back(Cp1251ToUtf8(line));
-  return lines;
-}
+std::vector<std::string> TuringSession::Notes() const { return NotesOf(comments_); }
 
 std::string TuringSession::Symbols() const { return Cp1251ToUtf8(machine_.Program.Alphabet.substr(1)); }
 
@@ -140,23 +103,13 @@ std::string TuringSession::InitialWord() const { return Cp1251ToUtf8(machine_.Ta
 
 namespace {
 
-std::vector<std::vector<std::string>> CellsOf(const TEditorGrid& grid) {
-  std::vector<std::vector<std::string>> cells;
-  for (int row = 1; row <= StateCount; ++row) {
-    std::vector<std::string> texts;
-    for (int column = 1; column <= grid.CommentColumn(); ++column) texts.push_back(Cp1251ToUtf8(grid.At(row, column)));
-    cells.push_back(std::move(texts));
-  }
-  return cells;
-}
 
-TEditorGrid GridOf(const std::vector<std::vector<std::string>>& cells, int symbolCount) {
+TCells CellsOf(const TEditorGrid& grid) { return CellsOfGrid(grid, StateCount, grid.CommentColumn()); }
+
+TEditorGrid GridOf(const TCells& cells, int symbolCount) {
   TEditorGrid grid;
   grid.SymbolCount = symbolCount;
-  for (int row = 1; row <= StateCount && row <= static_cast<int>(cells.size()); ++row)
-    for (int column = 1; column <= grid.CommentColumn() && column <= static_cast<int>(cells[row - 1].size());
-         ++column)
-      grid.At(row, column) = Utf8ToCp1251(cells[row - 1][column - 1]);
+  FillGrid(grid, cells, StateCount, grid.CommentColumn());
   return grid;
 }
 
@@ -170,28 +123,13 @@ std::vector<std::vector<std::string>> TuringSession::EditorCells() const {
 // encoding lacks as it was typed; the comments are free text.
 std::optional<TEditorRefusal> TuringSession::AcceptEditor(const std::vector<std::vector<std::string>>& cells) {
   TEditorGrid grid = GridOf(cells, machine_.Program.SymbolCount);
-  std::vector<std::vector<TTypedText>> typed(StateCount + 1, std::vector<TTypedText>(grid.CommentColumn()));
-  for (int row = 1; row <= StateCount && row <= static_cast<int>(cells.size()); ++row)
-    for (int column = 1; column <= grid.SymbolCount && column <= static_cast<int>(cells[row - 1].size()); ++column) {
-      typed[row][column] = ReadTypedText(cells[row - 1][column - 1]);
-      grid.At(row, column) = typed[row][column].Bytes;
-    }
+  const auto typed = ReadTypedCells(grid, cells, StateCount, grid.CommentColumn(), grid.SymbolCount);
   const TAcceptResult result = AcceptGrid(grid, machine_.Program);
   if (result.Ok) {
     machine_.Modified = true;
     return std::nullopt;
   }
-  TEditorRefusal refusal;
-  refusal.Row = result.Row;
-  refusal.Column = result.Column;
-  const bool asTyped = result.Column >= 1 && result.Column <= grid.SymbolCount;
-  refusal.Message = asTyped ? TypedTextToUtf8(result.Message, typed[result.Row][result.Column])
-                            : Cp1251ToUtf8(result.Message);
-  refusal.Cells = CellsOf(result.Snapshot);
-  for (int row = 1; row <= StateCount; ++row)
-    for (int column = 1; column <= grid.SymbolCount; ++column)
-      refusal.Cells[row - 1][column - 1] = TypedTextToUtf8(result.Snapshot.At(row, column), typed[row][column]);
-  return refusal;
+  return RefusalOf(result, typed, StateCount, grid.CommentColumn(), grid.SymbolCount);
 }
 
 std::vector<std::vector<std::string>> TuringSession::MoveStates(const std::vector<std::vector<std::string>>& cells,
@@ -305,8 +243,7 @@ void TuringSession::DrawProgram(Canvas& canvas, int screenW, int screenH, int ro
 
 void TuringSession::DrawResults(Canvas& canvas, int fontSize, int upTo) const {
   PrepareResultsPicture(canvas, fontSize);
-  const int H = canvas.Height() - 1, N = task_.TestCount + 1, W = canvas.Width();
-  for (int i = 0; i <= upTo && i <= task_.TestCount; ++i) DrawTestTable(canvas, task_, i, H, N, W);
+  DrawTaskTable(canvas, task_, upTo);
 }
 
 std::optional<std::string> TuringSession::Test(const std::string& taskBytes, const std::string& taskName,
@@ -320,41 +257,24 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
 
 std::optional<TRunReport> TuringSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
                                                   std::string& message) {
-  TuringSession session;
-  if (!session.Open(bytes, "program.trn")) {
-    message = "damaged";
-    return std::nullopt;
-  }
-  if (word) {
-    if (auto error = session.SetWord(*word)) {
-      message = *error;
-      return std::nullopt;
-    }
-  }
-  TTuringResult result;
-  if (!RunToEnd(session.machine_, session.status_, result)) {
-    message = "tape";
-    return std::nullopt;
-  }
-  const char* end = result.End == TTuringEnd::OffTape     ? "off-tape"
-                    : result.End == TTuringEnd::StepLimit ? "step-limit"
-                                                          : "halted";
-  return TRunReport{Cp1251ToUtf8(result.Word), result.Total, end};
+  return CheckRunWith<TuringSession>(bytes, word, message,
+                                     [](TuringSession& session, std::string& refusal) -> std::optional<TRunReport> {
+                                       TTuringResult result;
+                                       if (!RunToEnd(session.machine_, session.status_, result)) {
+                                         refusal = "tape";
+                                         return std::nullopt;
+                                       }
+                                       const char* end = result.End == TTuringEnd::OffTape     ? "off-tape"
+                                                         : result.End == TTuringEnd::StepLimit ? "step-limit"
+                                                                                               : "halted";
+                                       return TRunReport{Cp1251ToUtf8(result.Word), result.Total, end};
+                                     });
 }
 
 std::optional<TTestReport> TuringSession::CheckTest(const std::string& programBytes, const std::string& taskBytes,
                                                     const std::string& taskName, uint64_t seed,
                                                     std::string& message) {
-  TuringSession session;
-  if (!session.Open(programBytes, "program.trn")) {
-    message = "damaged";
-    return std::nullopt;
-  }
-  if (auto refusal = session.Test(taskBytes, taskName, seed)) {
-    message = *refusal;
-    return std::nullopt;
-  }
-  return session.lastTest_;
+  return CheckTestWith<TuringSession>(programBytes, taskBytes, taskName, seed, message);
 }
 
 }  // namespace emu::web

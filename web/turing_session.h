@@ -17,38 +17,9 @@
 #include "turing/editor_grid.h"
 #include "turing/execution.h"
 #include "turing/model.h"
+#include "web/session_common.h"
 
 namespace emu::web {
-
-// One test of a run task, as the results table shows it and the checker prints it.
-struct TTestRow {
-  std::string Initial;   // as written in the task
-  std::string Expected;  // as written
-  std::string Obtained;  // "<>" empty, "<l>" an abnormal end, else the word
-  bool Passed = false;
-};
-
-// The refusal of a check, in UTF-8, the characters typed kept as typed.
-struct TEditorRefusal {
-  int Row = 0;
-  int Column = 0;
-  std::string Message;
-  std::vector<std::vector<std::string>> Cells;  // what the editor shows afterwards
-};
-
-// A run as the checker's run command reports it.
-struct TRunReport {
-  std::string Word;
-  int Steps = 0;
-  std::string End;  // "halted", "off-tape", "step-limit"
-};
-
-// A task's tests run on a program, as the checker's test command reports them.
-struct TTestReport {
-  std::string TaskText;
-  std::vector<TTestRow> Rows;
-  int Passed = 0;
-};
 
 class TuringSession {
  public:

@@ -16,7 +16,8 @@ declare module '@core/core.mjs' {
   export interface TestRow { initial: string; expected: string; obtained: string; passed: boolean }
   export interface TestReport { task: string; rows: TestRow[]; passed: number }
   export interface Refusal { row: number; column: number; message: string; cells: string[][] }
-  export interface TuringSession {
+  // What both sessions have: the program file, the run's start and end, task testing.
+  export interface FileSession {
     open(bytes: Uint8Array, name: string): boolean;
     bytes(): Uint8Array;
     setFileName(name: string): void;
@@ -24,6 +25,14 @@ declare module '@core/core.mjs' {
     modified(): boolean;
     markSaved(): void;
     isEmpty(): boolean;
+    running(): boolean;
+    leave(): void;
+    test(task: Uint8Array, taskName: string, seed: number): string | null;
+    lastTest(): TestReport;
+    testCount(): number;
+    delete(): void;
+  }
+  export interface TuringSession extends FileSession {
     newProgram(symbols: string): string | null;
     setAlphabet(symbols: string): string | null;
     setWord(word: string): string | null;
@@ -36,14 +45,12 @@ declare module '@core/core.mjs' {
     acceptEditor(cells: string[][]): Refusal | null;
     moveStates(cells: string[][], symbolCount: number, row: number, insert: boolean): string[][];
     removeEmptyRows(): void;
-    running(): boolean;
     begin(): string | null;
     step(visibleRows: number): void;
     ended(): boolean;
     endKind(): 'halted' | 'off-tape' | 'step-limit';
     stepCount(): number;
     stepBack(visibleRows: number): boolean;
-    leave(): void;
     restoreWord(): void;
     statusLine(): string;
     tapeClick(cell: number): boolean;
@@ -55,13 +62,52 @@ declare module '@core/core.mjs' {
     drawProgram(p: Painter, width: number, height: number, screenW: number, screenH: number, rows: number,
       highlight: boolean): void;
     drawResults(p: Painter, width: number, height: number, fontSize: number, upTo: number): void;
-    test(task: Uint8Array, taskName: string, seed: number): string | null;
-    lastTest(): TestReport;
-    testCount(): number;
+  }
+  export interface Bounds { left: number; top: number; width: number; height: number }
+  export interface MarkovSession extends FileSession {
+    report(): Uint8Array;
+    newProgram(): void;
+    setWord(word: string): string | null;
+    setNotes(lines: string[]): void;
+    notes(): string[];
+    initialWord(): string;
+    currentWord(): string;
+    log(): string;
+    editorCells(): string[][];
+    acceptEditor(cells: string[][]): Refusal | null;
+    editorKey(cells: string[][], key: number, row: number, column: number): string[][];
+    editorKeyUp(cells: string[][], row: number, column: number): string[][];
+    begin(stepMode: boolean): string | null;
+    findFirst(visibleRows: number): boolean;
+    step(visibleRows: number): boolean;
+    runStep(visibleRows: number): boolean;
+    runEnded(): boolean;
+    endKind(): '' | 'terminal' | 'no-rule' | 'step-limit' | 'too-long';
+    stepCount(): number;
+    currentRule(): number;
+    stepBack(visibleRows: number): boolean;
+    restoreWord(): void;
+    title(screenW: number, screenH: number): { text: string; fontSize: number; bold: boolean };
+    rulesClick(y: number, height: number, rows: number): boolean;
+    topRow(): number;
+    rulesLayout(screenW: number, screenH: number, memoHasLines: boolean): Bounds & { rows: number };
+    wordLayout(screenW: number, screenH: number): Bounds & { captionLeft: number };
+    drawRules(p: Painter, width: number, height: number, screenW: number, screenH: number, memoHasLines: boolean,
+      highlight: boolean): void;
+    drawWord(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
+    drawResults(p: Painter, width: number, height: number, screenW: number, screenH: number, upTo: number): void;
   }
   export type RunResult = { word: string; steps: number; end: string } | { error: string };
   export interface Core {
     TuringSession: new () => TuringSession;
+    MarkovSession: new () => MarkovSession;
+    checkMarkovRun(bytes: Uint8Array, word: string | null): RunResult;
+    checkMarkovTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
+    markovTaskText(bytes: Uint8Array): string;
+    markovEditorHelp(): string[];
+    markovMetrics(screenW: number, screenH: number): {
+      fontSize: number; titleFontSize: number; windowWidth: number; memoHeight: number; sequenceHeight: number;
+    };
     checkRun(bytes: Uint8Array, word: string | null): RunResult;
     checkTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
     taskText(bytes: Uint8Array): string;

@@ -1,42 +1,66 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program editor, modal over the page: the state table as a grid of
-// texts in the cell notation, Ctrl+O and Ctrl+Y to insert and delete a state
-// (the core renumbers), "Ввод" checked by the core with its messages.
-import type { TuringSession } from '@core/core.mjs';
+// The program editors, modal over the page: a grid of texts of 50 rows, keys
+// that move rows (the core does the moving), "Ввод" checked by the core with
+// its messages and "Oтказ". The Turing editor's grid is the state table in
+// the cell notation; the Markov editor's the rules: left part, type, right
+// part and comment.
+import type { MarkovSession, Refusal, TuringSession } from '@core/core.mjs';
 import { T } from './texts';
 import { custom, message } from './dialogs';
 
-export function openEditor(session: TuringSession, helpLines: string[]): Promise<boolean> {
-  const symbols = '^' + session.symbols();
-  const count = symbols.length;
-  return custom<boolean>('editor', false, (dialog, close) => {
-    dialog.innerHTML = `<h2></h2><div class="grid-box"><table class="grid"><thead><tr><th></th></tr></thead><tbody></tbody></table></div>
+const Rows = 50;
+const CtrlO = 15, CtrlY = 25;  // the characters of Ctrl+O and Ctrl+Y
+
+interface GridSpec {
+  className: string;
+  headers: string[] | null;                 // the columns' headings, or none
+  rowLabel: (row: number) => string;
+  columnClass: (column: number) => string;  // '' or a class of the column's cells
+  ariaLabel: (row: number, column: number) => string;
+  cells: string[][];
+  helpLines: string[];
+  accept: (cells: string[][]) => Refusal | null;
+  // A key in a cell: the grid's new texts, or null when the key is not the editor's.
+  key: (e: KeyboardEvent, cells: string[][], row: number, column: number) => string[][] | null;
+  // The text of a cell typed into: the grid's new texts, or null.
+  typed: (cells: string[][], row: number, column: number, input: HTMLInputElement) => string[][] | null;
+}
+
+function openGridEditor(spec: GridSpec): Promise<boolean> {
+  return custom<boolean>('editor ' + spec.className, false, (dialog, close) => {
+    dialog.innerHTML = `<h2></h2><div class="grid-box"><table class="grid"><thead></thead><tbody></tbody></table></div>
       <ul class="editor-help"></ul><div class="buttons"><button class="ok"></button><button class="no"></button></div>`;
     dialog.querySelector('h2')!.textContent = T.editor.title;
-    const head = dialog.querySelector('thead tr')!;
-    for (let i = 0; i < count; ++i) head.insertAdjacentHTML('beforeend', '<th></th>');
-    head.insertAdjacentHTML('beforeend', '<th class="comment"></th>');
-    const headers = head.querySelectorAll('th');
-    [...symbols].forEach((symbol, i) => (headers[i + 1].textContent = symbol));
-    headers[count + 1].textContent = T.editor.notes;
+    const columns = spec.cells[0].length;
+    if (spec.headers) {
+      const head = document.createElement('tr');
+      head.append(document.createElement('th'));
+      spec.headers.forEach((text, i) => {
+        const th = document.createElement('th');
+        th.textContent = text;
+        th.className = spec.columnClass(i + 1);
+        head.append(th);
+      });
+      dialog.querySelector('thead')!.append(head);
+    }
     const body = dialog.querySelector('tbody')!;
     const inputs: HTMLInputElement[][] = [];
-    for (let row = 1; row <= 50; ++row) {
+    for (let row = 1; row <= Rows; ++row) {
       const tr = document.createElement('tr');
       const th = document.createElement('th');
-      th.textContent = 'q' + row;
+      th.textContent = spec.rowLabel(row);
       tr.append(th);
       const line: HTMLInputElement[] = [];
-      for (let column = 1; column <= count + 1; ++column) {
+      for (let column = 1; column <= columns; ++column) {
         const td = document.createElement('td');
         const input = document.createElement('input');
         input.spellcheck = false;
         input.dataset.row = String(row);
         input.dataset.column = String(column);
-        input.setAttribute('aria-label', `q${row} ${column <= count ? symbols[column - 1] : T.editor.notes.trim()}`);
-        if (column > count) td.className = 'comment';
+        input.setAttribute('aria-label', spec.ariaLabel(row, column));
+        td.className = spec.columnClass(column);
         td.append(input);
         tr.append(td);
         line.push(input);
@@ -46,30 +70,33 @@ export function openEditor(session: TuringSession, helpLines: string[]): Promise
     }
     const fill = (cells: string[][]) => cells.forEach((row, r) => row.forEach((text, c) => (inputs[r][c].value = text)));
     const read = () => inputs.map((line) => line.map((input) => input.value));
-    fill(session.editorCells());
+    fill(spec.cells);
     const help = dialog.querySelector('.editor-help')!;
-    for (const line of helpLines) help.insertAdjacentHTML('beforeend', '<li></li>'), (help.lastElementChild!.textContent = line);
+    for (const line of spec.helpLines) {
+      const item = document.createElement('li');
+      item.textContent = line;
+      help.append(item);
+    }
 
     body.addEventListener('keydown', (e) => {
       const target = e.target as HTMLInputElement;
       const row = Number(target.dataset.row), column = Number(target.dataset.column);
-      const key = e.key.toLowerCase();
-      if (e.ctrlKey && (key === 'o' || key === 'y' || key === 'щ' || key === 'н')) {
+      const cells = spec.key(e, read(), row, column);
+      if (cells) {
         e.preventDefault();
-        fill(session.moveStates(read(), count, row, key === 'o' || key === 'щ'));
+        fill(cells);
         return;
       }
-      const moves: Record<string, [number, number]> = { ArrowUp: [-1, 0], ArrowDown: [1, 0], Enter: [1, 0] };
+      const moves: Record<string, number> = { ArrowUp: -1, ArrowDown: 1, Enter: 1 };
       if (moves[e.key]) {
         e.preventDefault();
-        const [dr, dc] = moves[e.key];
-        inputs[Math.min(49, Math.max(0, row - 1 + dr))][column - 1 + dc].focus();
+        inputs[Math.min(Rows - 1, Math.max(0, row - 1 + moves[e.key]))][column - 1].focus();
       }
     });
-    // A space typed at the end of a cell is dropped at once.
     body.addEventListener('input', (e) => {
       const target = e.target as HTMLInputElement;
-      if (Number(target.dataset.column) <= count && target.value.endsWith(' ')) target.value = target.value.trimEnd();
+      const cells = spec.typed(read(), Number(target.dataset.row), Number(target.dataset.column), target);
+      if (cells) fill(cells);
     });
     const ok = dialog.querySelector<HTMLButtonElement>('.ok')!;
     const no = dialog.querySelector<HTMLButtonElement>('.no')!;
@@ -77,7 +104,7 @@ export function openEditor(session: TuringSession, helpLines: string[]): Promise
     no.textContent = T.editor.cancel;
     no.addEventListener('click', () => close(false));
     ok.addEventListener('click', async () => {
-      const refusal = session.acceptEditor(read());
+      const refusal = spec.accept(read());
       if (refusal === null) {
         close(true);
         return;
@@ -87,5 +114,64 @@ export function openEditor(session: TuringSession, helpLines: string[]): Promise
       inputs[refusal.row - 1][refusal.column - 1].focus();
     });
     setTimeout(() => inputs[0][0].focus());
+  });
+}
+
+// Ctrl+O and Ctrl+Y (the Russian layout's letters too): insert, delete.
+function rowKey(e: KeyboardEvent): number {
+  if (!e.ctrlKey) return 0;
+  const key = e.key.toLowerCase();
+  return key === 'o' || key === 'щ' ? CtrlO : key === 'y' || key === 'н' ? CtrlY : 0;
+}
+
+// The state table in the cell notation, Ctrl+O and Ctrl+Y to insert and
+// delete a state (the core renumbers).
+export function openEditor(session: TuringSession, helpLines: string[]): Promise<boolean> {
+  const symbols = '^' + session.symbols();
+  const count = symbols.length;
+  return openGridEditor({
+    className: 'turing-editor',
+    headers: [...symbols, T.editor.notes],
+    rowLabel: (row) => 'q' + row,
+    columnClass: (column) => (column > count ? 'comment' : ''),
+    ariaLabel: (row, column) => `q${row} ${column <= count ? symbols[column - 1] : T.editor.notes.trim()}`,
+    cells: session.editorCells(),
+    helpLines,
+    accept: (cells) => session.acceptEditor(cells),
+    key: (e, cells, row) => {
+      const key = rowKey(e);
+      return key ? session.moveStates(cells, count, row, key === CtrlO) : null;
+    },
+    // A space typed at the end of a cell is dropped at once.
+    typed: (_cells, _row, column, input) => {
+      if (column <= count && input.value.endsWith(' ')) input.value = input.value.trimEnd();
+      return null;
+    },
+  });
+}
+
+// The rules: the type column shows " --> ", " |-> " or nothing, and any key
+// typed there steps it on (a row with text never becomes free); text typed in
+// a row without a type makes it an ordinary rule. Ctrl+O and Ctrl+Y insert and
+// delete a row.
+export function openMarkovEditor(session: MarkovSession, helpLines: string[]): Promise<boolean> {
+  const typeColumn = 2;
+  return openGridEditor({
+    className: 'markov-editor',
+    headers: null,
+    rowLabel: (row) => String(row).padStart(2, '\u2007'),
+    columnClass: (column) => ['', 'part', 'type', 'part', 'comment'][column],
+    ariaLabel: (row, column) => `${row}.${column}`,
+    cells: session.editorCells(),
+    helpLines,
+    accept: (cells) => session.acceptEditor(cells),
+    key: (e, cells, row, column) => {
+      const key = rowKey(e);
+      if (key) return session.editorKey(cells, key, row, column);
+      if (column === typeColumn && !e.ctrlKey && !e.altKey && (e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete'))
+        return session.editorKey(cells, e.key.length === 1 ? e.key.charCodeAt(0) : 8, row, column);
+      return null;
+    },
+    typed: (cells, row, column) => session.editorKeyUp(cells, row, column),
   });
 }

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's entry: loads the core, shows the start page with the two
-// emulators and the bundled examples, and reopens the program used last.
+// emulators, the teacher's page and the bundled examples, reopens each
+// emulator's program used last, and keeps the site for use offline.
 import createCore from '@core/core.mjs';
 import { T } from './texts';
 import { TuringPage } from './turing_page';
-import { bundledPrograms, fetchBytes } from './bundled';
+import { MarkovPage } from './markov_page';
+import { bundledPrograms, bundledMarkovPrograms, fetchBytes, type Bundled } from './bundled';
 import { keptProgram } from './storage';
 import { ToolsPage } from './tools_page';
-import { showHelp } from './help';
-import { dialogOpen } from './dialogs';
 import { registerOffline } from './offline';
 
 async function start(): Promise<void> {
@@ -23,25 +23,44 @@ async function start(): Promise<void> {
     startPage.hidden = false;
     document.getElementById('open-turing')!.focus();
   };
-  const turing = new TuringPage(core, { seed, onExit: showStart });
-  let reopened = false;
-  const openTuring = async () => {
-    startPage.hidden = true;
-    turing.show();
-    // The first opening reopens the program used last.
-    if (!reopened) {
-      reopened = true;
-      const kept = keptProgram();
-      if (kept) await turing.openBytes(kept.name, kept.bytes, false);
+  const options = { seed, onExit: showStart };
+  // Each emulator, its start button and examples; the first opening reopens the program used last.
+  const emulators: [TuringPage | MarkovPage, string, string, Bundled[]][] = [
+    [new TuringPage(core, options), 'open-turing', 'turing.res', bundledPrograms],
+    [new MarkovPage(core, options), 'open-markov', 'markov.res', bundledMarkovPrograms],
+  ];
+  const list = document.getElementById('examples')!;
+  for (const [page, buttonId, storageKey, examples] of emulators) {
+    let reopened = false;
+    const open = async () => {
+      startPage.hidden = true;
+      page.show();
+      if (!reopened) {
+        reopened = true;
+        const kept = keptProgram(storageKey);
+        if (kept) await page.openBytes(kept.name, kept.bytes, false);
+      }
+    };
+    document.getElementById(buttonId)!.addEventListener('click', () => void open());
+    for (const example of examples) {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.textContent = example.name;
+      button.dataset.example = example.name;
+      button.addEventListener('click', async () => {
+        await open();
+        await page.openBytes(example.name, await fetchBytes(example.url));
+      });
+      item.append(button);
+      list.append(item);
     }
-  };
+  }
 
   document.title = T.startTitle;
   document.getElementById('start-title')!.textContent = T.startTitle;
-  const turingButton = document.getElementById('open-turing')!;
-  turingButton.textContent = T.startTuring;
-  turingButton.addEventListener('click', () => void openTuring());
+  document.getElementById('open-turing')!.textContent = T.startTuring;
   document.getElementById('open-markov')!.textContent = T.startMarkov;
+  // The teacher's page: a task and its model solution through task, lint and mutants.
   const tools = new ToolsPage(core, showStart);
   const toolsButton = document.getElementById('open-tools')!;
   toolsButton.textContent = tools.title;
@@ -49,27 +68,6 @@ async function start(): Promise<void> {
     startPage.hidden = true;
     tools.show();
   });
-  // F1 in one place: the help of the emulator page shown, in its present mode.
-  const emulatorPages = [turing];
-  document.addEventListener('keydown', (e) => {
-    if (e.key !== 'F1') return;
-    e.preventDefault();
-    const page = emulatorPages.find((p) => p.isShown());
-    if (page && !dialogOpen()) void showHelp(core, page.helpMode());
-  });
-  const list = document.getElementById('examples')!;
-  for (const example of bundledPrograms) {
-    const item = document.createElement('li');
-    const button = document.createElement('button');
-    button.textContent = example.name;
-    button.dataset.example = example.name;
-    button.addEventListener('click', async () => {
-      await openTuring();
-      await turing.openBytes(example.name, await fetchBytes(example.url));
-    });
-    item.append(button);
-    list.append(item);
-  }
   showStart();
   // For the browser tests and the differential test: the core itself.
   (window as unknown as { tmCore: unknown }).tmCore = core;

@@ -1,25 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Записать в текстовый файл" of both emulators: the core's text report of the
-// program (the file name in its header) as a download. The name is asked as
-// the desktop's save dialog asks it: a name without an extension gets ".txt",
-// another extension is refused.
+// "Записать в текстовый файл" of both emulators: the program's text report as a
+// download (Windows-1251, CR LF, the program's file name in its header where the
+// checker writes the path). The name is asked as the desktop's save dialog asks
+// it: a name without an extension gets ".txt", and the name must end with its
+// first ".txt".
 import type { Core, Emulator } from '@core/core.mjs';
 import { T } from './texts';
 import { askName, message } from './dialogs';
 import { download } from './storage';
 
-export async function saveReport(core: Core, emulator: Emulator, program: Uint8Array, fileName: string): Promise<void> {
-  const base = fileName.replace(/\.[^.]*$/, '');
-  let name = await askName(T.saveAsTitle, base ? base + '.txt' : '.txt', T.accept, T.cancel);
-  if (name === null) return;
+// The report's name offered for a program's file name: the same name with ".txt".
+export function reportName(programName: string): string {
+  const dot = programName.lastIndexOf('.');
+  return (dot > 0 ? programName.slice(0, dot) : programName) + '.txt';
+}
+
+// Asks for the report's name and downloads what build gives; false when
+// cancelled, refused or when there is nothing to write.
+export async function downloadReport(programName: string, build: () => Uint8Array | null): Promise<boolean> {
+  let name = await askName(T.saveAsTitle, reportName(programName || 'Noname'), T.accept, T.cancel);
+  if (name === null) return false;
   if (!name.includes('.')) name += '.txt';
-  // The name must end with its first ".txt".
-  if (name.indexOf('.txt') < 0 || name.indexOf('.txt') !== name.length - 4) {
+  const first = name.indexOf('.txt');
+  if (first < 0 || first !== name.length - 4) {
     await message(T.badName, 'error');
-    return;
+    return false;
   }
-  const report = core.report(emulator, program, fileName);
-  if (report) download(name, report);
+  const report = build();
+  if (!report) return false;
+  download(name, report);
+  return true;
+}
+
+// The report of a program file's bytes, as the checker's report command builds it.
+export async function saveReport(core: Core, emulator: Emulator, program: Uint8Array, fileName: string): Promise<void> {
+  await downloadReport(fileName, () => core.report(emulator, program, fileName));
 }

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program used last, kept in the browser's storage as turing.res keeps
-// its path on the desktop: here the file's bytes and name, reopened at start.
-const key = 'turing.res';
-
-export function keepProgram(name: string, bytes: Uint8Array): void {
+// The program used last, kept in the browser's storage as turing.res and
+// markov.res keep its path on the desktop: here the file's bytes and name under
+// the state file's name, reopened at start.
+export function keepProgram(key: string, name: string, bytes: Uint8Array): void {
   try {
     localStorage.setItem(key, JSON.stringify({ name, bytes: btoa(String.fromCharCode(...bytes)) }));
   } catch {
@@ -13,7 +12,7 @@ export function keepProgram(name: string, bytes: Uint8Array): void {
   }
 }
 
-export function keptProgram(): { name: string; bytes: Uint8Array } | null {
+export function keptProgram(key: string): { name: string; bytes: Uint8Array } | null {
   try {
     const kept = JSON.parse(localStorage.getItem(key) ?? 'null');
     if (!kept || typeof kept.name !== 'string' || typeof kept.bytes !== 'string') return null;
@@ -23,7 +22,7 @@ export function keptProgram(): { name: string; bytes: Uint8Array } | null {
   }
 }
 
-export function forgetProgram(): void {
+export function forgetProgram(key: string): void {
   try {
     localStorage.removeItem(key);
   } catch {

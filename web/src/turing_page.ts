@@ -4,17 +4,17 @@
 // The Turing emulator's page: the window's pictures drawn by the core, its
 // menus and tool buttons, keys, inputs, program editor, files and task testing.
 // The page routes events and draws; what a command does is the core's.
-import type { Core, Painter, TuringSession } from '@core/core.mjs';
+import type { Core, TuringSession } from '@core/core.mjs';
 import { T } from './texts';
-import { painterFor, sizeCanvas } from './painter';
-import { message, askName, dialogOpen, custom, type Answer } from './dialogs';
-import { bundledTasks, fetchBytes } from './bundled';
-import { keepProgram, download, forgetProgram } from './storage';
+import { sizeCanvas } from './painter';
+import { message } from './dialogs';
+import { bundledTasks } from './bundled';
+import { forgetProgram } from './storage';
 import { openEditor } from './editor';
 import { saveReport } from './report';
-import { showHelp, helpButton } from './help';
+import { helpButton } from './help';
+import { EmulatorPage, type Mode, type Menu, type PageOptions } from './emulator_page';
 
-type Mode = 'idle' | 'input' | 'exec' | 'results';
 type Command =
   | 'new' | 'open' | 'save' | 'saveAs' | 'report' | 'exit' | 'word' | 'alphabet' | 'program' | 'notes' | 'removeEmptyRows'
   | 'run' | 'step' | 'stepBack' | 'stop' | 'restore' | 'chooseTask' | 'test' | 'back' | 'help';
@@ -28,7 +28,7 @@ const enabled: Record<Mode, Command[]> = {
   results: ['chooseTask', 'test', 'back', 'help'],
 };
 
-const menus: { title: string; items: [Command, string][] }[] = [
+const menus: Menu<Command>[] = [
   { title: T.menu.file, items: [['new', T.menu.new], ['open', T.menu.open], ['save', T.menu.save],
     ['saveAs', T.menu.saveAs], ['report', T.menu.report], ['exit', T.menu.exit]] },
   { title: T.menu.edit, items: [['word', T.menu.word], ['alphabet', T.alphabetItem], ['program', T.menu.program],
@@ -39,70 +39,32 @@ const menus: { title: string; items: [Command, string][] }[] = [
   { title: T.menu.help, items: [['help', T.menu.help]] },
 ];
 
+// The keys of the commands.
+const keys: Record<string, Command> = {
+  F1: 'help', F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run', 'Ctrl+O': 'open', 'Ctrl+S': 'save',
+};
+
 // The five tool buttons: what each does, and its glyph.
 const tools: [Command, string][] = [['word', '✎'], ['program', '▦'], ['run', '▶'], ['step', '»'], ['restore', '↶']];
 
-export interface PageOptions {
-  seed: () => number;  // the draw of a task's alternatives and order
-  onExit: () => void;
-}
+export type { PageOptions };
 
-export class TuringPage {
-  private readonly session: TuringSession;
-  private mode: Mode = 'idle';
-  private inputKind = 0;
-  private screenW = 1024;
-  private screenH = 768;
+export class TuringPage extends EmulatorPage<Command, TuringSession> {
   private rows = 15;
-  private readonly root: HTMLElement;
-  private readonly el: Record<string, HTMLElement> = {};
-  private readonly commandButtons = new Map<Command, HTMLButtonElement[]>();
-  private taskBytes: Uint8Array | null = null;
   private ranOnce = false;  // button 5 restores the tape's initial state once a run has ended
-  private taskName = '';
 
-  constructor(private readonly core: Core, private readonly options: PageOptions) {
-    this.session = new core.TuringSession();
-    this.root = document.getElementById('turing')!;
-    this.build();
-    document.addEventListener('keydown', (e) => this.onKey(e));
-    window.addEventListener('resize', () => this.layout());
-    window.addEventListener('beforeunload', (e) => {
-      if (this.session.modified() && !this.session.isEmpty()) e.preventDefault();
+  constructor(core: Core, options: PageOptions) {
+    super(core, options, new core.TuringSession(), {
+      rootId: 'turing', extension: '.trn', taskExtension: '.trt', storageKey: 'turing.res', tasks: bundledTasks,
+      menus, enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: T.noTestReference,
     });
+    this.build();
   }
 
   // ---- building the page ----
 
   private build(): void {
-    const bar = this.root.querySelector<HTMLElement>('#menus')!;
-    for (const menu of menus) {
-      const box = document.createElement('div');
-      box.className = 'menu';
-      const title = document.createElement('button');
-      title.className = 'menu-title';
-      title.textContent = menu.title;
-      title.setAttribute('aria-haspopup', 'true');
-      const list = document.createElement('div');
-      list.className = 'menu-items';
-      list.hidden = true;
-      for (const [command, caption] of menu.items) {
-        const item = this.commandButton(command, caption);
-        item.addEventListener('click', () => (list.hidden = true));
-        list.append(item);
-      }
-      title.addEventListener('click', () => {
-        const wasHidden = list.hidden;
-        bar.querySelectorAll<HTMLElement>('.menu-items').forEach((l) => (l.hidden = true));
-        list.hidden = !wasHidden;
-        if (!list.hidden) list.querySelector<HTMLButtonElement>('button:not(:disabled)')?.focus();
-      });
-      box.addEventListener('focusout', (e) => {
-        if (!box.contains(e.relatedTarget as Node)) list.hidden = true;
-      });
-      box.append(title, list);
-      bar.append(box);
-    }
+    this.buildMenus();
     this.root.querySelector('#results')!.append(this.commandButton('back', T.menu.back));
     const toolBar = this.root.querySelector<HTMLElement>('#tools')!;
     tools.forEach(([command, glyph], i) => {
@@ -112,23 +74,12 @@ export class TuringPage {
       toolBar.append(button);
     });
     toolBar.append(helpButton(this.core, 1));
-    for (const id of ['alphabet-label', 'tape-label', 'alphabet', 'tape', 'status', 'program', 'notes-label', 'notes',
-      'input', 'input-text', 'accept', 'cancel', 'machine', 'results', 'task-text', 'results-table', 'caption']) {
-      this.el[id] = this.root.querySelector<HTMLElement>('#' + id)!;
-    }
+    this.elements(['alphabet-label', 'tape-label', 'alphabet', 'tape', 'status', 'program', 'notes-label', 'notes',
+      'input', 'input-text', 'accept', 'cancel', 'machine', 'results', 'task-text', 'results-table', 'caption']);
     this.el['alphabet-label'].textContent = T.alphabetLabel;
     this.el['tape-label'].textContent = T.tapeLabel;
     this.el['notes-label'].textContent = T.notesLabel;
-    this.el.accept.textContent = T.accept;
-    this.el.cancel.textContent = T.cancel;
-    this.el.accept.addEventListener('click', () => this.acceptInput());
-    this.el.cancel.addEventListener('click', () => this.cancelInput());
-    // Enter accepts; its default would press the button of the message box it may open.
-    this.el['input-text'].addEventListener('keydown', (e) => {
-      if ((e as KeyboardEvent).key !== 'Enter') return;
-      e.preventDefault();
-      void this.acceptInput();
-    });
+    this.wireInput(() => void this.acceptInput());
     this.el.tape.addEventListener('click', (e) => {
       const cell = Math.floor((e as MouseEvent).offsetX / this.core.metrics(this.screenW, this.screenH).cellWidth);
       if (this.mode === 'idle' && this.session.tapeClick(cell)) this.drawTape();
@@ -145,46 +96,12 @@ export class TuringPage {
       const delta = y * v > (v - 1) * h ? 1 : y * v > h && y * v < 2 * h ? -1 : 0;
       if (delta && this.session.programScroll(delta, v)) this.drawProgram();
     });
-    this.root.addEventListener('dragover', (e) => e.preventDefault());
-    this.root.addEventListener('drop', (e) => {
-      e.preventDefault();
-      const file = e.dataTransfer?.files[0];
-      if (file && this.mode === 'idle' && !dialogOpen()) void this.openChosen(file);
-    });
-  }
-
-  private commandButton(command: Command, caption: string, tool = false): HTMLButtonElement {
-    const button = document.createElement('button');
-    button.textContent = caption;
-    button.dataset.command = command;
-    if (tool) button.className = 'tool';
-    button.addEventListener('click', () => void this.command(command));
-    const list = this.commandButtons.get(command) ?? [];
-    list.push(button);
-    this.commandButtons.set(command, list);
-    return button;
-  }
-
-  // One painter per canvas: it keeps the context's font and colours between drawings.
-  private readonly painters = new Map<HTMLCanvasElement, Painter>();
-  private painter(canvas: HTMLCanvasElement): Painter {
-    let painter = this.painters.get(canvas);
-    if (!painter) this.painters.set(canvas, (painter = painterFor(canvas)));
-    return painter;
   }
 
   // ---- showing ----
 
-  show(): void {
-    this.root.hidden = false;
-    this.layout();
-    this.root.querySelector<HTMLButtonElement>('.menu-title')?.focus();
-  }
-
-  private setMode(mode: Mode): void {
-    this.mode = mode;
-    for (const [command, buttons] of this.commandButtons)
-      for (const button of buttons) button.disabled = !enabled[mode].includes(command);
+  protected setMode(mode: Mode): void {
+    super.setMode(mode);
     const restore = this.commandButtons.get('restore')!.find((b) => b.classList.contains('tool'))!;
     restore.title = mode === 'exec' ? T.stepBackHint : this.ranOnce ? T.restoreTapeHint : T.toolHints[4];
     // Button 5 steps back in execution mode.
@@ -195,17 +112,8 @@ export class TuringPage {
     return this.session.notes().length > 0;
   }
 
-  // The working screen is the page's room, as the desktop takes the display's
-  // size, capped at 1280 × 1024.
-  private layout(): void {
-    this.screenW = Math.max(800, Math.min(1280, window.innerWidth));
-    this.screenH = Math.max(600, Math.min(1024, window.innerHeight));
+  protected redrawAll(): void {
     document.documentElement.style.setProperty('--font', `${this.core.metrics(this.screenW, this.screenH).fontSize}pt`);
-    this.redrawAll();
-    this.setMode(this.mode);
-  }
-
-  private redrawAll(): void {
     const m = this.core.metrics(this.screenW, this.screenH);
     const c = m.cellWidth;
     const alphabet = this.el.alphabet as HTMLCanvasElement;
@@ -218,9 +126,7 @@ export class TuringPage {
     const notes = this.session.notes();
     (this.el.notes as HTMLTextAreaElement).value = notes.join('\n');
     this.el['notes-label'].parentElement!.hidden = notes.length === 0 && this.inputKind !== 4;
-    const name = this.session.fileName();
-    this.el.caption.textContent = T.caption + (name ? ' - ' + name : '');
-    document.title = this.el.caption.textContent;
+    this.showCaption(T.caption);
   }
 
   private drawTape(prepare = false): void {
@@ -232,8 +138,7 @@ export class TuringPage {
     const m = this.core.metrics(this.screenW, this.screenH);
     const notes = this.hasNotes();
     this.rows = notes ? m.rowsWithNotes : m.rows;
-    const width = Math.min(this.root.clientWidth || this.screenW, this.screenW);
-    const bounds = this.session.programBounds(this.screenW, this.screenH, width, notes);
+    const bounds = this.session.programBounds(this.screenW, this.screenH, this.pageWidth(), notes);
     const program = this.el.program as HTMLCanvasElement;
     // The page is shorter than the desktop's window: the rows share less height.
     sizeCanvas(program, bounds.width, Math.round(this.screenH * (notes ? 0.36 : 0.5)));
@@ -259,46 +164,15 @@ export class TuringPage {
     this.drawTape();
   }
 
-  // ---- keys ----
-
-  private onKey(e: KeyboardEvent): void {
-    if (this.root.hidden || dialogOpen()) return;
-    const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-    const keys: Record<string, Command> = { F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run' };
-    let command: Command | undefined = keys[e.key];
-    if (e.ctrlKey && !e.altKey && (e.key === 'o' || e.key === 'O' || e.key === 'щ' || e.key === 'Щ')) command = 'open';
-    if (e.ctrlKey && !e.altKey && (e.key === 's' || e.key === 'S' || e.key === 'ы' || e.key === 'Ы')) command = 'save';
-    if (e.key === 'Escape') {
-      if (this.mode === 'input') {
-        e.preventDefault();
-        this.cancelInput();
-        return;
-      }
-      command = this.mode === 'results' ? 'back' : 'stop';
-    }
-    if (e.key === 'Backspace' && !inText) command = this.mode === 'exec' ? 'stepBack' : 'restore';
-    if (!command) return;
-    e.preventDefault();
-    // F7 waits for execution mode to end.
-    if (command === 'test' && this.session.running()) return;
-    // While an input is open, only help and testing act.
-    if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
-    if (!enabled[this.mode].includes(command)) return;
-    void this.command(command, true);
-  }
 
   // ---- commands ----
 
-  // fromKey: the command came from its key (Esc stops without asking).
-  private async command(command: Command, fromKey = false): Promise<void> {
-    if (!enabled[this.mode].includes(command)) return;
+  // fromKey: the command came from its key (Esc stops without asking, F1 gives the keys' help).
+  protected async command(command: Command, fromKey = false): Promise<void> {
+    if (!this.isEnabled(command) || (await this.sharedCommand(command, fromKey))) return;
     switch (command) {
       case 'new': return this.newProgram();
-      case 'open': return this.openFile();
-      case 'save': return void (await this.save());
-      case 'saveAs': return void (await this.saveAs());
       case 'report': return saveReport(this.core, 'turing', this.session.bytes(), this.session.fileName());
-      case 'exit': return this.exit();
       case 'word': return this.beginInput(2);
       case 'alphabet': return this.editAlphabet();
       case 'program': return this.editProgram();
@@ -309,112 +183,18 @@ export class TuringPage {
       case 'run': return this.run();
       case 'step': return this.step();
       case 'stepBack': return this.stepBack();
-      case 'stop': return this.stop(fromKey);
       case 'restore':
         if (this.mode === 'exec') return this.stepBack();
         this.session.restoreWord();
         return this.drawTape();
-      case 'chooseTask': return this.chooseTask();
-      case 'test': return this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask();
-      case 'back': return this.back();
-      case 'help': return void (await showHelp(this.core, 1));
+      // The menu's item shows what the emulator is; F1 the keys of the present mode.
+      case 'help': return this.help(!fromKey ? 1 : this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3);
     }
-  }
-
-  private async refuseReference(text: string): Promise<boolean> {
-    if (!this.core.isReferenceExample(this.session.fileName())) return false;
-    await message(text, 'error');
-    return true;
-  }
-
-  // The save question before a command loses changes: false when cancelled.
-  private async askToSave(question: string = T.notSaved): Promise<boolean> {
-    if (!this.session.modified() || this.session.isEmpty()) return true;
-    const answer: Answer = await message(question, 'confirmation', ['yes', 'no', 'cancel']);
-    if (answer === 'cancel') return false;
-    if (answer === 'yes') return this.save();
-    return true;
   }
 
   private async newProgram(): Promise<void> {
     if (!(await this.askToSave())) return;
     this.beginInput(3);
-  }
-
-  private async openFile(): Promise<void> {
-    if (!(await this.askToSave())) return;
-    const input = document.createElement('input');
-    input.type = 'file';
-    input.accept = '.trn';
-    input.addEventListener('change', () => {
-      const file = input.files?.[0];
-      if (file) void this.openChosen(file, false);
-    });
-    input.click();
-  }
-
-  async openChosen(file: File, ask = true): Promise<void> {
-    if (ask && !(await this.askToSave())) return;
-    if (!file.name.toLowerCase().endsWith('.trn')) {
-      await message(T.badName, 'error');
-      return;
-    }
-    await this.openBytes(file.name, new Uint8Array(await file.arrayBuffer()));
-  }
-
-  // A damaged file gives the desktop's message and changes nothing.
-  async openBytes(name: string, bytes: Uint8Array, keep = true): Promise<boolean> {
-    if (!this.session.open(bytes, name)) {
-      await message(T.damaged1 + name + T.damaged2, 'error');
-      return false;
-    }
-    if (keep) keepProgram(name, bytes);
-    this.taskBytes = null;
-    this.setMode('idle');
-    this.redrawAll();
-    return true;
-  }
-
-  private async save(): Promise<boolean> {
-    if (this.session.isEmpty()) return true;
-    const name = this.session.fileName();
-    if (!name) return this.saveAs();
-    if (this.core.isReferenceExample(name)) {
-      await message(T.noSaveReference, 'error');
-      return false;
-    }
-    this.writeFile(name);
-    return true;
-  }
-
-  private async saveAs(): Promise<boolean> {
-    if (this.session.isEmpty()) return true;
-    const current = this.session.fileName();
-    let name = await askName(T.saveAsTitle, current && !this.core.isReferenceExample(current) ? current : '.trn',
-      T.accept, T.cancel);
-    if (name === null) return false;
-    if (!name.toLowerCase().endsWith('.trn')) name += '.trn';
-    if (this.core.isReferenceExample(name)) {
-      await message(T.noSaveReference, 'error');
-      return false;
-    }
-    this.writeFile(name);
-    return true;
-  }
-
-  private writeFile(name: string): void {
-    this.session.setFileName(name);
-    const bytes = this.session.bytes();
-    download(name, bytes);
-    this.session.markSaved();
-    keepProgram(name, bytes);
-    this.redrawAll();
-  }
-
-  private async exit(): Promise<void> {
-    if (!(await this.askToSave())) return;
-    this.root.hidden = true;
-    this.options.onExit();
   }
 
   private async editAlphabet(): Promise<void> {
@@ -438,27 +218,11 @@ export class TuringPage {
 
   private beginInput(kind: number): void {
     if (kind === 2 && this.mode !== 'idle') return;
-    this.inputKind = kind;
-    const input = this.el.input;
-    const text = this.el['input-text'] as HTMLInputElement;
-    const notes = this.el.notes as HTMLTextAreaElement;
-    input.hidden = false;
-    this.setMode('input');
-    if (kind === 4) {
-      this.el['notes-label'].parentElement!.hidden = false;
-      notes.readOnly = false;
-      notes.parentElement!.append(input);
-      text.hidden = true;
-      notes.focus();
-      return;
-    }
-    const strip = this.el[kind === 2 ? 'tape' : 'alphabet'];
-    strip.hidden = true;
-    strip.after(input);
-    text.hidden = false;
-    text.value = kind === 1 ? this.session.symbols() : kind === 2 ? this.session.initialWord() : '';
+    // The notes' box is shown before its memo takes the focus.
+    if (kind === 4) this.el['notes-label'].parentElement!.hidden = false;
+    this.openInput(kind, kind === 4 ? null : this.el[kind === 2 ? 'tape' : 'alphabet'],
+      kind === 1 ? this.session.symbols() : kind === 2 ? this.session.initialWord() : '');
     if (kind === 3) this.el.machine.classList.add('new-program');
-    text.focus();
   }
 
   private async acceptInput(): Promise<void> {
@@ -479,23 +243,14 @@ export class TuringPage {
       text.focus();
       return;
     }
-    if (kind === 3) forgetProgram();
+    if (kind === 3) forgetProgram('turing.res');
     this.endInput();
   }
 
-  private cancelInput(): void {
-    this.endInput();
-  }
-
-  private endInput(): void {
-    this.inputKind = 0;
-    this.el.input.hidden = true;
+  protected afterInput(): void {
     this.el.alphabet.hidden = false;
     this.el.tape.hidden = false;
     this.el.machine.classList.remove('new-program');
-    (this.el.notes as HTMLTextAreaElement).readOnly = true;
-    this.setMode('idle');
-    this.redrawAll();
   }
 
   // ---- execution ----
@@ -552,7 +307,7 @@ export class TuringPage {
     this.leave();
   }
 
-  private leave(): void {
+  protected leave(): void {
     this.session.leave();
     this.ranOnce = true;
     this.setMode('idle');
@@ -572,100 +327,17 @@ export class TuringPage {
     this.drawTape();
   }
 
-  // Esc stops at once; the menu's item asks first.
-  private async stop(fromEsc: boolean): Promise<void> {
-    if (!this.session.running()) return;
-    if (fromEsc || (await message(T.stopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
-  }
-
   // ---- task testing ----
 
-  private async chooseTask(): Promise<void> {
-    if (this.session.isEmpty()) {
-      await message(T.noProgram, 'error');
-      return;
-    }
-    if (await this.refuseReference(T.noTestReference)) return;
-    const texts = await Promise.all(bundledTasks.map(async (t) => this.core.taskText(await fetchBytes(t.url))));
-    const choice = await custom<File | number | null>('tasks', null, (dialog, close) => {
-      dialog.innerHTML = `<h2></h2><ul class="task-list"></ul><div class="buttons"><label class="file-button"><input type="file" accept=".trt" hidden><span></span></label><button class="no"></button></div>`;
-      dialog.querySelector('h2')!.textContent = T.chooseTask;
-      const list = dialog.querySelector('ul')!;
-      bundledTasks.forEach((task, i) => {
-        const item = document.createElement('li');
-        const button = document.createElement('button');
-        button.textContent = `${String(i + 1).padStart(3)}. ${texts[i]}`;
-        button.dataset.task = task.name;
-        button.addEventListener('click', () => close(i));
-        item.append(button);
-        list.append(item);
-      });
-      const file = dialog.querySelector<HTMLInputElement>('input[type=file]')!;
-      dialog.querySelector('.file-button span')!.textContent = T.openTitle + '…';
-      dialog.querySelector('.file-button')!.setAttribute('tabindex', '0');
-      dialog.querySelector('.file-button')!.addEventListener('keydown', (e) => {
-        if ((e as KeyboardEvent).key === 'Enter' || (e as KeyboardEvent).key === ' ') file.click();
-      });
-      file.addEventListener('change', () => file.files?.[0] && close(file.files[0]));
-      const no = dialog.querySelector<HTMLButtonElement>('.no')!;
-      no.textContent = T.cancel;
-      no.addEventListener('click', () => close(null));
-    });
-    if (choice === null) return;
-    if (typeof choice === 'number') {
-      this.taskName = bundledTasks[choice].name;
-      this.taskBytes = await fetchBytes(bundledTasks[choice].url);
-    } else {
-      this.taskName = choice.name;
-      this.taskBytes = new Uint8Array(await choice.arrayBuffer());
-    }
-    await this.runTests();
+  protected refusalText(refusal: string): string {
+    const [kind, detail] = [refusal.slice(0, refusal.indexOf(':') + 1 || refusal.length), refusal.slice(refusal.indexOf(':') + 1)];
+    return kind === 'no-program' ? T.noProgram
+      : kind === 'alphabet:' ? T.alphabetMismatch1 + detail + T.alphabetMismatch2 + this.session.symbols() + T.alphabetMismatch3
+      : detail;
   }
 
-  private async runTests(): Promise<void> {
-    if (!this.taskBytes) return;
-    if (this.session.running()) this.leave();
-    const refusal = this.session.test(this.taskBytes, this.taskName, this.options.seed());
-    if (refusal !== null) {
-      const [kind, detail] = [refusal.slice(0, refusal.indexOf(':') + 1 || refusal.length), refusal.slice(refusal.indexOf(':') + 1)];
-      const text = kind === 'no-program' ? T.noProgram
-        : kind === 'alphabet:' ? T.alphabetMismatch1 + detail + T.alphabetMismatch2 + this.session.symbols() + T.alphabetMismatch3
-        : detail;
-      await message(text, 'error');
-      return;
-    }
-    const report = this.session.lastTest();
-    // F7 may come while an input is open: it closes as its "Отказ" does.
-    if (this.inputKind) this.endInput();
-    this.el.machine.hidden = true;
-    this.el.results.hidden = false;
-    this.el['task-text'].textContent = report.task;
-    const count = this.session.testCount();
-    const table = this.el['results-table'] as HTMLCanvasElement;
-    const width = Math.min(this.root.clientWidth || this.screenW, this.screenW);
-    const left = Math.floor(this.screenW / 15) - Math.floor(this.screenW / 24);
-    sizeCanvas(table, width - 2 * left, Math.round((0.55 - 0.03 * (10 - count)) * this.screenH));
-    table.dataset.passed = String(report.passed);
-    table.dataset.rows = JSON.stringify(report.rows);
+  protected drawResults(table: HTMLCanvasElement, count: number): void {
     const m = this.core.metrics(this.screenW, this.screenH);
     this.session.drawResults(this.painter(table), table.width, table.height, m.fontSize, count);
-    this.setMode('results');
-  }
-
-  private back(): void {
-    this.el.results.hidden = true;
-    this.el.machine.hidden = false;
-    this.taskBytes = null;
-    this.setMode('idle');
-    this.redrawAll();
-  }
-
-  // F1 (main.ts) shows the keys of the present mode; the menu's item what the emulator is.
-  helpMode(): number {
-    return this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3;
-  }
-
-  isShown(): boolean {
-    return !this.root.hidden;
   }
 }

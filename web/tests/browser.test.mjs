@@ -6,10 +6,9 @@
 // against the checker's verdicts; a saved file byte for byte; a damaged file.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, freshPage, dataDir, checker } from './support.mjs';
+import { serveSite, launchBrowser, dataDir, freshPage, answerMessage, openFile, checkerOut, assertResults } from './support.mjs';
 
 let site, browser, page;
 const errors = [];
@@ -23,35 +22,11 @@ after(async () => {
   site?.stop();
 });
 
-// A fresh page (fresh storage) on the Turing emulator.
+// A fresh page (fresh storage) on the emulator.
 async function openTuring(query = '') {
-  page = await freshPage(browser.context, site.url + query, errors);
-  await page.click('#open-turing');
+  page = await freshPage(browser, site, '#open-turing', query, errors);
 }
 
-// The message box's text, closed with its first button.
-async function answerMessage(answer = 'ok') {
-  const box = page.locator('dialog.message[open]');
-  await box.waitFor();
-  const text = await box.locator('.message-text').innerText();
-  await box.locator(`button[data-answer="${answer}"]`).click();
-  return text.replace(/^\S+\s*/, '');
-}
-
-// Opens a program through Ctrl+O and the browser's file chooser.
-async function openFile(name, buffer) {
-  const chooser = page.waitForEvent('filechooser');
-  await page.keyboard.press('Control+o');
-  await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer });
-}
-
-function checkerRun(...args) {
-  try {
-    return execFileSync(checker, args, { encoding: 'utf8' });
-  } catch (e) {
-    return e.stdout;
-  }
-}
 
 test('an example is stepped, stepped back and run to its end as the checker counts', async () => {
   await openTuring();
@@ -65,9 +40,9 @@ test('an example is stepped, stepped back and run to its end as the checker coun
   assert.equal(await page.textContent('#status'), 'Выполнение программы - шаг 2');
   await page.keyboard.press('F9');
   await page.locator('dialog.message[open]').waitFor();
-  const steps = checkerRun('run', path.join(dataDir, '006_reverse.trn')).match(/^steps: (\d+)$/m)[1];
+  const steps = checkerOut('run', path.join(dataDir, '006_reverse.trn')).match(/^steps: (\d+)$/m)[1];
   assert.equal(await page.textContent('#status'), 'Всего шагов - ' + steps);
-  assert.equal(await answerMessage(), 'Выполнение программы завершено.');
+  assert.equal(await answerMessage(page), 'Выполнение программы завершено.');
   assert.equal(await page.textContent('#status'), 'П р о г р а м м а');
   // Button 5 now restores the tape's initial state.
   assert.equal(await page.getAttribute('#tools .tool[data-command="restore"]', 'title'),
@@ -85,7 +60,7 @@ test('a cell in a wrong notation is refused with the core message and the editor
   const cell = page.locator('dialog.editor input[data-row="2"][data-column="2"]');
   await cell.fill('aXq1');
   await page.click('dialog.editor .ok');
-  const text = await answerMessage();
+  const text = await answerMessage(page);
   assert.match(text, /^Ошибка в ячейке q2 и столбце 'a'/);
   assert.ok(await page.locator('dialog.editor[open]').isVisible());
   await cell.fill('aRq1');
@@ -97,26 +72,12 @@ test('a cell in a wrong notation is refused with the core message and the editor
 test('a task is checked with the checker verdicts for the same seed', async () => {
   await openTuring('?seed=7');
   const program = readFileSync(path.join(dataDir, '006_reverse.trn'));
-  await openFile('reverse.trn', program);
+  await openFile(page, 'reverse.trn', program);
   await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('reverse.trn'));
   await page.keyboard.press('F7');
   await page.click('dialog.tasks [data-task="006.trt"]');
   await page.locator('#results').waitFor();
-  const rows = JSON.parse(await page.getAttribute('#results-table', 'data-rows'));
-  const native = checkerRun('test', path.join(dataDir, '006_reverse.trn'), path.join(dataDir, '006.trt'), '--seed', '7')
-    .trim().split('\n');
-  assert.equal(await page.textContent('#task-text'), native[0].replace('task: ', ''));
-  assert.deepEqual(rows.map((r, i) => [String(i + 1), r.initial, r.expected, r.obtained, r.passed ? 'pass' : 'fail'].join('\t')),
-    native.slice(1, -1));
-  // The table is drawn: the canvas is not blank.
-  const inked = await page.evaluate(() => {
-    const c = document.querySelector('#results-table');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let dark = 0;
-    for (let i = 0; i < d.length; i += 4) if (d[i] < 100) dark++;
-    return dark;
-  });
-  assert.ok(inked > 1000);
+  await assertResults(page, '#results-table', '#task-text', '006_reverse.trn', '006.trt', 7);
   await page.keyboard.press('Escape');
   assert.ok(await page.locator('#machine').isVisible());
 });
@@ -124,7 +85,7 @@ test('a task is checked with the checker verdicts for the same seed', async () =
 test('a saved program is byte for byte the file the desktop writes, and a damaged file changes nothing', async () => {
   await openTuring();
   const program = readFileSync(path.join(dataDir, '004_copy_unary.trn'));
-  await openFile('copy.trn', program);
+  await openFile(page, 'copy.trn', program);
   await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('copy.trn'));
   const download = page.waitForEvent('download');
   await page.keyboard.press('Control+s');
@@ -132,8 +93,8 @@ test('a saved program is byte for byte the file the desktop writes, and a damage
   assert.equal(saved.suggestedFilename(), 'copy.trn');
   assert.deepEqual(readFileSync(await saved.path()), program);
 
-  await openFile('bad.trn', Buffer.from('not a program\r\n'));
-  assert.equal(await answerMessage(), 'Файл bad.trn поврежден.');
+  await openFile(page, 'bad.trn', Buffer.from('not a program\r\n'));
+  assert.equal(await answerMessage(page), 'Файл bad.trn поврежден.');
   assert.match(await page.textContent('#caption'), /copy\.trn$/);
   // The last program good is reopened on the next visit.
   await page.reload();

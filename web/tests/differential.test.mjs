@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The WebAssembly core against the native checker: every bundled example run
-// and tested against every bundled task, and a few hundred generated programs,
-// words and tasks; the run results and verdicts must be the same. The teacher
-// tools (task, lint, mutants) and the reports must print what the checker
-// prints for every bundled program and task.
+// The WebAssembly core against the native checker: every bundled example of
+// both emulators run and tested against every bundled task of its kind, and a
+// few hundred generated programs, words and tasks of each; the run results and
+// verdicts must be the same. The teacher tools (task, lint, mutants) and the
+// reports must print what the checker prints for every bundled program and task.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -71,14 +71,18 @@ async function nativeTest(program, task, seed) {
   };
 }
 
-// Many runs and tests by the core in one visit to the page: [kind, program, word or task, name, seed].
+// Many runs and tests by the core in one visit to the page: [kind, program,
+// word or task, name, seed], the kind 'run' or 'test' for a Turing program,
+// 'markov-run' or 'markov-test' for a Markov one.
 const core = (calls) =>
   page.evaluate((list) => list.map(([kind, program, arg, name, seed]) => {
-    if (kind === 'run') return window.tmCore.checkRun(new Uint8Array(program), arg);
-    const r = window.tmCore.checkTest(new Uint8Array(program), new Uint8Array(arg), name, seed);
+    const c = window.tmCore;
+    const markov = kind.startsWith('markov-');
+    if (kind.endsWith('run')) return (markov ? c.checkMarkovRun : c.checkRun)(new Uint8Array(program), arg);
+    const r = (markov ? c.checkMarkovTest : c.checkTest)(new Uint8Array(program), new Uint8Array(arg), name, seed);
     return 'error' in r ? { refused: true } : r;
   }), calls.map(([kind, program, arg, name, seed]) =>
-    [kind, [...program], kind === 'run' ? arg : [...arg], name, seed]));
+    [kind, [...program], kind.endsWith('run') ? arg : [...arg], name, seed]));
 
 // Each call by the core and by the checker; the answers must be the same.
 async function compare(calls) {
@@ -87,81 +91,106 @@ async function compare(calls) {
   calls.forEach((c, i) => assert.deepEqual(ours[i], theirs[i], c.label));
 }
 
-test('every bundled example runs and passes its tasks as the checker says', async () => {
-  const programs = readdirSync(dataDir).filter((f) => f.endsWith('.trn'));
-  const tasks = readdirSync(dataDir).filter((f) => f.endsWith('.trt'));
-  assert.ok(programs.length > 0 && tasks.length > 0);
-  const calls = [];
-  for (const name of programs) {
-    const file = path.join(dataDir, name);
-    const bytes = readFileSync(file);
-    for (const word of [null, 'z', '1'.repeat(31)])
-      calls.push({ core: ['run', bytes, word], native: () => nativeRun(file, word), label: `${name} --word ${word}` });
-    for (const task of tasks)
-      for (const seed of [1, 2, 99]) {
-        const taskFile = path.join(dataDir, task);
-        calls.push({ core: ['test', bytes, readFileSync(taskFile), task, seed], native: () => nativeTest(file, taskFile, seed),
-          label: `${name} ${task} --seed ${seed}` });
-      }
-  }
-  await compare(calls);
-});
+// The two emulators: their files, the kinds of the core's calls, the words
+// each bundled example runs on besides its own.
+const emulators = [
+  { name: 'Turing', program: '.trn', task: '.trt', run: 'run', test: 'test', words: [null, 'z', '1'.repeat(31)] },
+  { name: 'Markov', program: '.mar', task: '.mrt', run: 'markov-run', test: 'markov-test',
+    words: [null, '', 'ab', '101', 'a b', 'b'.repeat(44), 'a'.repeat(45), 'щ', 'aü'] },
+];
 
-test('generated programs, words and tasks give the checker results', async () => {
-  // Programs, words and tasks from a fixed seed, written by the core itself.
-  const cases = await page.evaluate((count) => {
-    let state = 12345;
-    const random = (n) => {
-      state = (Math.imul(state, 1103515245) + 12345) >>> 0;
-      return (state >>> 8) % n;
-    };
-    const alphabets = ['ab', '01', '1', 'abc', '1*', '01#'];
-    const word = (symbols, most) => Array.from({ length: random(most + 1) }, () => symbols[random(symbols.length)]).join('');
-    const expected = (symbols) => ['<>', '<!>', '<l>', '<@>', word(symbols, 6) || '1'][random(5)];
-    const out = [];
-    for (let i = 0; i < count; ++i) {
-      const symbols = alphabets[random(alphabets.length)];
-      const session = new window.tmCore.TuringSession();
-      session.newProgram(symbols);
-      const states = 1 + random(6);
-      const all = '^' + symbols;
-      const cells = session.editorCells();
-      for (let q = 1; q <= states; ++q)
-        for (let c = 1; c <= all.length; ++c) {
-          if (random(5) === 0) continue;
-          const next = random(6) === 0 ? '!' : 'q' + (1 + random(states));
-          cells[q - 1][c - 1] = all[random(all.length)] + 'LRN'[random(3)] + next;
-        }
-      const refusal = session.acceptEditor(cells);
-      if (refusal) throw new Error(refusal.message);
-      const lines = ['Generated task ' + i, '{' + symbols + '}'];
-      for (let t = 0; t < 2 + random(8); ++t) {
-        const pair = () => `${word(symbols, 8) || '<>'} ${expected(symbols)}`;
-        lines.push(random(3) === 0 ? `${pair()} ${pair()}` : pair());
+// Programs, words and tasks of an emulator from a fixed seed, the programs
+// written by the core itself: [{program, words, task}].
+const generate = (markov, count) => page.evaluate(([markov, count]) => {
+  let state = markov ? 54321 : 12345;
+  const random = (n) => {
+    state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+    return (state >>> 8) % n;
+  };
+  const alphabets = markov ? ['ab', '01', '|', 'abc', '1*', 'a#'] : ['ab', '01', '1', 'abc', '1*', '01#'];
+  const word = (symbols, most) => Array.from({ length: random(most + 1) }, () => symbols[random(symbols.length)]).join('');
+  const expected = (symbols) => ['<>', '<!>', '<l>', '<@>', word(symbols, 6) || symbols[0]][random(5)];
+  // A Turing machine of up to six states, some cells empty, some stopping.
+  const turing = (symbols) => {
+    const session = new window.tmCore.TuringSession();
+    session.newProgram(symbols);
+    const states = 1 + random(6);
+    const all = '^' + symbols;
+    const cells = session.editorCells();
+    for (let q = 1; q <= states; ++q)
+      for (let c = 1; c <= all.length; ++c) {
+        if (random(5) === 0) continue;
+        const next = random(6) === 0 ? '!' : 'q' + (1 + random(states));
+        cells[q - 1][c - 1] = all[random(all.length)] + 'LRN'[random(3)] + next;
       }
-      out.push({
-        program: [...session.bytes()],
-        words: [word(symbols, 12), word(symbols, 30)],
-        task: [...new TextEncoder().encode(lines.join('\r\n') + '\r\n')],
-      });
-      session.delete();
+    return [session, cells, [word(symbols, 12), word(symbols, 30)], '{' + symbols + '}'];
+  };
+  // Up to seven rules, ordinary and terminal, now and then a free slot
+  // between them and a comment; the file's own word.
+  const rules = (symbols) => {
+    const session = new window.tmCore.MarkovSession();
+    const cells = session.editorCells();
+    const types = [' --> ', ' --> ', ' |-> '];
+    for (let r = 0, n = 1 + random(7); r < n; ++r)
+      cells[r + random(2)] = [word(symbols, 3), types[random(3)], word(symbols, 3 + random(2) * 4), random(4) ? '' : 'правило ' + r];
+    session.setWord(word(symbols, 10));
+    return [session, cells, [null, word(symbols, 12), word(symbols, 44)], '-'];
+  };
+  const out = [];
+  for (let i = 0; i < count; ++i) {
+    const symbols = alphabets[random(alphabets.length)];
+    const [session, cells, words, second] = (markov ? rules : turing)(symbols);
+    const refusal = session.acceptEditor(cells);
+    if (refusal) throw new Error(refusal.message);
+    const lines = ['Generated task ' + i, second];
+    for (let t = 0; t < 2 + random(8); ++t) {
+      const pair = () => `${word(symbols, 8) || '<>'} ${expected(symbols)}`;
+      lines.push(random(3) === 0 ? `${pair()} ${pair()}` : pair());
     }
-    return out;
-  }, 250);
-  const calls = [];
-  for (const [i, c] of cases.entries()) {
-    const program = Buffer.from(c.program);
-    const file = path.join(work, `g${i}.trn`);
-    const taskFile = path.join(work, `g${i}.trt`);
-    writeFileSync(file, program);
-    writeFileSync(taskFile, Buffer.from(c.task));
-    for (const word of c.words)
-      calls.push({ core: ['run', program, word], native: () => nativeRun(file, word), label: `g${i}.trn --word ${word}` });
-    calls.push({ core: ['test', program, Buffer.from(c.task), `g${i}.trt`, i], native: () => nativeTest(file, taskFile, i),
-      label: `g${i}.trn g${i}.trt --seed ${i}` });
+    out.push({ program: [...session.bytes()], words, task: [...new TextEncoder().encode(lines.join('\r\n') + '\r\n')] });
+    session.delete();
   }
-  await compare(calls);
-});
+  return out;
+}, [markov, count]);
+
+for (const e of emulators) {
+  test(`every bundled ${e.name} example runs and passes its tasks as the checker says`, async () => {
+    const programs = readdirSync(dataDir).filter((f) => f.endsWith(e.program));
+    const tasks = readdirSync(dataDir).filter((f) => f.endsWith(e.task));
+    assert.ok(programs.length > 0 && tasks.length > 0);
+    const calls = [];
+    for (const name of programs) {
+      const file = path.join(dataDir, name);
+      const bytes = readFileSync(file);
+      for (const word of e.words)
+        calls.push({ core: [e.run, bytes, word], native: () => nativeRun(file, word), label: `${name} --word ${word}` });
+      for (const task of tasks)
+        for (const seed of [1, 2, 99]) {
+          const taskFile = path.join(dataDir, task);
+          calls.push({ core: [e.test, bytes, readFileSync(taskFile), task, seed], native: () => nativeTest(file, taskFile, seed),
+            label: `${name} ${task} --seed ${seed}` });
+        }
+    }
+    await compare(calls);
+  });
+
+  test(`generated ${e.name} programs, words and tasks give the checker results`, async () => {
+    const cases = await generate(e.name === 'Markov', 250);
+    const calls = [];
+    for (const [i, c] of cases.entries()) {
+      const program = Buffer.from(c.program);
+      const file = path.join(work, `g${i}${e.program}`);
+      const taskFile = path.join(work, `g${i}${e.task}`);
+      writeFileSync(file, program);
+      writeFileSync(taskFile, Buffer.from(c.task));
+      for (const word of c.words)
+        calls.push({ core: [e.run, program, word], native: () => nativeRun(file, word), label: `${file} --word ${word}` });
+      calls.push({ core: [e.test, program, Buffer.from(c.task), path.basename(taskFile), i],
+        native: () => nativeTest(file, taskFile, i), label: `${file} ${taskFile} --seed ${i}` });
+    }
+    await compare(calls);
+  });
+}
 
 test('task, lint, mutants and the reports print what the checker prints for the bundled files', async () => {
   const files = readdirSync(dataDir).sort();

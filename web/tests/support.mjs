@@ -3,7 +3,8 @@
 
 // What the browser tests share: the built site served by Vite's static
 // preview server, and Debian's Chromium driven headless by playwright-core.
-import { spawn } from 'node:child_process';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -53,14 +54,71 @@ export async function launchBrowser() {
   };
 }
 
-// A new page of the site with the browser's storage emptied, ready to use;
-// its script errors are collected in errors.
-export async function freshPage(context, url, errors) {
-  const page = await context.newPage();
+// A new page whose file choosers the test takes. Playwright starts taking them
+// when the first listener comes, a round trip later: a key that opens one
+// right after the first waitForEvent('filechooser') could beat it, and the
+// chooser would then be the browser's own and never reach the test.
+export async function interceptingPage(browser) {
+  const page = await browser.context.newPage();
+  page.on('filechooser', () => {});
+  return page;
+}
+
+// A fresh page (fresh storage) on the start page, then on an emulator when its
+// start button's selector is given; the page's script errors are collected in errors.
+export async function freshPage(browser, site, button, query, errors) {
+  const page = await interceptingPage(browser);
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(url);
+  await page.goto(site.url + query);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await page.waitForSelector('body[data-ready]');
+  if (button) await page.click(button);
   return page;
+}
+
+// The message box's text, closed with the given button.
+export async function answerMessage(page, answer = 'ok') {
+  const box = page.locator('dialog.message[open]');
+  await box.waitFor();
+  const text = await box.locator('.message-text').innerText();
+  await box.locator(`button[data-answer="${answer}"]`).click();
+  return text.replace(/^\S+\s*/, '');
+}
+
+// Opens a program through Ctrl+O and the browser's file chooser.
+export async function openFile(page, name, buffer) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.keyboard.press('Control+o');
+  await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer });
+}
+
+// The checker's standard output, whatever its exit status.
+export function checkerOut(...args) {
+  try {
+    return execFileSync(checker, args, { encoding: 'utf8' });
+  } catch (e) {
+    return e.stdout;
+  }
+}
+
+// The results table shown (its canvas and the task text's element, by
+// selector) against the checker's test of the data folder's program and task
+// with the seed: the same task text and rows, and the table drawn.
+export async function assertResults(page, table, taskText, program, task, seed) {
+  const rows = JSON.parse(await page.getAttribute(table, 'data-rows'));
+  const native = checkerOut('test', path.join(dataDir, program), path.join(dataDir, task), '--seed', String(seed))
+    .trim().split('\n');
+  assert.equal(await page.textContent(taskText), native[0].replace('task: ', ''));
+  assert.deepEqual(rows.map((r, i) => [String(i + 1), r.initial, r.expected, r.obtained, r.passed ? 'pass' : 'fail'].join('\t')),
+    native.slice(1, -1));
+  // The canvas is not blank.
+  const inked = await page.evaluate((selector) => {
+    const c = document.querySelector(selector);
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let dark = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] < 100) dark++;
+    return dark;
+  }, table);
+  assert.ok(inked > 1000);
 }

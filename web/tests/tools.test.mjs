@@ -12,7 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, freshPage, dataDir, checker as checkerPath } from './support.mjs';
+import { serveSite, launchBrowser, freshPage, answerMessage, dataDir, checker as checkerPath } from './support.mjs';
 
 const checker = path.resolve(checkerPath);
 
@@ -31,7 +31,7 @@ after(async () => {
 });
 
 async function openStart() {
-  page = await freshPage(browser.context, site.url, errors);
+  page = await freshPage(browser, site, null, '', errors);
 }
 
 // The checker's output, whatever its exit status; run in folder, files named as given.
@@ -47,15 +47,6 @@ async function choose(selector, name, buffer) {
   const chooser = page.waitForEvent('filechooser');
   await page.click(selector);
   await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer });
-}
-
-// The message box's text without its icon, closed with OK.
-async function answerMessage() {
-  const box = page.locator('dialog.message[open]');
-  await box.waitFor();
-  const text = await box.locator('.message-text').innerText();
-  await box.locator('button[data-answer="ok"]').click();
-  return text.replace(/^\S+\s*/, '');
 }
 
 // A section of the teacher's page: its lines as the rows show them, a TAB between cells.
@@ -96,7 +87,7 @@ test('the report of the program shown is downloaded as the checker writes it, it
   await page.click('[data-command="report"]');
   await page.locator('dialog.name[open] input').fill('copy.doc');
   await page.click('dialog.name[open] .ok');
-  assert.equal(await answerMessage(), 'Неверное имя файла.');
+  assert.equal(await answerMessage(page), 'Неверное имя файла.');
 });
 
 test('the teacher page shows lint findings and mutants survivors as the checker prints them', async () => {
@@ -147,7 +138,7 @@ test('the teacher page shows lint findings and mutants survivors as the checker 
 
   // A damaged program is refused with the checker's message and the model stays.
   await choose('#teacher [data-pick="model"] .file-button', 'bad.trn', Buffer.from('not a program\r\n'));
-  assert.equal(await answerMessage(), 'Файл bad.trn поврежден.');
+  assert.equal(await answerMessage(page), 'Файл bad.trn поврежден.');
   assert.equal(await page.textContent('#teacher [data-pick="model"] .file-name'), '003_add_unary.trn');
   assert.deepEqual(errors, []);
 });
@@ -193,7 +184,7 @@ test('the page opens and runs an example without a network once it was loaded', 
     await page.click('[data-example="006_reverse.trn"]');
     await page.waitForFunction(() => document.querySelector('#caption').textContent.includes('006_reverse.trn'));
     await page.keyboard.press('F9');
-    assert.equal(await answerMessage(), 'Выполнение программы завершено.');
+    assert.equal(await answerMessage(page), 'Выполнение программы завершено.');
     // A file the first visit never fetched (a bundled task) is there too.
     const chooser = page.waitForEvent('filechooser');
     await page.keyboard.press('Control+o');

@@ -1,0 +1,454 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the two emulator pages share, as the two desktop windows share their
+// base: the menu bar and its items enabled by mode, the painters, the file
+// commands (open from disk or by drag and drop, save as a download, the save
+// question, the last program kept), task choosing with the results table, and
+// the help box. Each page adds its pictures, inputs and run commands.
+import type { Core, FileSession, Painter } from '@core/core.mjs';
+import { T } from './texts';
+import { painterFor, sizeCanvas } from './painter';
+import { message, askName, dialogOpen, custom, type Answer } from './dialogs';
+import { fetchBytes, type Bundled } from './bundled';
+import { keepProgram, download } from './storage';
+import { showHelp } from './help';
+
+export type Mode = 'idle' | 'input' | 'exec' | 'results';
+
+export interface PageOptions {
+  seed: () => number;  // the draw of a task's alternatives and order
+  onExit: () => void;
+}
+
+export interface Menu<C> { title: string; items: [C, string][] }
+
+// The page's fixed parts: its file extensions, state key and texts.
+export interface PageSpec<C extends string> {
+  rootId: string;
+  extension: string;      // '.trn', '.mar'
+  taskExtension: string;  // '.trt', '.mrt'
+  storageKey: string;     // as the desktop's state file is named
+  tasks: Bundled[];
+  menus: Menu<C>[];
+  enabled: Record<Mode, C[]>;
+  noTestReference: string;
+  keys: Record<string, C>;  // 'F1'…, 'Ctrl+O', 'Ctrl+S'
+  taskText: (bytes: Uint8Array) => string;  // a task file's first line, for the list
+}
+
+// The commands every page has that its keys reach besides those of spec.keys.
+type KeyCommand = 'back' | 'stop' | 'stepBack' | 'restore' | 'test' | 'help';
+
+export abstract class EmulatorPage<C extends string, S extends FileSession> {
+  protected mode: Mode = 'idle';
+  protected screenW = 1024;
+  protected screenH = 768;
+  protected readonly root: HTMLElement;
+  protected readonly el: Record<string, HTMLElement> = {};
+  protected readonly commandButtons = new Map<C, HTMLButtonElement[]>();
+  protected taskBytes: Uint8Array | null = null;
+  protected taskName = '';
+  protected inputKind = 0;  // the in-place input open, 0 none
+  private readonly painters = new Map<HTMLCanvasElement, Painter>();
+
+  protected constructor(protected readonly core: Core, protected readonly options: PageOptions,
+    protected readonly session: S, protected readonly spec: PageSpec<C>) {
+    this.root = document.getElementById(spec.rootId)!;
+    document.addEventListener('keydown', (e) => {
+      if (!this.root.hidden && !dialogOpen()) this.onKey(e);
+    });
+    window.addEventListener('resize', () => !this.root.hidden && this.layout());
+    window.addEventListener('beforeunload', (e) => {
+      if (this.session.modified() && !this.session.isEmpty()) e.preventDefault();
+    });
+  }
+
+  protected abstract redrawAll(): void;
+  protected abstract command(command: C, fromKey?: boolean): Promise<void>;
+  // The page's messages for a refused task ("no-program", "task:…", …).
+  protected abstract refusalText(refusal: string): string;
+  protected abstract drawResults(table: HTMLCanvasElement, count: number): void;
+  protected abstract leave(): void;
+  // The parts of the page an input hid shown again.
+  protected abstract afterInput(): void;
+
+  // ---- building ----
+
+  protected buildMenus(): void {
+    const bar = this.root.querySelector<HTMLElement>('.menus')!;
+    for (const menu of this.spec.menus) {
+      const box = document.createElement('div');
+      box.className = 'menu';
+      const title = document.createElement('button');
+      title.className = 'menu-title';
+      title.textContent = menu.title;
+      title.setAttribute('aria-haspopup', 'true');
+      const list = document.createElement('div');
+      list.className = 'menu-items';
+      list.hidden = true;
+      for (const [command, caption] of menu.items) {
+        const item = this.commandButton(command, caption);
+        item.addEventListener('click', () => (list.hidden = true));
+        list.append(item);
+      }
+      title.addEventListener('click', () => {
+        const wasHidden = list.hidden;
+        bar.querySelectorAll<HTMLElement>('.menu-items').forEach((l) => (l.hidden = true));
+        list.hidden = !wasHidden;
+        if (!list.hidden) list.querySelector<HTMLButtonElement>('button:not(:disabled)')?.focus();
+      });
+      box.addEventListener('focusout', (e) => {
+        if (!box.contains(e.relatedTarget as Node)) list.hidden = true;
+      });
+      box.append(title, list);
+      bar.append(box);
+    }
+    this.root.addEventListener('dragover', (e) => e.preventDefault());
+    this.root.addEventListener('drop', (e) => {
+      e.preventDefault();
+      const file = e.dataTransfer?.files[0];
+      if (file && this.mode === 'idle' && !dialogOpen()) void this.openChosen(file);
+    });
+  }
+
+  protected commandButton(command: C, caption: string, tool = false): HTMLButtonElement {
+    const button = document.createElement('button');
+    button.textContent = caption;
+    button.dataset.command = command;
+    if (tool) button.className = 'tool';
+    button.addEventListener('click', () => void this.command(command));
+    const list = this.commandButtons.get(command) ?? [];
+    list.push(button);
+    this.commandButtons.set(command, list);
+    return button;
+  }
+
+  // The page's elements by id, each kept under its id without the page's prefix.
+  protected elements(ids: string[], prefix = ''): void {
+    for (const id of ids) this.el[id] = this.root.querySelector<HTMLElement>('#' + prefix + id)!;
+  }
+
+  protected inputOpen(): boolean {
+    return this.inputKind !== 0;
+  }
+
+  // An in-place input opens: a line in place of the picture replaced, with
+  // value, or with none the notes made editable.
+  protected openInput(kind: number, replaced: HTMLElement | null, value: string): void {
+    this.inputKind = kind;
+    const input = this.el.input;
+    const text = this.el['input-text'] as HTMLInputElement;
+    const notes = this.el.notes as HTMLTextAreaElement;
+    input.hidden = false;
+    this.setMode('input');
+    text.hidden = !replaced;
+    if (!replaced) {
+      notes.readOnly = false;
+      notes.parentElement!.append(input);
+      notes.focus();
+      return;
+    }
+    replaced.hidden = true;
+    replaced.after(input);
+    text.value = value;
+    text.focus();
+  }
+
+  protected endInput(): void {
+    this.inputKind = 0;
+    this.el.input.hidden = true;
+    (this.el.notes as HTMLTextAreaElement).readOnly = true;
+    this.afterInput();
+    this.setMode('idle');
+    this.redrawAll();
+  }
+
+  // The commands both pages do alike: true when command was one of them.
+  // fromKey: it came from its key (Esc stops without asking).
+  protected async sharedCommand(command: C, fromKey: boolean): Promise<boolean> {
+    const shared: Record<string, () => Promise<unknown> | void> = {
+      open: () => this.openFile(),
+      save: () => this.save(),
+      saveAs: () => this.saveAs(),
+      exit: () => this.exit(),
+      stop: () => this.stop(fromKey),
+      chooseTask: () => this.chooseTask(),
+      test: () => (this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask()),
+      back: () => this.back(),
+    };
+    if (!(command in shared)) return false;
+    await shared[command]();
+    return true;
+  }
+
+  // The in-place input's "Ввод" and "Отказ"; Enter accepts (its default would
+  // press the button of the message box it may open).
+  protected wireInput(accept: () => void): void {
+    this.el.accept.textContent = T.accept;
+    this.el.cancel.textContent = T.cancel;
+    this.el.accept.addEventListener('click', accept);
+    this.el.cancel.addEventListener('click', () => this.endInput());
+    this.el['input-text'].addEventListener('keydown', (e) => {
+      if ((e as KeyboardEvent).key !== 'Enter') return;
+      e.preventDefault();
+      accept();
+    });
+  }
+
+  // One painter per canvas: it keeps the context's font and colours between drawings.
+  protected painter(canvas: HTMLCanvasElement): Painter {
+    let painter = this.painters.get(canvas);
+    if (!painter) this.painters.set(canvas, (painter = painterFor(canvas)));
+    return painter;
+  }
+
+  // ---- showing ----
+
+  show(): void {
+    this.root.hidden = false;
+    this.layout();
+    this.root.querySelector<HTMLButtonElement>('.menu-title')?.focus();
+  }
+
+  protected isEnabled(command: C): boolean {
+    return this.spec.enabled[this.mode].includes(command);
+  }
+
+  protected setMode(mode: Mode): void {
+    this.mode = mode;
+    for (const [command, buttons] of this.commandButtons)
+      for (const button of buttons) button.disabled = !this.isEnabled(command);
+  }
+
+  // The working screen is the page's room, as the desktop takes the display's
+  // size, capped at 1280 × 1024.
+  protected layout(): void {
+    this.screenW = Math.max(800, Math.min(1280, window.innerWidth));
+    this.screenH = Math.max(600, Math.min(1024, window.innerHeight));
+    this.redrawAll();
+    this.setMode(this.mode);
+  }
+
+  protected pageWidth(): number {
+    return Math.min(this.root.clientWidth || this.screenW, this.screenW);
+  }
+
+  protected showCaption(caption: string): void {
+    const name = this.session.fileName();
+    this.el.caption.textContent = caption + (name ? ' - ' + name : '');
+    document.title = this.el.caption.textContent;
+  }
+
+  // ---- files ----
+
+  protected async refuseReference(text: string): Promise<boolean> {
+    if (!this.core.isReferenceExample(this.session.fileName())) return false;
+    await message(text, 'error');
+    return true;
+  }
+
+  // The save question before a command loses changes: false when cancelled.
+  protected async askToSave(question: string = T.notSaved): Promise<boolean> {
+    if (!this.session.modified() || this.session.isEmpty()) return true;
+    const answer: Answer = await message(question, 'confirmation', ['yes', 'no', 'cancel']);
+    if (answer === 'cancel') return false;
+    if (answer === 'yes') return this.save();
+    return true;
+  }
+
+  protected async openFile(): Promise<void> {
+    if (!(await this.askToSave())) return;
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = this.spec.extension;
+    input.addEventListener('change', () => {
+      const file = input.files?.[0];
+      if (file) void this.openChosen(file, false);
+    });
+    input.click();
+  }
+
+  async openChosen(file: File, ask = true): Promise<void> {
+    if (ask && !(await this.askToSave())) return;
+    if (!file.name.toLowerCase().endsWith(this.spec.extension)) {
+      await message(T.badName, 'error');
+      return;
+    }
+    await this.openBytes(file.name, new Uint8Array(await file.arrayBuffer()));
+  }
+
+  // A damaged file gives the desktop's message and changes nothing.
+  async openBytes(name: string, bytes: Uint8Array, keep = true): Promise<boolean> {
+    if (!this.session.open(bytes, name)) {
+      await message(T.damaged1 + name + T.damaged2, 'error');
+      return false;
+    }
+    if (keep) keepProgram(this.spec.storageKey, name, bytes);
+    this.taskBytes = null;
+    this.setMode('idle');
+    this.redrawAll();
+    return true;
+  }
+
+  protected async save(): Promise<boolean> {
+    if (this.session.isEmpty()) return true;
+    const name = this.session.fileName();
+    if (!name) return this.saveAs();
+    if (this.core.isReferenceExample(name)) {
+      await message(T.noSaveReference, 'error');
+      return false;
+    }
+    this.writeFile(name);
+    return true;
+  }
+
+  protected async saveAs(): Promise<boolean> {
+    if (this.session.isEmpty()) return true;
+    const current = this.session.fileName();
+    const ext = this.spec.extension;
+    let name = await askName(T.saveAsTitle, current && !this.core.isReferenceExample(current) ? current : ext,
+      T.accept, T.cancel);
+    if (name === null) return false;
+    if (!name.toLowerCase().endsWith(ext)) name += ext;
+    if (this.core.isReferenceExample(name)) {
+      await message(T.noSaveReference, 'error');
+      return false;
+    }
+    this.writeFile(name);
+    return true;
+  }
+
+  private writeFile(name: string): void {
+    this.session.setFileName(name);
+    const bytes = this.session.bytes();
+    download(name, bytes);
+    this.session.markSaved();
+    keepProgram(this.spec.storageKey, name, bytes);
+    this.redrawAll();
+  }
+
+  protected async exit(): Promise<void> {
+    if (!(await this.askToSave())) return;
+    this.root.hidden = true;
+    this.options.onExit();
+  }
+
+  // Esc stops at once; the menu's item asks first.
+  protected async stop(fromEsc: boolean): Promise<void> {
+    if (!this.session.running()) return;
+    if (fromEsc || (await message(T.stopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
+  }
+
+  // ---- task testing ----
+
+  protected async chooseTask(): Promise<void> {
+    if (this.session.isEmpty()) {
+      await message(T.noProgram, 'error');
+      return;
+    }
+    if (await this.refuseReference(this.spec.noTestReference)) return;
+    const tasks = this.spec.tasks;
+    const texts = await Promise.all(tasks.map(async (t) => this.spec.taskText(await fetchBytes(t.url))));
+    const choice = await custom<File | number | null>('tasks', null, (dialog, close) => {
+      dialog.innerHTML = `<h2></h2><ul class="task-list"></ul><div class="buttons"><label class="file-button"><input type="file" hidden><span></span></label><button class="no"></button></div>`;
+      dialog.querySelector('h2')!.textContent = T.chooseTask;
+      const list = dialog.querySelector('ul')!;
+      tasks.forEach((task, i) => {
+        const item = document.createElement('li');
+        const button = document.createElement('button');
+        button.textContent = `${String(i + 1).padStart(3)}. ${texts[i]}`;
+        button.dataset.task = task.name;
+        button.addEventListener('click', () => close(i));
+        item.append(button);
+        list.append(item);
+      });
+      const file = dialog.querySelector<HTMLInputElement>('input[type=file]')!;
+      file.accept = this.spec.taskExtension;
+      dialog.querySelector('.file-button span')!.textContent = T.openTitle + '…';
+      dialog.querySelector('.file-button')!.setAttribute('tabindex', '0');
+      dialog.querySelector('.file-button')!.addEventListener('keydown', (e) => {
+        if ((e as KeyboardEvent).key === 'Enter' || (e as KeyboardEvent).key === ' ') file.click();
+      });
+      file.addEventListener('change', () => file.files?.[0] && close(file.files[0]));
+      const no = dialog.querySelector<HTMLButtonElement>('.no')!;
+      no.textContent = T.cancel;
+      no.addEventListener('click', () => close(null));
+    });
+    if (choice === null) return;
+    if (typeof choice === 'number') {
+      this.taskName = tasks[choice].name;
+      this.taskBytes = await fetchBytes(tasks[choice].url);
+    } else {
+      this.taskName = choice.name;
+      this.taskBytes = new Uint8Array(await choice.arrayBuffer());
+    }
+    await this.runTests();
+  }
+
+  protected async runTests(): Promise<void> {
+    if (!this.taskBytes) return;
+    if (this.session.running()) this.leave();
+    const refusal = this.session.test(this.taskBytes, this.taskName, this.options.seed());
+    if (refusal !== null) {
+      await message(this.refusalText(refusal), 'error');
+      return;
+    }
+    const report = this.session.lastTest();
+    // F7 may come while an input is open: it closes as its "Отказ" does.
+    if (this.inputOpen()) this.endInput();
+    this.el.machine.hidden = true;
+    this.el.results.hidden = false;
+    this.el['task-text'].textContent = report.task;
+    const count = this.session.testCount();
+    const table = this.el['results-table'] as HTMLCanvasElement;
+    const left = Math.floor(this.screenW / 15) - Math.floor(this.screenW / 24);
+    sizeCanvas(table, this.pageWidth() - 2 * left, Math.round((0.55 - 0.03 * (10 - count)) * this.screenH));
+    table.dataset.passed = String(report.passed);
+    table.dataset.rows = JSON.stringify(report.rows);
+    this.drawResults(table, count);
+    this.setMode('results');
+  }
+
+  protected back(): void {
+    this.el.results.hidden = true;
+    this.el.machine.hidden = false;
+    this.taskBytes = null;
+    this.setMode('idle');
+    this.redrawAll();
+  }
+
+  // The help box: the core's caption and lines for a help mode.
+  protected async help(mode: number): Promise<void> {
+    await showHelp(this.core, mode);
+  }
+
+  // The keys: F-keys, Ctrl+O and Ctrl+S (the Russian layout's letters too);
+  // Esc cancels an input, goes back from the results or stops a run;
+  // Backspace outside a text steps back during a run, else restores the word.
+  private onKey(e: KeyboardEvent): void {
+    const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
+    const keys = this.spec.keys;
+    const letter = e.key.toLowerCase();
+    let command: C | KeyCommand | undefined = keys[e.key];
+    if (e.ctrlKey && !e.altKey && (letter === 'o' || letter === 'щ')) command = keys['Ctrl+O'];
+    if (e.ctrlKey && !e.altKey && (letter === 's' || letter === 'ы')) command = keys['Ctrl+S'];
+    if (e.key === 'Escape') {
+      if (this.mode === 'input') {
+        e.preventDefault();
+        this.endInput();
+        return;
+      }
+      command = this.mode === 'results' ? 'back' : 'stop';
+    }
+    if (e.key === 'Backspace' && !inText) command = this.mode === 'exec' ? 'stepBack' : 'restore';
+    if (!command) return;
+    e.preventDefault();
+    // F7 waits for execution mode to end.
+    if (command === 'test' && this.session.running()) return;
+    // While an input is open, only help and testing act.
+    if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
+    if (!this.isEnabled(command as C)) return;
+    void this.command(command as C, true);
+  }
+}
