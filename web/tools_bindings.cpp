@@ -9,8 +9,7 @@
 #include <emscripten/val.h>
 
 #include "web/checker_tools.h"
-
-using emscripten::val;
+#include "web/embind_helpers.h"
 
 namespace emu::web {
 
@@ -41,9 +40,7 @@ val MutantsJs(const std::string& programBytes, const std::string& programName, c
 // The report's bytes (Windows-1251), or null when the program's bytes are damaged.
 val ReportJs(const std::string& emulator, const std::string& programBytes, const std::string& programName) {
   const auto report = ReportOn(emulator, programBytes, programName);
-  if (!report) return val::null();
-  const val view(emscripten::typed_memory_view(report->size(), reinterpret_cast<const unsigned char*>(report->data())));
-  return val::global("Uint8Array").new_(view);
+  return report ? ArrayOfBytes(*report) : val::null();
 }
 
 }  // namespace
