@@ -101,8 +101,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const layout = this.session.rulesLayout(this.screenW, this.screenH, memo);
     this.rows = layout.rows;
     const rules = this.el.rules as HTMLCanvasElement;
-    // The page is shorter than the desktop's window: the rows share less height.
-    sizeCanvas(rules, Math.min(layout.width, this.pageWidth() - 24), Math.round(this.screenH * (memo ? 0.4 : 0.6)));
+    sizeCanvas(rules, Math.min(layout.width, this.pageWidth() - 24), layout.height);
     rules.style.marginLeft = `${Math.max(0, Math.min(layout.left, this.pageWidth() - 24 - rules.width))}px`;
     const p = this.painter(rules);
     this.session.drawRules(p, rules.width, rules.height, this.screenW, this.screenH, memo, false);
