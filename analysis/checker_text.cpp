@@ -24,6 +24,30 @@ std::string TabField(std::string_view utf8) {
 
 std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
 
+std::string NotProgramFile(const std::string& name) {
+  return name + ": not a program file (expected a .trn or .mar file)";
+}
+
+std::string NotTaskFile(const std::string& name) { return name + ": not a task file (expected a .trt or .mrt file)"; }
+
+std::string BadFileName() { return Cp1251ToUtf8(Win("Неверное имя файла.")); }
+
+std::string DamagedFile(const std::string& name) {
+  return Cp1251ToUtf8(Win("Файл ")) + name + Cp1251ToUtf8(Win(" поврежден."));
+}
+
+std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
+                         const std::string& taskName) {
+  const auto kindName = [](TFileKind kind) { return std::string(kind == TFileKind::Turing ? "Turing" : "Markov"); };
+  return programName + ": a " + kindName(program) + " program cannot be tested against the " + kindName(task) +
+         " task " + taskName;
+}
+
+std::string LengthOutOfRange(int longest, const std::string& programName) {
+  return "--length must be from 0 to " + std::to_string(longest) + ", the longest initial word of " + programName +
+         "'s emulator";
+}
+
 std::string TaskLines(const TTaskFileInfo& info) {
   std::string out = "task: " + FileField(info.TaskText) + "\n";
   if (info.Turing) out += "alphabet: " + FileField(info.Alphabet) + "\n";

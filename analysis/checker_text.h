@@ -25,6 +25,18 @@ std::string TabField(std::string_view utf8);
 // A text of a file (Windows-1251) as a field.
 std::string FileField(std::string_view cp1251);
 
+// The refusals of a file before or as it is read, one line each (no newline):
+// a name that is no program's or no task's, a name the open dialog would not
+// take, damaged bytes, a program and a task of different emulators, and a
+// mutant word length out of range.
+std::string NotProgramFile(const std::string& name);
+std::string NotTaskFile(const std::string& name);
+std::string BadFileName();
+std::string DamagedFile(const std::string& name);
+std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
+                         const std::string& taskName);
+std::string LengthOutOfRange(int longest, const std::string& programName);
+
 // The task command's lines for a task file the windows would load.
 std::string TaskLines(const TTaskFileInfo& info);
 

@@ -318,8 +318,7 @@ int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostre
   if (!program) return kExitError;
   const int length = options.Length.value_or(DefaultMutantWordLength);
   if (length < 0 || length > program->LongestWord()) {
-    err << "--length must be from 0 to " << program->LongestWord() << ", the longest initial word of "
-        << options.Program << "'s emulator\n";
+    err << LengthOutOfRange(program->LongestWord(), options.Program) << "\n";
     return kExitError;
   }
   const auto info = InspectTaskFor(*program, options.Task, err);

@@ -7,18 +7,16 @@
 
 #include <filesystem>
 
+#include "analysis/checker_text.h"
 #include "common/program_files.h"
 #include "markov/program_file.h"
-#include "platform/cp1251.h"
 #include "turing/program_file.h"
 
 namespace emu::cli {
 
 namespace {
 
-void RefuseDamaged(const std::string& path, std::ostream& err) {
-  err << Cp1251ToUtf8(Win("Файл ")) << path << Cp1251ToUtf8(Win(" поврежден.")) << "\n";
-}
+void RefuseDamaged(const std::string& path, std::ostream& err) { err << DamagedFile(path) << "\n"; }
 
 // The checks that come before reading: the file exists, and the open dialog
 // would take its name (it ends with its first extension).
@@ -34,25 +32,23 @@ bool CheckProgramName(const std::string& path, const std::string& extension, std
     return false;
   }
   if (!EndsWithFirst(path, extension)) {
-    err << Cp1251ToUtf8(Win("Неверное имя файла.")) << "\n";
+    err << BadFileName() << "\n";
     return false;
   }
   return true;
 }
 
-const char* KindName(TFileKind kind) { return kind == TFileKind::Turing ? "Turing" : "Markov"; }
-
 }  // namespace
 
 TFileKind CheckProgramKind(const std::string& path, std::ostream& err) {
   const TFileKind kind = ProgramKind(path);
-  if (kind == TFileKind::Unknown) err << path << ": not a program file (expected a .trn or .mar file)\n";
+  if (kind == TFileKind::Unknown) err << NotProgramFile(path) << "\n";
   return kind;
 }
 
 TFileKind CheckTaskKind(const std::string& path, std::ostream& err) {
   const TFileKind kind = TaskKind(path);
-  if (kind == TFileKind::Unknown) err << path << ": not a task file (expected a .trt or .mrt file)\n";
+  if (kind == TFileKind::Unknown) err << NotTaskFile(path) << "\n";
   return kind;
 }
 
@@ -90,8 +86,7 @@ std::unique_ptr<TTestedProgram> LoadTestedProgram(const std::string& path, const
   if (kind == TFileKind::Unknown) return nullptr;
   const TFileKind taskKind = TaskKind(taskPath);
   if (kind != taskKind) {
-    err << path << ": a " << KindName(kind) << " program cannot be tested against the " << KindName(taskKind)
-        << " task " << taskPath << "\n";
+    err << KindMismatch(path, kind, taskKind, taskPath) << "\n";
     return nullptr;
   }
   return LoadProgram(path, err);

@@ -15,7 +15,6 @@
 #include "exercises/task_file.h"
 #include "markov/program_file.h"
 #include "markov/report.h"
-#include "platform/cp1251.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
 
@@ -64,10 +63,10 @@ struct TRead {
 
 TRead ReadProgram(const std::string& bytes, const std::string& name) {
   const TFileKind kind = ProgramKind(name);
-  if (kind == TFileKind::Unknown) return {nullptr, name + ": not a program file (expected a .trn or .mar file)"};
-  if (!EndsWithFirst(name, kind == TFileKind::Turing ? ".trn" : ".mar")) return {nullptr, Cp1251ToUtf8(Win("Неверное имя файла."))};
+  if (kind == TFileKind::Unknown) return {nullptr, NotProgramFile(name)};
+  if (!EndsWithFirst(name, kind == TFileKind::Turing ? ".trn" : ".mar")) return {nullptr, BadFileName()};
   auto parsed = Parse(bytes, name, kind);
-  if (!parsed) return {nullptr, Cp1251ToUtf8(Win("Файл ")) + name + Cp1251ToUtf8(Win(" поврежден."))};
+  if (!parsed) return {nullptr, DamagedFile(name)};
   if (kind == TFileKind::Turing) return {MakeTestedProgram(std::move(parsed->Machine), parsed->Status), ""};
   return {MakeTestedProgram(std::move(parsed->Algorithm), parsed->Status), ""};
 }
@@ -75,12 +74,10 @@ TRead ReadProgram(const std::string& bytes, const std::string& name) {
 // The task's kind checked against the program's, as test, lint and mutants check it.
 std::optional<std::string> RefuseKinds(const std::string& programName, const std::string& taskName) {
   const TFileKind task = TaskKind(taskName);
-  if (task == TFileKind::Unknown) return taskName + ": not a task file (expected a .trt or .mrt file)";
+  if (task == TFileKind::Unknown) return NotTaskFile(taskName);
   const TFileKind program = ProgramKind(programName);
   if (program == TFileKind::Unknown || program == task) return std::nullopt;
-  const auto kindName = [](TFileKind kind) { return kind == TFileKind::Turing ? std::string("Turing") : std::string("Markov"); };
-  return programName + ": a " + kindName(program) + " program cannot be tested against the " + kindName(task) +
-         " task " + taskName;
+  return KindMismatch(programName, program, task, taskName);
 }
 
 TTaskFileInfo InspectFor(const TTestedProgram& program, const std::string& taskBytes, const std::string& taskName) {
@@ -92,7 +89,7 @@ TTaskFileInfo InspectFor(const TTestedProgram& program, const std::string& taskB
 
 TCheckerAnswer TaskOn(const std::string& taskBytes, const std::string& taskName) {
   const TFileKind kind = TaskKind(taskName);
-  if (kind == TFileKind::Unknown) return Refused(taskName + ": not a task file (expected a .trt or .mrt file)");
+  if (kind == TFileKind::Unknown) return Refused(NotTaskFile(taskName));
   const TTaskFileInfo info = InspectTaskBytes(taskBytes, kind == TFileKind::Turing);
   if (info.Error) return Refused(DescribeTaskFileError(taskName, *info.Error));
   return {TaskLines(info), "", kExitOk};
@@ -119,8 +116,7 @@ TCheckerAnswer MutantsOn(const std::string& programBytes, const std::string& pro
   TRead read = ReadProgram(programBytes, programName);
   if (!read.Program) return Refused(read.Refusal);
   if (length < 0 || length > read.Program->LongestWord())
-    return Refused("--length must be from 0 to " + std::to_string(read.Program->LongestWord()) +
-                   ", the longest initial word of " + programName + "'s emulator");
+    return Refused(LengthOutOfRange(read.Program->LongestWord(), programName));
   const TTaskFileInfo info = InspectFor(*read.Program, taskBytes, taskName);
   if (const auto refusal = RefuseTaskFor(*read.Program, info, taskName)) return Refused(*refusal);
   const std::vector<TLintTest> tests = LintTestsOf(info.Lines);

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The turing-markov developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The source tree follows the REUSE specification: every file names its
+# The source tree is REUSE-compliant: every file names its
 # copyright and licence (a header, a FILE.license or .reuse/dep5) and every
 # licence named has its text in LICENSES/. Arguments: the source tree.
 set -eu

@@ -13,7 +13,7 @@ import { custom, message } from './dialogs';
 const Rows = 50;
 const CtrlO = 15, CtrlY = 25;  // the characters of Ctrl+O and Ctrl+Y
 
-interface GridSpec {
+interface GridEditor {
   className: string;
   headers: string[] | null;                 // the columns' headings, or none
   rowLabel: (row: number) => string;
@@ -28,19 +28,19 @@ interface GridSpec {
   typed: (cells: string[][], row: number, column: number, input: HTMLInputElement) => string[][] | null;
 }
 
-function openGridEditor(spec: GridSpec): Promise<boolean> {
-  return custom<boolean>('editor ' + spec.className, false, (dialog, close) => {
+function openGridEditor(grid: GridEditor): Promise<boolean> {
+  return custom<boolean>('editor ' + grid.className, false, (dialog, close) => {
     dialog.innerHTML = `<h2></h2><div class="grid-box"><table class="grid"><thead></thead><tbody></tbody></table></div>
       <ul class="editor-help"></ul><div class="buttons"><button class="ok"></button><button class="no"></button></div>`;
     dialog.querySelector('h2')!.textContent = T.editor.title;
-    const columns = spec.cells[0].length;
-    if (spec.headers) {
+    const columns = grid.cells[0].length;
+    if (grid.headers) {
       const head = document.createElement('tr');
       head.append(document.createElement('th'));
-      spec.headers.forEach((text, i) => {
+      grid.headers.forEach((text, i) => {
         const th = document.createElement('th');
         th.textContent = text;
-        th.className = spec.columnClass(i + 1);
+        th.className = grid.columnClass(i + 1);
         head.append(th);
       });
       dialog.querySelector('thead')!.append(head);
@@ -50,7 +50,7 @@ function openGridEditor(spec: GridSpec): Promise<boolean> {
     for (let row = 1; row <= Rows; ++row) {
       const tr = document.createElement('tr');
       const th = document.createElement('th');
-      th.textContent = spec.rowLabel(row);
+      th.textContent = grid.rowLabel(row);
       tr.append(th);
       const line: HTMLInputElement[] = [];
       for (let column = 1; column <= columns; ++column) {
@@ -59,8 +59,8 @@ function openGridEditor(spec: GridSpec): Promise<boolean> {
         input.spellcheck = false;
         input.dataset.row = String(row);
         input.dataset.column = String(column);
-        input.setAttribute('aria-label', spec.ariaLabel(row, column));
-        td.className = spec.columnClass(column);
+        input.setAttribute('aria-label', grid.ariaLabel(row, column));
+        td.className = grid.columnClass(column);
         td.append(input);
         tr.append(td);
         line.push(input);
@@ -70,9 +70,9 @@ function openGridEditor(spec: GridSpec): Promise<boolean> {
     }
     const fill = (cells: string[][]) => cells.forEach((row, r) => row.forEach((text, c) => (inputs[r][c].value = text)));
     const read = () => inputs.map((line) => line.map((input) => input.value));
-    fill(spec.cells);
+    fill(grid.cells);
     const help = dialog.querySelector('.editor-help')!;
-    for (const line of spec.helpLines) {
+    for (const line of grid.helpLines) {
       const item = document.createElement('li');
       item.textContent = line;
       help.append(item);
@@ -81,7 +81,7 @@ function openGridEditor(spec: GridSpec): Promise<boolean> {
     body.addEventListener('keydown', (e) => {
       const target = e.target as HTMLInputElement;
       const row = Number(target.dataset.row), column = Number(target.dataset.column);
-      const cells = spec.key(e, read(), row, column);
+      const cells = grid.key(e, read(), row, column);
       if (cells) {
         e.preventDefault();
         fill(cells);
@@ -95,7 +95,7 @@ function openGridEditor(spec: GridSpec): Promise<boolean> {
     });
     body.addEventListener('input', (e) => {
       const target = e.target as HTMLInputElement;
-      const cells = spec.typed(read(), Number(target.dataset.row), Number(target.dataset.column), target);
+      const cells = grid.typed(read(), Number(target.dataset.row), Number(target.dataset.column), target);
       if (cells) fill(cells);
     });
     const ok = dialog.querySelector<HTMLButtonElement>('.ok')!;
@@ -104,7 +104,7 @@ function openGridEditor(spec: GridSpec): Promise<boolean> {
     no.textContent = T.editor.cancel;
     no.addEventListener('click', () => close(false));
     ok.addEventListener('click', async () => {
-      const refusal = spec.accept(read());
+      const refusal = grid.accept(read());
       if (refusal === null) {
         close(true);
         return;

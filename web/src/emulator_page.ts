@@ -24,7 +24,7 @@ export interface PageOptions {
 export interface Menu<C> { title: string; items: [C, string][] }
 
 // The page's fixed parts: its file extensions, state key and texts.
-export interface PageSpec<C extends string> {
+export interface PageSetup<C extends string> {
   rootId: string;
   extension: string;      // '.trn', '.mar'
   taskExtension: string;  // '.trt', '.mrt'
@@ -37,7 +37,7 @@ export interface PageSpec<C extends string> {
   taskText: (bytes: Uint8Array) => string;  // a task file's first line, for the list
 }
 
-// The commands every page has that its keys reach besides those of spec.keys.
+// The commands every page has that its keys reach besides those of setup.keys.
 type KeyCommand = 'back' | 'stop' | 'stepBack' | 'restore' | 'test' | 'help';
 
 export abstract class EmulatorPage<C extends string, S extends FileSession> {
@@ -53,8 +53,8 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   private readonly painters = new Map<HTMLCanvasElement, Painter>();
 
   protected constructor(protected readonly core: Core, protected readonly options: PageOptions,
-    protected readonly session: S, protected readonly spec: PageSpec<C>) {
-    this.root = document.getElementById(spec.rootId)!;
+    protected readonly session: S, protected readonly setup: PageSetup<C>) {
+    this.root = document.getElementById(setup.rootId)!;
     document.addEventListener('keydown', (e) => {
       if (!this.root.hidden && !dialogOpen()) this.onKey(e);
     });
@@ -77,7 +77,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
 
   protected buildMenus(): void {
     const bar = this.root.querySelector<HTMLElement>('.menus')!;
-    for (const menu of this.spec.menus) {
+    for (const menu of this.setup.menus) {
       const box = document.createElement('div');
       box.className = 'menu';
       const title = document.createElement('button');
@@ -212,7 +212,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   }
 
   protected isEnabled(command: C): boolean {
-    return this.spec.enabled[this.mode].includes(command);
+    return this.setup.enabled[this.mode].includes(command);
   }
 
   protected setMode(mode: Mode): void {
@@ -261,7 +261,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     if (!(await this.askToSave())) return;
     const input = document.createElement('input');
     input.type = 'file';
-    input.accept = this.spec.extension;
+    input.accept = this.setup.extension;
     input.addEventListener('change', () => {
       const file = input.files?.[0];
       if (file) void this.openChosen(file, false);
@@ -271,7 +271,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
 
   async openChosen(file: File, ask = true): Promise<void> {
     if (ask && !(await this.askToSave())) return;
-    if (!file.name.toLowerCase().endsWith(this.spec.extension)) {
+    if (!file.name.toLowerCase().endsWith(this.setup.extension)) {
       await message(T.badName, 'error');
       return;
     }
@@ -284,7 +284,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       await message(T.damaged1 + name + T.damaged2, 'error');
       return false;
     }
-    if (keep) keepProgram(this.spec.storageKey, name, bytes);
+    if (keep) keepProgram(this.setup.storageKey, name, bytes);
     this.taskBytes = null;
     this.setMode('idle');
     this.redrawAll();
@@ -306,7 +306,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   protected async saveAs(): Promise<boolean> {
     if (this.session.isEmpty()) return true;
     const current = this.session.fileName();
-    const ext = this.spec.extension;
+    const ext = this.setup.extension;
     let name = await askName(T.saveAsTitle, current && !this.core.isReferenceExample(current) ? current : ext,
       T.accept, T.cancel);
     if (name === null) return false;
@@ -324,7 +324,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     const bytes = this.session.bytes();
     download(name, bytes);
     this.session.markSaved();
-    keepProgram(this.spec.storageKey, name, bytes);
+    keepProgram(this.setup.storageKey, name, bytes);
     this.redrawAll();
   }
 
@@ -347,9 +347,9 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       await message(T.noProgram, 'error');
       return;
     }
-    if (await this.refuseReference(this.spec.noTestReference)) return;
-    const tasks = this.spec.tasks;
-    const texts = await Promise.all(tasks.map(async (t) => this.spec.taskText(await fetchBytes(t.url))));
+    if (await this.refuseReference(this.setup.noTestReference)) return;
+    const tasks = this.setup.tasks;
+    const texts = await Promise.all(tasks.map(async (t) => this.setup.taskText(await fetchBytes(t.url))));
     const choice = await custom<File | number | null>('tasks', null, (dialog, close) => {
       dialog.innerHTML = `<h2></h2><ul class="task-list"></ul><div class="buttons"><label class="file-button"><input type="file" hidden><span></span></label><button class="no"></button></div>`;
       dialog.querySelector('h2')!.textContent = T.chooseTask;
@@ -364,7 +364,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
         list.append(item);
       });
       const file = dialog.querySelector<HTMLInputElement>('input[type=file]')!;
-      file.accept = this.spec.taskExtension;
+      file.accept = this.setup.taskExtension;
       dialog.querySelector('.file-button span')!.textContent = T.openTitle + '…';
       dialog.querySelector('.file-button')!.setAttribute('tabindex', '0');
       dialog.querySelector('.file-button')!.addEventListener('keydown', (e) => {
@@ -428,7 +428,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   // Backspace outside a text steps back during a run, else restores the word.
   private onKey(e: KeyboardEvent): void {
     const inText = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-    const keys = this.spec.keys;
+    const keys = this.setup.keys;
     const letter = e.key.toLowerCase();
     let command: C | KeyCommand | undefined = keys[e.key];
     if (e.ctrlKey && !e.altKey && (letter === 'o' || letter === 'щ')) command = keys['Ctrl+O'];

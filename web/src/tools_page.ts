@@ -84,10 +84,6 @@ export class ToolsPage {
     this.root.querySelector<HTMLElement>('.file-button')!.focus();
   }
 
-  isShown(): boolean {
-    return !this.root.hidden;
-  }
-
   // A file the checker refuses on its own (a damaged program, a task the
   // windows would not load) gives its message and is not taken.
   async open(kind: 'task' | 'model', name: string, bytes: Uint8Array): Promise<void> {
