@@ -34,6 +34,10 @@ std::optional<std::string> RefuseForeignSymbol(const std::string& text, const st
   return prefix + Win("символ '") + kForeignSymbol + "' " + Win("нельзя использовать ") + where;
 }
 
+std::optional<std::string> RefuseForeignInNotes(const std::string& notes) {
+  return RefuseForeignSymbol(notes, Win("Ошибка: "), Win("в примечаниях."));
+}
+
 void SqueezeSpaces(std::string& s, int mode) {
   if (s.empty()) return;
   std::string result;

@@ -25,6 +25,10 @@ void SqueezeSpaces(std::string& s, int mode);
 std::optional<std::string> RefuseForeignSymbol(const std::string& text, const std::string& prefix,
                                                const std::string& where);
 
+// The refusal of the notes (their lines joined by line breaks, read as typed)
+// when they hold a character the files cannot hold.
+std::optional<std::string> RefuseForeignInNotes(const std::string& notes);
+
 // True when the file-name part (after the last "/" or "\") begins with three
 // digits and an underscore: a reference example.
 bool IsReferenceExample(const std::string& path);

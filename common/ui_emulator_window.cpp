@@ -347,11 +347,18 @@ void EmulatorWindow::RedrawAsWithNotes() {
   SetMemoLines(*notesMemo_, {});
 }
 
-void EmulatorWindow::StoreNotes() {
+bool EmulatorWindow::StoreNotes() {
+  const TTypedText typed = ReadTypedText(QToUtf8(notesMemo_->toPlainText().remove(QChar(0x2060))));
+  if (const std::optional<std::string> error = RefuseForeignInNotes(typed.Bytes)) {
+    ShowError(TypedTextToUtf8(*error, typed));
+    notesMemo_->setFocus();
+    return false;
+  }
   std::vector<std::string> lines = MemoLines(*notesMemo_);
   CommitComments(lines, Shared().CommentLines);
   SetMemoLines(*notesMemo_, lines);
   notesMemo_->setReadOnly(true);
+  return true;
 }
 
 void EmulatorWindow::RestoreNotes() {

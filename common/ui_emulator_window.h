@@ -205,7 +205,9 @@ class EmulatorWindow : public TFormBase {
   void RedrawAsWithNotes();
   // "Ввод" on the notes: the memo's lines become the program's comment lines
   // (blank ones dropped, at most nine) and the memo shows them, read-only.
-  void StoreNotes();
+  // Notes holding a character the files cannot hold are refused with a
+  // message naming it as typed, and the memo stays open as it is: false.
+  bool StoreNotes();
   // "Отказ" on the notes: the memo shows the comment lines again, read-only.
   void RestoreNotes();
 

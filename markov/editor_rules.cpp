@@ -90,10 +90,13 @@ TRuleAcceptResult AcceptGrid(const TRuleGrid& grid, TMarkovProgram& program) {
   result.Snapshot = grid;
   result.Snapshot.CutCells(RuleFieldCapacity);
   for (int row = 1; row <= MaxRules; ++row)
-    for (int column = LeftPartColumn; column <= RightPartColumn; ++column) {
+    for (int column = LeftPartColumn; column <= RuleCommentColumn; ++column) {
       const std::string& text = grid.At(row, column);
       std::optional<std::string> message;
-      if (WithoutSpaces(text).size() > MaxPartLength)
+      if (column == RuleCommentColumn)
+        message = RefuseForeignSymbol(text, Win("Ошибка в правиле ") + std::to_string(row) + ": ",
+                                      Win("в примечании."));
+      else if (WithoutSpaces(text).size() > MaxPartLength)
         message = Win("Ошибка в строке ") + std::to_string(row) +
                   Win(": длина каждой части правила не может превышать 15 символов.");
       else

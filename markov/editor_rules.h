@@ -62,9 +62,9 @@ struct TRuleAcceptResult {
 };
 
 // "Ввод": checks the cells in reading order; a left part, type or right part
-// longer than 15 characters without its spaces, or holding a character the
-// files cannot hold (kForeignSymbol: the window reads these cells as typed),
-// refuses the grid and nothing is stored. Otherwise every slot takes its row: the parts without spaces, the
+// longer than 15 characters without its spaces, or any cell (the comment too)
+// holding a character the files cannot hold (kForeignSymbol: the window reads
+// the cells as typed), refuses the grid and nothing is stored. Otherwise every slot takes its row: the parts without spaces, the
 // type text as it stands, the comment trimmed with inner runs of spaces
 // collapsed, each cut to 40 characters; HasComments and ShortComments follow the
 // stored comments. Marking the program modified and the editing accepted is the

@@ -80,10 +80,10 @@ void MarkovEditor::OnGridKeyUp(int) {
   WriteTypedCells(grid, RuleCommentColumn, typed);
 }
 
-// The parts and the type are checked as typed; the comments are free text.
+// The parts, the type and the comment are checked as typed.
 void MarkovEditor::OnAccept() {
   TRuleGrid grid = ReadGrid();
-  const TTypedCells typed = ReadTypedCells(grid, RightPartColumn);
+  const TTypedCells typed = ReadTypedCells(grid, RuleCommentColumn);
   if (FinishAccept(AcceptGrid(grid, algorithm_->Program), RuleCommentColumn, typed)) algorithm_->Modified = true;
 }
 

@@ -72,7 +72,7 @@ void MarkovWindow::OnAccept() {
     EndInput();
     RedrawWord();
   } else if (inputKind_ == TInputKind::Notes) {
-    StoreNotes();
+    if (!StoreNotes()) return;
     algorithm_.Modified = true;
     RedrawAll();
     EndInput();

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "common/text_utils.h"
+#include "platform/cp1251.h"
 
 namespace emu {
 
@@ -88,7 +89,7 @@ TAcceptResult AcceptGrid(const TEditorGrid& grid, TTuringProgram& program) {
   CutCells(result.Snapshot);
   const int s = grid.SymbolCount;
   std::array<std::array<TTuringCell, MaxSymbols + 2>, StateCount + 1> cells{};
-  for (int row = 1; row <= StateCount; ++row)
+  for (int row = 1; row <= StateCount; ++row) {
     for (int column = 1; column <= s; ++column) {
       auto parsed = ParseCell(program, grid.At(row, column), row, column);
       if (auto* error = std::get_if<TParseError>(&parsed)) {
@@ -100,6 +101,16 @@ TAcceptResult AcceptGrid(const TEditorGrid& grid, TTuringProgram& program) {
       cells[row][column] = std::get<TTuringCell>(parsed);
       result.Snapshot.At(row, column) = FormatCell(cells[row][column]);
     }
+    // After the row's cells, in reading order: its comment.
+    if (auto message = RefuseForeignSymbol(grid.At(row, grid.CommentColumn()),
+                                           Win("Ошибка в состоянии q") + std::to_string(row) + ": ",
+                                           Win("в примечании."))) {
+      result.Row = row;
+      result.Column = grid.CommentColumn();
+      result.Message = *message;
+      return result;
+    }
+  }
 
   for (int row = 1; row <= StateCount; ++row) {
     std::string comment = result.Snapshot.At(row, grid.CommentColumn());

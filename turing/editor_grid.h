@@ -48,7 +48,9 @@ struct TAcceptResult {
   TEditorGrid Snapshot;
 };
 
-// "Ввод": checks every cell in reading order; only when all pass are the
+// "Ввод": checks every cell in reading order (a state's comment after its cells
+// may not hold a character the files cannot hold, kForeignSymbol: the window
+// reads the comments as typed); only when all pass are the
 // table's columns 1..s and every state comment (trimmed, inner runs of spaces
 // collapsed) stored into the program.
 TAcceptResult AcceptGrid(const TEditorGrid& grid, TTuringProgram& program);

@@ -69,12 +69,16 @@ bool TuringEditor::OnGridKeyPress(int key) {
   if (key != CHAR_CTRL_O && key != CHAR_CTRL_Y) return false;
   const int row = CurrentRow();
   if (row < 1 || row > StateCount) return true;
-  TEditorGrid grid = ReadGrid();
+  // The rows move with their texts as typed, so a character the files cannot
+  // hold stays until "Ввод" refuses it.
+  TEditorGrid grid;
+  grid.SymbolCount = machine_->Program.SymbolCount;
+  const TTypedCells typed = ReadTypedCells(grid, grid.CommentColumn());
   if (key == CHAR_CTRL_Y)
     DeleteState(grid, row);
   else
     InsertState(grid, row);
-  WriteGrid(grid);
+  WriteTypedCells(grid, grid.CommentColumn(), typed);
   return true;
 }
 
@@ -87,10 +91,10 @@ void TuringEditor::OnGridKeyUp(int key) {
   if (DropTypedSpace(text)) SetCellText(CurrentRow(), column, Utf8ToQ(TypedTextToUtf8(text, typed)));
 }
 
-// The table's cells are checked as typed; the comments are free text.
+// The table's cells and the comments are checked as typed.
 void TuringEditor::OnAccept() {
   TEditorGrid grid = ReadGrid();
-  const TTypedCells typed = ReadTypedCells(grid, grid.SymbolCount);
+  const TTypedCells typed = ReadTypedCells(grid, grid.CommentColumn());
   if (FinishAccept(AcceptGrid(grid, machine_->Program), grid.CommentColumn(), typed)) machine_->Modified = true;
 }
 

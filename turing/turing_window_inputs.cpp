@@ -110,7 +110,7 @@ void TuringWindow::OnAccept() {
       RedrawAll();
       return;
     case 4:
-      StoreNotes();
+      if (!StoreNotes()) return;
       EndInput();
       machine_.Modified = true;
       RedrawAll();
