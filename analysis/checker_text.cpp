@@ -4,6 +4,7 @@
 // The checker's task, lint and mutants texts from a program and a task read.
 #include "analysis/checker_text.h"
 
+#include "common/program_files.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -14,6 +15,10 @@ std::string TabField(std::string_view utf8) {
   for (const char c : utf8) {
     if (c == '\t')
       field += "\\t";
+    else if (c == '\r')
+      field += "\\r";
+    else if (c == '\n')
+      field += "\\n";
     else if (c == '\\')
       field += "\\\\";
     else
@@ -35,6 +40,8 @@ std::string BadFileName() { return Cp1251ToUtf8(Win("Неверное имя ф�
 std::string DamagedFile(const std::string& name) {
   return Cp1251ToUtf8(Win("Файл ")) + name + Cp1251ToUtf8(Win(" поврежден."));
 }
+
+std::string UnreadableFile(const std::string& name) { return name + ": " + kUnreadableFileReason; }
 
 std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
                          const std::string& taskName) {
@@ -83,14 +90,14 @@ std::vector<TLintFinding> LintFindings(TTestedProgram& program, const TTaskFileI
 std::string LintLines(const std::vector<TLintFinding>& findings) {
   std::string out;
   for (const TLintFinding& finding : findings)
-    out += finding.Code + '\t' + FileField(finding.Where) + '\t' + FileField(finding.Text) + "\n";
+    out += finding.Code + '\t' + TabField(finding.Where) + '\t' + FileField(finding.Text) + "\n";
   return out;
 }
 
 std::optional<std::string> ModelFailure(TTestedProgram& model, const std::vector<TLintTest>& tests,
                                         const std::string& taskName) {
   for (const TLintFinding& finding : model.LintTests(tests, taskName))
-    if (finding.Code == "test-fails") return Cp1251ToUtf8(finding.Where) + ": " + Cp1251ToUtf8(finding.Text);
+    if (finding.Code == "test-fails") return finding.Where + ": " + Cp1251ToUtf8(finding.Text);
   return std::nullopt;
 }
 

@@ -19,8 +19,9 @@
 
 namespace emu {
 
-// A field of a TAB-separated line: a TAB or a backslash inside it is written
-// as \t or \\, so every line keeps its fields whatever a file holds.
+// A field of a TAB-separated line: a TAB, CR, LF or backslash inside it is
+// written as \t, \r, \n or \\, so every record keeps its one line and its
+// fields whatever a file or a file name holds.
 std::string TabField(std::string_view utf8);
 // A text of a file (Windows-1251) as a field.
 std::string FileField(std::string_view cp1251);
@@ -33,6 +34,8 @@ std::string NotProgramFile(const std::string& name);
 std::string NotTaskFile(const std::string& name);
 std::string BadFileName();
 std::string DamagedFile(const std::string& name);
+// A file that exists but cannot be opened or read (a program or a task alike).
+std::string UnreadableFile(const std::string& name);
 std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
                          const std::string& taskName);
 std::string LengthOutOfRange(int longest, const std::string& programName);

@@ -126,7 +126,7 @@ std::vector<TLintFinding> LintTuringProgram(const TTuringProgram& program) {
     for (int column = 1; column <= program.SymbolCount; ++column) {
       const TTuringCell& cell = program.Cell(state, column);
       if (cell.IsEmpty() || cell.Next == 0 || cell.Next > StateCount || hasEntries[cell.Next]) continue;
-      findings.push_back(Finding(EmptyTarget, CellName(program, state, column),
+      findings.push_back(Finding(EmptyTarget, Cp1251ToUtf8(CellName(program, state, column)),
                                  Win("Переход в состояние ") + StateName(cell.Next) +
                                      Win(", в котором нет ни одной команды: машина там остановится."),
                                  ProgramPlace, state, column));
@@ -216,7 +216,7 @@ std::vector<TLintFinding> LintTuringTests(TTuringMachine& machine, TRunStatus& s
     for (int column = 1; column <= program.SymbolCount; ++column) {
       if (program.Cell(state, column).IsEmpty() || used[state][column]) continue;
       const std::string cell = CellName(program, state, column);
-      findings.push_back(Finding(UnusedByTests, cell, Win("Ни один тест не выполняет команду ячейки ") + cell + ".",
+      findings.push_back(Finding(UnusedByTests, Cp1251ToUtf8(cell), Win("Ни один тест не выполняет команду ячейки ") + cell + ".",
                                  ProgramPlace, state, column));
     }
   SortFindings(findings);

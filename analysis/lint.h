@@ -20,8 +20,9 @@ namespace emu {
 
 // One finding: its code ("unreachable-state", "empty-target", "never-stops",
 // "shadowed-rule", "unused-by-tests", "test-fails"), where it is ("q3", "q3:a",
-// "q3:^", "4" for a Markov rule, "<task file>:<line>" for a test) and one
-// sentence for the student (Windows-1251).
+// "q3:^", "4" for a Markov rule, "<task file>:<line>" for a test) in UTF-8, as
+// the task's file name is whatever characters it holds, and one sentence for
+// the student (Windows-1251).
 struct TLintFinding {
   std::string Code;
   std::string Where;

@@ -40,6 +40,10 @@ int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostre
   }
   const auto loaded = LoadTuringProgram(options.Program, err);
   if (!loaded) return kExitError;
+  if (options.Output && SameExistingFile(*options.Output, options.Program)) {
+    err << *options.Output << ": the diagram would be written over its program\n";
+    return kExitError;
+  }
   std::string format = "dot";
   if (options.Format)
     format = *options.Format;
@@ -62,7 +66,7 @@ int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostre
     out.flush();
     return out ? kExitOk : kExitError;
   }
-  if (!WriteFileBytes(*options.Output, bytes)) {
+  if (!WriteFileAtomically(*options.Output, bytes)) {
     err << *options.Output << ": cannot write the diagram\n";
     return kExitError;
   }

@@ -16,7 +16,9 @@ namespace emu::cli {
 
 namespace {
 
-void RefuseDamaged(const std::string& path, std::ostream& err) { err << DamagedFile(path) << "\n"; }
+void RefuseUnread(const std::string& path, TFileReadError error, std::ostream& err) {
+  err << (error == TFileReadError::CannotOpen ? UnreadableFile(path) : DamagedFile(path)) << "\n";
+}
 
 // The checks that come before reading: the file exists, and the open dialog
 // would take its name (it ends with its first extension).
@@ -54,9 +56,10 @@ TFileKind CheckTaskKind(const std::string& path, std::ostream& err) {
 
 std::optional<TLoadedMachine> LoadTuringProgram(const std::string& path, std::ostream& err) {
   if (!CheckProgramName(path, ".trn", err)) return std::nullopt;
-  const auto loaded = ReadTuringFile(path);
+  TFileReadError error{};
+  const auto loaded = ReadTuringFile(path, &error);
   if (!loaded) {
-    RefuseDamaged(path, err);
+    RefuseUnread(path, error, err);
     return std::nullopt;
   }
   TLoadedMachine result;
@@ -66,13 +69,10 @@ std::optional<TLoadedMachine> LoadTuringProgram(const std::string& path, std::os
 
 std::optional<TLoadedAlgorithm> LoadMarkovProgram(const std::string& path, std::ostream& err) {
   if (!CheckProgramName(path, ".mar", err)) return std::nullopt;
-  TMarkovReadError error{};
+  TFileReadError error{};
   const auto loaded = ReadMarkovFile(path, &error);
   if (!loaded) {
-    if (error == TMarkovReadError::CannotOpen)
-      err << path << ": the file cannot be read\n";
-    else
-      RefuseDamaged(path, err);
+    RefuseUnread(path, error, err);
     return std::nullopt;
   }
   TLoadedAlgorithm result;

@@ -14,8 +14,6 @@ struct TFlowSwitches {
   bool ChoiceForgetsTask;
   // A task unreadable at a rerun: Markov goes back to the program; Turing's empty table shows the task is gone.
   bool UnreadableTaskEndsTesting;
-  // A file that will not open: Markov, having waited, keeps still; Turing's reader calls it damaged anyway.
-  bool ReportUnopenable;
   // The state file's path ends with a line end in turing.res but not in markov.res, as each has always been.
   bool SessionLineEnd;
   // Opening attempts per read: Markov tries again, as another program may hold the file for a moment.
@@ -24,8 +22,8 @@ struct TFlowSwitches {
   int OpenReads;
 };
 
-//                                          forgets  ends   reports  line end  attempts  reads
-inline constexpr TFlowSwitches kTuringFlows{false,   false, true,    true,     1,        1};
-inline constexpr TFlowSwitches kMarkovFlows{true,    true,  false,   false,    5,        100};
+//                                          forgets  ends   line end  attempts  reads
+inline constexpr TFlowSwitches kTuringFlows{false,   false, true,     1,        1};
+inline constexpr TFlowSwitches kMarkovFlows{true,    true,  false,    5,        100};
 
 }  // namespace emu

@@ -6,11 +6,13 @@
 #include "common/program_editor.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/screen_size.h"
@@ -61,6 +63,29 @@ class TEditorCellDelegate : public QStyledItemDelegate {
   QLineEdit* EditorAt(int row, int column) const {
     QLineEdit* editor = OpenEditor();
     return editor != nullptr && index_.row() == row && index_.column() == column ? editor : nullptr;
+  }
+
+  // A cell whose text the grid shows cut with "…" shows it whole as its tooltip.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = CutText(*view, index, option.rect.width());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(event->globalPos(), text, view, option.rect);
+    }
+    return true;
+  }
+
+  // The cell's whole text when it is wider than the cell shows it; empty otherwise.
+  static QString CutText(const QAbstractItemView& view, const QModelIndex& index, int cellWidth) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return {};
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return view.fontMetrics().horizontalAdvance(text) > cellWidth - 2 * margin ? text : QString();
   }
 
  private:
@@ -279,6 +304,12 @@ void ProgramEditor::ShowRefusal(const std::string& utf8Message, int row, int col
 
 QLineEdit* ProgramEditor::CellEditor() const { return delegate_->OpenEditor(); }
 
+QString ProgramEditor::CutCellTip(int row, int column) const {
+  const QModelIndex index = grid_->model()->index(row - 1, column - 1);
+  if (!index.isValid()) return {};
+  return TEditorCellDelegate::CutText(*grid_, index, grid_->columnWidth(column - 1));
+}
+
 QString ProgramEditor::CellText(int row, int column) const {
   if (const QLineEdit* editor = delegate_->EditorAt(row - 1, column - 1)) return editor->text();
   const QTableWidgetItem* item = grid_->item(row - 1, column - 1);
@@ -312,6 +343,25 @@ void ProgramEditor::showEvent(QShowEvent* event) {
   TFormBase::showEvent(event);
 }
 
+// Left at the start of a cell's text and Right at its end go on to the
+// neighbouring cell, as Up, Down and Tab do, the caret standing at the side it
+// came in from; inside the text they move the caret.
+bool ProgramEditor::MoveAcrossCellEdge(const QKeyEvent& key) {
+  const bool left = key.key() == Qt::Key_Left, right = key.key() == Qt::Key_Right;
+  if ((!left && !right) || key.modifiers() != Qt::NoModifier) return false;
+  QLineEdit* editor = delegate_->OpenEditor();
+  if (editor == nullptr || editor->hasSelectedText()) return false;
+  if (left ? editor->cursorPosition() > 0 : editor->cursorPosition() < editor->text().size()) return false;
+  const int column = CurrentColumn() + (left ? -1 : 1);
+  if (column < 1 || column > grid_->columnCount()) return true;
+  SetCurrentCell(CurrentRow(), column);
+  if (QLineEdit* next = CellEditor()) {
+    next->deselect();
+    next->setCursorPosition(left ? next->text().size() : 0);
+  }
+  return true;
+}
+
 bool ProgramEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) delegate_->SetClickInProgress(true);
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) delegate_->SetClickInProgress(false);
@@ -324,6 +374,7 @@ bool ProgramEditor::eventFilter(QObject* watched, QEvent* event) {
   const bool fromGrid = watched == grid_ || watched == delegate_->OpenEditor();
   if (fromGrid && event->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(event);
+    if (watched == delegate_->OpenEditor() && MoveAcrossCellEdge(key)) return true;
     if (VirtualKeyOf(key) == VK_F1) {
       OnGridKeyDown(VK_F1);
       return true;

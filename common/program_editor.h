@@ -23,6 +23,8 @@
 #include "platform/qt_form.h"
 #include "platform/qt_text.h"
 
+class QKeyEvent;
+
 namespace emu {
 
 class TEditorCellDelegate;
@@ -73,6 +75,8 @@ class ProgramEditor : public TFormBase {
   // The cells in grid coordinates: row 1..50 is the widget's row 0..49 and
   // column c (after the fixed column 0) its column c - 1.
   QString CellText(int row, int column) const;
+  // The tooltip of a cell the grid shows cut with "…" (its whole text), or empty.
+  QString CutCellTip(int row, int column) const;
   QLineEdit* CellEditor() const;  // the open cell editor, or null
   void SetCellText(int row, int column, const QString& text);
   int CurrentRow() const;
@@ -174,6 +178,7 @@ class ProgramEditor : public TFormBase {
 
  private:
   void CloseAccepted();
+  bool MoveAcrossCellEdge(const QKeyEvent& key);
   void FocusCurrentCell();
   void FitHelpText();
   void ShowRefusal(const std::string& utf8Message, int row, int column);

@@ -39,10 +39,24 @@ inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 // kMaxFileBytes + 1 bytes are read, so that IsOversized tells the reader to
 // refuse it as damaged.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Why a program file was not read: both emulators' readers say it alike.
+enum class TFileReadError { CannotOpen, Damaged };
+// The checker's words for a program or task file that exists but cannot be
+// opened or read, after its name.
+inline constexpr const char* kUnreadableFileReason = "the file cannot be read";
 inline bool IsOversized(const std::string& bytes) { return bytes.size() > kMaxFileBytes; }
 
 // The file could be written; errors are reported by the caller ("Неверное имя файла ...").
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Writes the bytes to a temporary file beside path and renames it into place,
+// so a failing write leaves the old file as it was. A new file gets the usual
+// permissions, a replaced one keeps its own.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Whether two paths name the same existing file.
+bool SameExistingFile(const std::string& a, const std::string& b);
 
 // The notes as a program file holds them. A note ending in a space continues
 // on the same file line as the next one, unless the next one begins with a

@@ -105,8 +105,12 @@ bool ProgramFileCommands::Load(std::string name, bool byUser) {
   if (!byUser) {
     Shared().ProgramFileName.clear();
     DeleteSessionFile(setup_.SessionFile);
-  } else if (result == TProgramRead::Damaged || setup_.Flows.ReportUnopenable) {
+  } else if (result == TProgramRead::Damaged) {
     ShowError("Файл " + name + " поврежден.");
+  } else {
+    // Both windows say so, once their attempts are spent: a file that will
+    // not open is not a damaged one.
+    ShowError("Не удается прочитать файл " + name + ".");
   }
   return false;
 }

@@ -28,7 +28,7 @@ struct TProgramFileSetup {
   std::string Caption;            // "Машины Тьюринга"; a program with a file adds " - " and its path
   std::string WriteFailedPrefix;  // "Неверное имя файла " (the path and "." follow)
   // The window's switches (kTuringFlows or kMarkovFlows); the file commands
-  // read SessionLineEnd, OpenAttempts, OpenReads and ReportUnopenable.
+  // read SessionLineEnd, OpenAttempts and OpenReads.
   TFlowSwitches Flows{};
 };
 

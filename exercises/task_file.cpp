@@ -85,7 +85,7 @@ bool Refuse(TTaskSuite& suite, TTaskFileError* error, int line, std::string reas
   return false;
 }
 
-const char* const kCannotOpen = "the file cannot be opened";
+const char* const kCannotOpen = kUnreadableFileReason;
 const char* const kTooLarge = "the file is larger than 1 MiB, which no task file is";
 const char* const kNoTaskText = "the task text (line 1) is missing";
 const char* const kNoLine2 = "line 2 is missing";

@@ -149,6 +149,9 @@ class MarkovWindow : public EmulatorWindow {
   int memoLogLength_ = 0;        // how much of the log the memo holds
   int memoTextLength_ = 0;       // the memo's characters for it (word joiners included)
   QElapsedTimer memoShown_;      // since the memo last took a piece of the log
+  // Where the memo was put to follow the newest step; -1 when it stopped following.
+  int memoFollowValue_ = -1;
+  bool followConnected_ = false;
   std::string keptWord_;         // the user's word while the tests run
 };
 

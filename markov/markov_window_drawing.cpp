@@ -106,8 +106,21 @@ void MarkovWindow::ShowSequenceInMemo() {
                           WholeLinesHeight(*notesMemo_, MemoHeight(metrics_, true)));
   notesMemo_->clear();
   memoLogLength_ = 0;
+  memoFollowValue_ = 0;
   memoShown_.invalidate();
   notesMemo_->show();
+  // The memo wraps its text again when its scroll bar appears or its layout
+  // catches up, and the newest lines then lie below the end it was put to:
+  // it goes on following as long as nobody moved it from there.
+  if (!followConnected_) {
+    followConnected_ = true;
+    QScrollBar* bar = notesMemo_->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+      if (!sequenceShown_ || memoFollowValue_ < 0 || bar->value() != memoFollowValue_) return;
+      bar->setValue(maximum);
+      memoFollowValue_ = bar->value();
+    });
+  }
 }
 
 void MarkovWindow::ShowNotesInMemo() {
@@ -123,8 +136,9 @@ void MarkovWindow::ShowNotesInMemo() {
 // alone. Still the memo lays its one long line out again at every change:
 // during a continuous run, which no eye follows step by step, it takes the
 // log at most every 40 ms, and in full once the run has ended. The memo
-// follows the newest step unless the user has scrolled it up; it wraps at
-// spaces only (each piece " (n,r)-> word" starts with one).
+// follows the newest step unless the user has scrolled it up (moved it from
+// where it was last put); it wraps at spaces only (each piece " (n,r)-> word"
+// starts with one).
 void MarkovWindow::ShowLogInMemo() {
   constexpr int kContinuousInterval = 40;  // ms
   const TRunStatus& status = Shared().Status;
@@ -133,7 +147,7 @@ void MarkovWindow::ShowLogInMemo() {
     return;
   memoShown_.start();
   QScrollBar& bar = *notesMemo_->verticalScrollBar();
-  const bool follow = bar.value() >= bar.maximum();
+  const bool follow = bar.value() >= bar.maximum() || bar.value() == memoFollowValue_;
   const std::string& log = algorithm_.Run.TransformationLog;
   const int size = static_cast<int>(log.size());
   QTextDocument* document = notesMemo_->document();
@@ -151,6 +165,7 @@ void MarkovWindow::ShowLogInMemo() {
   }
   memoLogLength_ = size;
   if (follow) bar.setValue(bar.maximum());
+  memoFollowValue_ = follow ? bar.value() : -1;
 }
 
 void MarkovWindow::ClearMainView() {

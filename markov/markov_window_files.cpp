@@ -30,9 +30,9 @@ TProgramFileSetup MarkovWindow::FileSetup() {
 TProgramFileHooks MarkovWindow::FileHooks() {
   TProgramFileHooks hooks;
   hooks.Read = [this](const std::string& path) {
-    TMarkovReadError error = TMarkovReadError::Damaged;
+    TFileReadError error = TFileReadError::Damaged;
     const std::optional<TLoadedMarkovProgram> loaded = ReadMarkovFile(path, &error);
-    algorithm_.OpenFailed = !loaded && error == TMarkovReadError::CannotOpen;
+    algorithm_.OpenFailed = !loaded && error == TFileReadError::CannotOpen;
     if (!loaded) return algorithm_.OpenFailed ? TProgramRead::CannotOpen : TProgramRead::Damaged;
     ResetToEmptyProgram();
     TSharedState& shared = Shared();

@@ -20,13 +20,17 @@ std::string Field(const std::string& text) { return text.substr(0, RuleFieldCapa
 
 // A rule line into slot n: the left part runs up to whichever of " -->" and
 // " |-> " comes first (a left part has no spaces, so the earlier one is the
-// rule's own marker, and a comment may hold either); the marker is the five
+// rule's own marker, and a comment may hold either; " |->" also ends a line
+// whose trailing blanks an editor stripped); the marker is the five
 // characters from there, fewer at the end of the line; of the rest, the right part runs
 // up to its first space and the comment follows that space. A last line
 // without its line end reads as it stands: editors that drop the final line
 // break write such files, and a rule line has no fixed length to tell a cut.
 bool ReadRuleLine(const std::string& line, int n, TMarkovProgram& program) {
-  const std::size_t p = std::min(line.find(" -->"), line.find(" |-> "));
+  std::size_t terminal = line.find(" |-> ");
+  if (terminal == std::string::npos && line.size() >= 4 && line.compare(line.size() - 4, 4, " |->") == 0)
+    terminal = line.size() - 4;
+  const std::size_t p = std::min(line.find(" -->"), terminal);
   if (p == std::string::npos) return false;
   const std::string rest = line.substr(std::min(p + 5, line.size()), kRestLength);
   const std::size_t q = rest.find(' ');
@@ -78,14 +82,14 @@ std::optional<TLoadedMarkovProgram> ParseMarkovFile(const std::string& bytes) {
   return loaded;
 }
 
-std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TMarkovReadError* error) {
+std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TFileReadError* error) {
   const auto bytes = ReadFileBytes(path);
   if (!bytes) {
-    if (error != nullptr) *error = TMarkovReadError::CannotOpen;
+    if (error != nullptr) *error = TFileReadError::CannotOpen;
     return std::nullopt;
   }
   auto loaded = IsOversized(*bytes) ? std::nullopt : ParseMarkovFile(*bytes);
-  if (!loaded && error != nullptr) *error = TMarkovReadError::Damaged;
+  if (!loaded && error != nullptr) *error = TFileReadError::Damaged;
   return loaded;
 }
 

@@ -35,11 +35,9 @@ struct TLoadedMarkovProgram {
 // blank note line.
 std::optional<TLoadedMarkovProgram> ParseMarkovFile(const std::string& bytes);
 
-enum class TMarkovReadError { CannotOpen, Damaged };
-
 // Reads the file at path (UTF-8); nothing when it cannot be opened or read, or
 // is damaged (a file over 1 MiB is), and then *error (when given) says which.
-std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TMarkovReadError* error = nullptr);
+std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TFileReadError* error = nullptr);
 
 // Puts a read program into the algorithm as a fresh one named path: the
 // new-program defaults, then the file's rules, initial word (also the current

@@ -87,19 +87,26 @@ void DrawStateLabel(Canvas& canvas, const TCellBox& box, int state, const TTurin
   DrawSubscript(canvas, x + canvas.TextWidth("q") + 1, SubscriptTop(canvas, y, metrics), state, metrics);
 }
 
+// An entry keeps inside its cell: where "aRq" and the state's digits are
+// wider than the cell (two digits in a narrow column), the letters take the
+// largest smaller type that leaves room for the digits, down to the readable
+// size, and then the entry moves left into the padding.
 void DrawEntry(Canvas& canvas, const TCellBox& box, const TTuringCell& cell, const TTuringMetrics& metrics) {
   if (cell.IsEmpty()) return;
-  const int y = CenteredTextTop(canvas, box);
-  const int x = box.Left + kCellPadding;
   const std::string head{cell.Symbol, cell.Move};
-  if (cell.Next == 0) {
-    CellText(canvas, box, x, y, head + "!");
-    return;
+  const std::string letters = head + (cell.Next == 0 ? "!" : "q");
+  const int digits = cell.Next == 0 ? 0 : SubscriptWidth(cell.Next, metrics) + 1;
+  const int right = box.Right - 2;
+  const TFontSpec normal = FitTextFont(canvas, letters, right - (box.Left + kCellPadding) - digits);
+  const int width = canvas.TextWidth(letters) + digits;
+  const int x = std::max(box.Left + 2, std::min(box.Left + kCellPadding, right - width));
+  const int y = CenteredTextTop(canvas, box);
+  CellText(canvas, box, x, y, letters);
+  if (cell.Next != 0) {
+    canvas.SetPenColor(kBlack);
+    DrawSubscript(canvas, x + canvas.TextWidth(letters) + 1, SubscriptTop(canvas, y, metrics), cell.Next, metrics);
   }
-  CellText(canvas, box, x, y, head + "q");
-  canvas.SetPenColor(kBlack);
-  DrawSubscript(canvas, x + canvas.TextWidth(head + "q") + 1, SubscriptTop(canvas, y, metrics), cell.Next,
-                metrics);
+  canvas.SetFont(normal);
 }
 
 // A comment of up to 19 characters takes one line in the view's type, a longer
@@ -285,10 +292,23 @@ void DrawProgramCells(Canvas& canvas, const TProgramGrid& grid, const TTuringMac
   canvas.SetPenColor(kBlack);
 }
 
+namespace {
+
+int SubscriptAdvance(const TTuringMetrics& metrics) {
+  const int w = Div(metrics.ScreenW, 160);
+  return w + std::max(2, w / 2);
+}
+
+}  // namespace
+
+int SubscriptWidth(int number, const TTuringMetrics& metrics) {
+  return static_cast<int>(std::to_string(number).size()) * SubscriptAdvance(metrics);
+}
+
 int DrawSubscript(Canvas& canvas, int x, int y, int number, const TTuringMetrics& metrics) {
   const int w = Div(metrics.ScreenW, 160);
   const int h = Div(metrics.ScreenW, 80);
-  const int advance = w + std::max(2, w / 2);
+  const int advance = SubscriptAdvance(metrics);
   canvas.SetPenWidth(metrics.ScreenH < 800 ? 1 : 2);
   const std::string digits = std::to_string(number);
   for (size_t i = 0; i < digits.size(); ++i) DrawDigit(canvas, x + int(i) * advance, y, digits[i] - '0', w, h);

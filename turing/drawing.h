@@ -73,6 +73,8 @@ void DrawProgramCells(Canvas& canvas, const TProgramGrid& grid, const TTuringMac
 // A number as small digits drawn with lines at (x, y), the top-left corner;
 // returns the width used.
 int DrawSubscript(Canvas& canvas, int x, int y, int number, const TTuringMetrics& metrics);
+// The width DrawSubscript takes for a number.
+int SubscriptWidth(int number, const TTuringMetrics& metrics);
 
 // The status line above the program view (Windows-1251): the next step while
 // execution mode is on, the view's title otherwise.

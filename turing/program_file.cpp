@@ -4,6 +4,8 @@
 // The Turing program file: writing and reading.
 #include "turing/program_file.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "turing/inputs.h"
@@ -49,7 +51,14 @@ std::optional<TTuringCell> ReadCell(const TTuringProgram& program, const std::st
     cell.Move = 'N';
     cell.Next = 0;
   } else if (cell.Move != ' ') {
-    cell.Next = (code >= '0' && code <= '9') ? static_cast<uint8_t>(code - '0') : static_cast<uint8_t>(code - 55);
+    // States 0..9 are written as digits, 10..50 from 'A' on; what lies
+    // between ('9' + 1 to 'A' - 1) names no state.
+    if (code >= '0' && code <= '9')
+      cell.Next = static_cast<uint8_t>(code - '0');
+    else if (code >= 'A')
+      cell.Next = static_cast<uint8_t>(std::min(code - 55, 255));
+    else
+      return std::nullopt;
   }
   const bool symbolInAlphabet = program.Alphabet.find(cell.Symbol) != std::string::npos;
   if (cell.Move == ' ') {
@@ -131,10 +140,15 @@ std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes) {
   return loaded;
 }
 
-std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path) {
+std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path, TFileReadError* error) {
   const auto bytes = ReadFileBytes(path);
-  if (!bytes || IsOversized(*bytes)) return std::nullopt;
-  return ParseTuringFile(*bytes);
+  if (!bytes) {
+    if (error != nullptr) *error = TFileReadError::CannotOpen;
+    return std::nullopt;
+  }
+  auto loaded = IsOversized(*bytes) ? std::nullopt : ParseTuringFile(*bytes);
+  if (!loaded && error != nullptr) *error = TFileReadError::Damaged;
+  return loaded;
 }
 
 void ApplyTuringProgram(TTuringMachine& machine, TRunStatus& status, TCommentLines& comments,

@@ -30,9 +30,9 @@ struct TLoadedTuringProgram {
 // Reads the bytes of a file (CR LF, LF or CR line ends); nothing when the file is damaged.
 std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes);
 
-// Reads the file at path (UTF-8); nothing when it cannot be read or is damaged
-// (a file over 1 MiB is).
-std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path);
+// Reads the file at path (UTF-8); nothing when it cannot be opened or read, or
+// is damaged (a file over 1 MiB is), and then *error (when given) says which.
+std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path, TFileReadError* error = nullptr);
 
 // Puts a read program into the machine as a fresh one named path: the
 // new-program defaults, then the file's alphabet, word, table and notes.

@@ -30,8 +30,9 @@ TProgramFileSetup TuringWindow::FileSetup() {
 TProgramFileHooks TuringWindow::FileHooks() {
   TProgramFileHooks hooks;
   hooks.Read = [this](const std::string& path) {
-    const std::optional<TLoadedTuringProgram> loaded = ReadTuringFile(path);
-    if (!loaded) return TProgramRead::Damaged;
+    TFileReadError error = TFileReadError::Damaged;
+    const std::optional<TLoadedTuringProgram> loaded = ReadTuringFile(path, &error);
+    if (!loaded) return error == TFileReadError::CannotOpen ? TProgramRead::CannotOpen : TProgramRead::Damaged;
     TSharedState& shared = Shared();
     ApplyTuringProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, path);
     SetMemoLines(*notesMemo_, LoadedNoteLines(shared.CommentLines));

@@ -4,6 +4,8 @@
 // The checker's run and report commands on Turing programs, and its refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/cp1251.h"
 #include "tests/cli/checker_fixture.h"
 #include "tests/support/test_support.h"
@@ -109,6 +111,39 @@ TEST_F(CheckerTest, ReportKeepsEveryNoteOfTheFile) {
   dir_.Write("notes.trn", Lines({"^a", "", "aN0 ", "cm0", "first", "  indented", "third"}));
   EXPECT_EQ(Check({"report", "notes.trn"}), 0);
   EXPECT_NE(out_.find(" \r\nfirst\r\n  indented\r\nthird\r\n \r\n"), std::string::npos) << out_;
+}
+
+// Paths with Cyrillic folders and file names reach every line that names them
+// as they were given (UTF-8), never read as Windows-1251 text.
+TEST_F(CheckerTest, CyrillicPathsStayAsGivenInEveryCommand) {
+  std::filesystem::create_directories(dir_.Path() / "Решения");
+  std::filesystem::create_directories(dir_.Path() / "Задачи");
+  const std::string program = "Решения/Программа.trn", copy = "Решения/Копия.trn", task = "Задачи/Задача.trt";
+  dir_.Write(program, Lines({"^a", "a", "^N0 aR1 ", "cm0"}));
+  dir_.Write(copy, Lines({"^a", "a", "^N0 aR1 ", "cm0"}));
+  // The program leaves "a" as it was: line 3 fails.
+  dir_.Write(task, Lines({"Task", "{a}", "a aa", "<> <>"}));
+  struct Row {
+    std::vector<std::string> args;
+    int exit;
+    std::string out, err;  // a part of each
+  };
+  const std::vector<Row> rows = {
+      {{"lint", program, task}, 1, "test-fails\t" + task + ":3\t", ""},
+      {{"mutants", program, task}, 2, "", task + ":3: "},
+      {{"grade", task, program, "--seed", "1"}, 0, program + "\t1\t2\n", ""},
+      {{"test", program, task, "--seed", "1"}, 1, "task: Task\n", ""},
+      {{"similar", "Решения"}, 1, copy, ""},
+      {{"run", "Решения/Нет.trn"}, 2, "", "Решения/Нет.trn: no such file"},
+      {{"diagram", program, "-o", "Решения/Схема.dot"}, 0, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args[0]);
+    EXPECT_EQ(Check(row.args), row.exit) << err_;
+    EXPECT_NE(out_.find(row.out), std::string::npos) << out_;
+    EXPECT_NE(err_.find(row.err), std::string::npos) << err_;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "Решения/Схема.dot"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <set>
 
 #include "platform/cp1251.h"
@@ -97,6 +98,35 @@ TEST_F(DiagramCommandTest, RefusesMarkovProgramsDamagedFilesAndUnknownFormats) {
   EXPECT_EQ(Check({"diagram", "inc.trn", "--format", "jpeg", "-o", "d.svg"}), 2);
   EXPECT_NE(err_.find("jpeg"), std::string::npos) << err_;
   EXPECT_FALSE(dir_.Exists("d.svg"));
+}
+
+// The output is written whole or not at all, and never over the program it
+// draws (by any name of it).
+TEST_F(DiagramCommandTest, WritesTheOutputAtomicallyAndNeverOverItsProgram) {
+  const std::string program = dir_.Read("inc.trn");
+  std::filesystem::create_symlink(dir_.Path() / "inc.trn", dir_.Path() / "link.dot");
+  ExpectRefusals({
+      {{"diagram", "inc.trn", "-o", "inc.trn"}, "inc.trn: the diagram would be written over its program\n"},
+      {{"diagram", "inc.trn", "-o", "./inc.trn", "--format", "dot"}, "./inc.trn", true},
+      {{"diagram", "inc.trn", "-o", "link.dot"}, "link.dot", true},
+  });
+  EXPECT_EQ(dir_.Read("inc.trn"), program);
+
+  dir_.Write("old.dot", "old diagram");
+  std::filesystem::permissions(dir_.Path() / "old.dot", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_write |
+                                                            std::filesystem::perms::group_read);
+  ASSERT_EQ(Check({"diagram", "inc.trn", "-o", "old.dot"}), 0) << err_;
+  EXPECT_EQ(dir_.Read("old.dot").rfind("digraph", 0), 0u);
+  EXPECT_EQ(std::filesystem::status(dir_.Path() / "old.dot").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read)
+      << "a replaced file keeps its permissions";
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+    EXPECT_NE(entry.path().filename().string().rfind(".old.dot.", 0), 0u) << "no temporary file is left";
+
+  // A folder that does not exist: nothing is written, the status says so.
+  EXPECT_EQ(Check({"diagram", "inc.trn", "-o", "none/d.dot"}), 2);
+  EXPECT_NE(err_.find("none/d.dot: cannot write the diagram"), std::string::npos) << err_;
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST_F(HostileInputTest, AFileThatMayNotBeReadIsRefused) {
   std::ifstream probe(At("p.trn"));
   ASSERT_FALSE(probe.is_open()) << "the file should not be readable now";
   ExpectRefusals({
-      {{"run", "p.trn"}, "p.trn", true},
+      {{"run", "p.trn"}, "p.trn: the file cannot be read\n"},
       {{"run", "p.mar"}, "p.mar: the file cannot be read\n"},
-      {{"task", "t.trt"}, "t.trt: the file cannot be opened\n"},
+      {{"task", "t.trt"}, "t.trt: the file cannot be read\n"},
   });
 }
 

@@ -168,8 +168,8 @@ TEST_F(MarkovTaskCommandsTest, TaskListsTheFileWithoutAnAlphabet) {
   EXPECT_EQ(err_.rfind("003.mrt: line 5: ", 0), 0u) << err_;
 }
 
-// A TAB or a backslash inside a word, a task text or a path is written \t or
-// \\ in every TAB-separated line, so no field splits in two.
+// A TAB, CR, LF or backslash inside a word, a task text or a path is written
+// \t, \r, \n or \\ in every TAB-separated line, so no field or record splits.
 TEST_F(MarkovTaskCommandsTest, TabsAndBackslashesInsideFieldsAreEscaped) {
   dir_.Write("tab.mrt", Lines({"Tab\there \\ there", "-", "a\tb \\b", "x\\y x\\y"}));
   // Its one rule never applies to these words.
@@ -185,6 +185,9 @@ TEST_F(MarkovTaskCommandsTest, TabsAndBackslashesInsideFieldsAreEscaped) {
 
   EXPECT_EQ(Check({"grade", "tab.mrt", "back\\slash.mar", "--seed", "1"}), 0) << err_;
   EXPECT_EQ(out_, "back\\\\slash.mar\t1\t2\n");
+  dir_.Write("line\nbreak\r.mar", Lines({"ab", "q --> q "}));
+  EXPECT_EQ(Check({"grade", "tab.mrt", "line\nbreak\r.mar", "--seed", "1"}), 0) << err_;
+  EXPECT_EQ(out_, "line\\nbreak\\r.mar\t1\t2\n");
 
   // test-fails: the code, the line, and a text naming the words.
   EXPECT_EQ(Check({"lint", "back\\slash.mar", "tab.mrt"}), 1) << err_;

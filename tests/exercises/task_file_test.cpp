@@ -331,7 +331,7 @@ TEST(TaskFileTest, InspectionShowsBothPairsAndWhyAFileIsRefused) {
   }
   const TTaskFileInfo missing = InspectTaskFile("404.trt");
   ASSERT_TRUE(missing.Error);
-  EXPECT_EQ(DescribeTaskFileError("404.trt", *missing.Error), "404.trt: the file cannot be opened");
+  EXPECT_EQ(DescribeTaskFileError("404.trt", *missing.Error), "404.trt: the file cannot be read");
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST_F(MarkovEditorTest, PartLongerThanFifteenIsRefusedOnItsCell) {
 
 // A character the files cannot hold stays in its cell as typed while the keys
 // work on the grid, a moved row included, and "Ввод" refuses it naming the
-// rule; in a comment, free text, it becomes "?".
+// rule, in a comment as in a rule's part: no "?" ever stands for it.
 TEST_F(MarkovEditorTest, ACharacterTheFilesCannotHoldIsRefusedNamingTheRule) {
   SetRule(1, "a", kOrdinary, "b");
   form_->show();
@@ -251,7 +251,7 @@ TEST_F(MarkovEditorTest, ACharacterTheFilesCannotHoldIsRefusedNamingTheRule) {
   EXPECT_EQ(Cell(3, RuleTypeColumn), kOrdinary);
   QTest::keyClick(&EditorAt(2, LeftPartColumn), Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(form_->CellText(4, LeftPartColumn), QString::fromUtf8("中a"));
-  form_->SetCellText(5, RuleCommentColumn, QString::fromUtf8("note 中"));
+  form_->SetCellText(6, RuleCommentColumn, QString::fromUtf8("note 中"));
 
   form_->SetCurrentCell(1, 1);
   form_->OnAccept();
@@ -272,10 +272,50 @@ TEST_F(MarkovEditorTest, ACharacterTheFilesCannotHoldIsRefusedNamingTheRule) {
 
   form_->SetCellText(6, RightPartColumn, "b");
   form_->OnAccept();
-  EXPECT_EQ(dialogs_->Messages.size(), 2u);
+  ASSERT_EQ(dialogs_->Messages.size(), 3u);
+  ExpectError("Ошибка в правиле 6: символ '中' нельзя использовать в примечании.");
+  EXPECT_EQ(form_->CurrentRow(), 6);
+  EXPECT_EQ(form_->CurrentColumn(), RuleCommentColumn);
+  EXPECT_EQ(form_->CellText(6, RuleCommentColumn), QString::fromUtf8("note 中"));
+  EXPECT_FALSE(algorithm_.Modified);
+
+  form_->SetCellText(6, RuleCommentColumn, "note");
+  form_->OnAccept();
+  EXPECT_EQ(dialogs_->Messages.size(), 3u);
   EXPECT_TRUE(algorithm_.Modified);
   EXPECT_EQ(algorithm_.Program.Rule(4).LeftPart, "a");
-  EXPECT_EQ(algorithm_.Program.Rule(5).Comment, "note ?");
+  EXPECT_EQ(algorithm_.Program.Rule(6).Comment, "note");
+}
+
+// Left at the start of a cell's text and Right at its end go on to the
+// neighbouring cell; inside the text they move the caret.
+TEST_F(MarkovEditorTest, ArrowsAtTheEdgeOfACellsTextMoveToTheNeighbour) {
+  form_->show();
+  QLineEdit& left = EditorAt(1, LeftPartColumn);
+  QTest::keyClicks(&left, "ab");
+  QTest::keyClick(&left, Qt::Key_Left);
+  EXPECT_EQ(form_->CurrentColumn(), LeftPartColumn) << "inside the text the caret moves";
+  QTest::keyClick(&left, Qt::Key_Right);
+  QTest::keyClick(&left, Qt::Key_Right);
+  EXPECT_EQ(form_->CurrentColumn(), RuleTypeColumn);
+  QLineEdit* type = form_->CellEditor();
+  ASSERT_NE(type, nullptr);
+  QTest::keyClick(type, Qt::Key_End);
+  QTest::keyClick(type, Qt::Key_Right);
+  ASSERT_EQ(form_->CurrentColumn(), RightPartColumn);
+  QTest::keyClicks(form_->CellEditor(), "c");
+  EXPECT_EQ(Cell(1, LeftPartColumn), "ab");
+  EXPECT_EQ(Cell(1, RightPartColumn), "c");
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  EXPECT_EQ(form_->CurrentColumn(), RuleTypeColumn);
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Home);
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  EXPECT_EQ(form_->CurrentColumn(), LeftPartColumn);
+  EXPECT_EQ(form_->CellEditor()->cursorPosition(), 2) << "the caret stands where it came in";
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Home);
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  EXPECT_EQ(form_->CurrentColumn(), LeftPartColumn) << "nothing lies left of the first column";
 }
 
 TEST_F(MarkovEditorTest, F1HidesAndRestoresTheHelpPaneForBothEditors) {

@@ -76,6 +76,10 @@ TEST(MarkovFile, ReadsRuleLines) {
       {"a -->", {"a", " -->", "", ""}},
       {"x |-> y   two   words  ", {"x", " |-> ", "y", "two words"}},
       {"b |->  ", {"b", " |-> ", "", ""}},
+      // An editor that strips trailing blanks leaves the terminal marker short.
+      {"b |->", {"b", " |->", "", ""}},
+      {"b |-> ", {"b", " |-> ", "", ""}},
+      {" |->", {"", " |->", "", ""}},
       {" -->  ", {"", " --> ", "", ""}},
       {"a b --> c", {"ab", " --> ", "c", ""}},
       // Whichever marker comes first is the rule's; the other belongs to the comment.
@@ -265,11 +269,11 @@ TEST(MarkovFile, ReadsFromAPathAndApplies) {
   test::ScopedWorkDir dir;
   dir.Write("prog.mar", Lines({"ab", "a |-> c note", "  ", "first"}));
   dir.Write("broken.mar", Lines({"ab", "no rule"}));
-  TMarkovReadError error{};
+  TFileReadError error{};
   EXPECT_FALSE(ReadMarkovFile((dir.Path() / "missing.mar").string(), &error));
-  EXPECT_EQ(error, TMarkovReadError::CannotOpen);
+  EXPECT_EQ(error, TFileReadError::CannotOpen);
   EXPECT_FALSE(ReadMarkovFile((dir.Path() / "broken.mar").string(), &error));
-  EXPECT_EQ(error, TMarkovReadError::Damaged);
+  EXPECT_EQ(error, TFileReadError::Damaged);
   const auto loaded = ReadMarkovFile((dir.Path() / "prog.mar").string());
   ASSERT_TRUE(loaded);
 

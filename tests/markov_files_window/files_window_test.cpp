@@ -250,9 +250,9 @@ TEST_F(MarkovFilesWindowTest, ADamagedFileKeepsTheProgramAsItWas) {
 }
 
 // An existing file that cannot be opened may be held for a moment by another
-// program: it is tried in 100 reads of five attempts each, then given up
-// without a message, the program staying as it was.
-TEST_F(MarkovFilesWindowTest, AFileThatCannotBeOpenedIsTriedFiveHundredTimesSilently) {
+// program: it is tried in 100 reads of five attempts each, then given up with
+// the message the Turing window gives, the program staying as it was.
+TEST_F(MarkovFilesWindowTest, AFileThatCannotBeOpenedIsTriedFiveHundredTimesThenReported) {
   StartWithChangedSample();
   dir_.Write("held.mar", kOther);
   test::ScopedUnopenableFile held(Path("held.mar"));
@@ -261,7 +261,8 @@ TEST_F(MarkovFilesWindowTest, AFileThatCannotBeOpenedIsTriedFiveHundredTimesSile
   Form().openAction_->trigger();
 
   EXPECT_EQ(held.Attempts(), 500);
-  ASSERT_EQ(Messages().size(), 1u) << "the save question alone";
+  ASSERT_EQ(Messages().size(), 2u) << "the save question, then the refusal";
+  EXPECT_EQ(Messages()[1].Text, "Не удается прочитать файл " + Path("held.mar") + ".");
   EXPECT_EQ(Name(), Path("prog.mar"));
   EXPECT_EQ(Program().Rule(5), (TMarkovRule{"c", kOrdinaryMarker, "d", ""}));
   ExpectSample();

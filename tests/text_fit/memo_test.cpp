@@ -2,19 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The memos at both screen sizes: the notes memo of both windows shows whole
-// lines, the transformation sequence follows the newest step unless the user
-// has scrolled it up, and the sequence and the help texts wrap at spaces only.
+// lines and refuses a character the files cannot hold, the transformation
+// sequence follows the newest step unless the user has scrolled it up, and the
+// sequence and the help texts wrap at spaces only.
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/help_window.h"
+#include "markov/program_file.h"
+#include "common/text_utils.h"
 #include "common/ui_memo.h"
 #include "common/ui_shared.h"
+#include "platform/cp1251.h"
 #include "support/markov_window_fixture.h"
 #include "support/memo_checks.h"
 #include "support/turing_window_fixture.h"
@@ -45,6 +51,31 @@ class NotesMemoTest : public Fixture {
       EXPECT_EQ(PartLineShown(memo), 0) << "of a memo " << memo.viewport()->height() << " high";
     }
   }
+
+  // Notes holding a character Windows-1251 lacks are refused naming it as
+  // typed; the memo stays open as it is and the program keeps its notes.
+  void ExpectForeignCharacterRefused(const std::function<bool()>& modified) {
+    this->OpenWindow();
+    this->Form().notesAction_->trigger();
+    QPlainTextEdit& memo = *this->Form().notesMemo_;
+    const QString typed = QString::fromUtf8("проверка\nпроверка 中 и → …");
+    memo.setPlainText(typed);
+    this->Accept();
+    ASSERT_EQ(this->dialogs_.Messages.size(), 1u);
+    EXPECT_EQ(this->LastMessage(), "Ошибка: символ '中' нельзя использовать в примечаниях.");
+    EXPECT_TRUE(this->InputOpen());
+    EXPECT_FALSE(memo.isReadOnly());
+    EXPECT_EQ(memo.toPlainText(), typed);
+    EXPECT_EQ(CommentLineCount(Shared().CommentLines), 0);
+    EXPECT_FALSE(modified());
+
+    memo.setPlainText(QString::fromUtf8("проверка …"));
+    this->Accept();
+    EXPECT_EQ(this->dialogs_.Messages.size(), 1u);
+    EXPECT_FALSE(this->InputOpen());
+    EXPECT_EQ(Shared().CommentLines[1], Utf8ToCp1251("проверка …"));
+    EXPECT_TRUE(modified());
+  }
 };
 
 using TuringNotesTest = NotesMemoTest<test::TuringWindowFixture>;
@@ -52,6 +83,12 @@ using MarkovNotesTest = NotesMemoTest<test::MarkovWindowFixture>;
 
 TEST_F(TuringNotesTest, NotesMemoShowsWholeLinesOnBothScreens) { ExpectWholeLines(); }
 TEST_F(MarkovNotesTest, NotesMemoShowsWholeLinesOnBothScreens) { ExpectWholeLines(); }
+TEST_F(TuringNotesTest, NotesRefuseACharacterTheFilesCannotHold) {
+  ExpectForeignCharacterRefused([this] { return Machine().Modified; });
+}
+TEST_F(MarkovNotesTest, NotesRefuseACharacterTheFilesCannotHold) {
+  ExpectForeignCharacterRefused([this] { return Algorithm().Modified; });
+}
 
 class SequenceMemoTest : public test::MarkovWindowFixture {};
 
@@ -80,6 +117,36 @@ TEST_F(SequenceMemoTest, SequenceFollowsTheNewestStepAndWrapsAtSpacesOnBothScree
     bar.setValue(bar.maximum());  // and comes back
     Key(Qt::Key_F8);
     EXPECT_EQ(bar.value(), bar.maximum());
+  }
+}
+
+// A continuous run of 121 steps: when its end is reported, the memo shows the
+// newest step, whenever its scroll bar appeared and the text wrapped again.
+TEST_F(SequenceMemoTest, AContinuousRunEndsWithTheNewestStepInViewOnBothScreens) {
+  const auto loaded = ReadMarkovFile(std::string(TM_SOURCE_DIR) + "/data/006_reverse.mar");
+  ASSERT_TRUE(loaded);
+  for (const QSize& screen : kScreens) {
+    SCOPED_TRACE(screen.width());
+    OpenWindowAt(screen.width(), screen.height());
+    Algorithm().Program = loaded->Program;
+    SetWord("abbabbabaabbab");
+    Form().sequenceAction_->trigger();
+    QPlainTextEdit& memo = *Form().notesMemo_;
+    QScrollBar& bar = *memo.verticalScrollBar();
+    dialogs_.Seen.clear();
+    dialogs_.Watch = [&] {
+      QCoreApplication::processEvents();
+      return QString("%1 of %2: ").arg(bar.value()).arg(bar.maximum()) +
+             memo.cursorForPosition(QPoint(4, memo.viewport()->height() - 4)).block().text().right(40);
+    };
+    Key(Qt::Key_F9);
+    dialogs_.Watch = nullptr;
+    ASSERT_EQ(dialogs_.Seen.size(), 1u);
+    EXPECT_EQ(LastMessage(), "Применено терминальное правило. Выполнение программы завершено. ");
+    const QString seen = dialogs_.Seen[0];
+    const QStringList parts = seen.split(' ');
+    EXPECT_GT(parts[2].chopped(1).toInt(), 0) << "the sequence outgrew the memo";
+    EXPECT_EQ(parts[0], parts[2].chopped(1)) << seen.toStdString();
   }
 }
 

@@ -146,6 +146,11 @@ TEST(TuringFile, RefusesDamagedFiles) {
       {"symbol of an empty cell", Lines({"^a", "", "    a 1 ", "cm0"})},
       {"move without a symbol", Lines({"^a", "", "     R1 ", "cm0"})},
       {"move without a next state", Lines({"^a", "", "    aR", "cm0"})},
+      // Between '9' and 'A' the state character names no state.
+      {"state character ':'", Lines({"^a", "", "    aR:", "cm0"})},
+      {"state character '@'", Lines({"^a", "", "    aR@", "cm0"})},
+      {"state character below '0'", Lines({"^a", "", "    aR/", "cm0"})},
+      {"state character past q50", Lines({"^a", "", "    aRj", "cm0"})},
       {"fifty-one state lines", Lines(fiftyOne)},
       {"blank note line", Lines({"^a", "", "    aR1 ", "cm0", "one", "", "two"})},
       {"note line of spaces", Lines({"^a", "", "    aR1 ", "cm0", "   "})},

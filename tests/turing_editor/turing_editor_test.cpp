@@ -6,8 +6,11 @@
 // question, against a machine of the test's own.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform/keys.h"
 #include "support/program_editor_fixture.h"
@@ -152,13 +155,14 @@ TEST_F(TuringEditorTest, FaultyCellIsReportedAndTheCursorPutOnIt) {
   EXPECT_TRUE(machine_.Program.Table[1][2].IsEmpty());
 }
 
-// A cell holding a character Windows-1251 lacks fails its check naming the
-// character as typed; the grid gives it back as typed. Comments are free text.
+// A cell or a comment holding a character Windows-1251 lacks fails its check
+// naming the character as typed, in reading order; the grid gives it back as
+// typed, and no "?" ever stands for it.
 TEST_F(TuringEditorTest, ACharacterTheFilesCannotHoldIsNamedAsTyped) {
   UseAlphabet("^a?");
   form_->show();
   SetCell(1, 2, "R");
-  form_->SetCellText(1, 4, QString::fromUtf8("note 中"));
+  form_->SetCellText(4, 4, QString::fromUtf8("проверка 中 …"));
   form_->SetCellText(2, 3, QString::fromUtf8("中R1"));
   form_->SetCellText(3, 2, QString::fromUtf8("a→"));
   form_->OnAccept();
@@ -176,9 +180,74 @@ TEST_F(TuringEditorTest, ACharacterTheFilesCannotHoldIsNamedAsTyped) {
   EXPECT_EQ(form_->CellText(3, 2), QString::fromUtf8("a→"));
 
   form_->SetCellText(3, 2, QString());
+  // Ctrl+O and Ctrl+Y move the comment with its characters as typed.
+  form_->SetCurrentCell(2, 2);
+  QTest::keyClick(form_->stateGrid_, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(form_->CellText(5, 4), QString::fromUtf8("проверка 中 …"));
+  QTest::keyClick(form_->stateGrid_, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(form_->CellText(4, 4), QString::fromUtf8("проверка 中 …"));
   form_->OnAccept();
-  EXPECT_EQ(dialogs_->Messages.size(), 2u);
-  EXPECT_EQ(machine_.Program.StateComments[1], "note ?") << "a comment shows \"?\", as the file will hold";
+  ASSERT_EQ(dialogs_->Messages.size(), 3u);
+  ExpectError("Ошибка в состоянии q4: символ '中' нельзя использовать в примечании.");
+  EXPECT_EQ(form_->CurrentRow(), 4);
+  EXPECT_EQ(form_->CurrentColumn(), 4);
+  EXPECT_EQ(form_->CellText(4, 4), QString::fromUtf8("проверка 中 …"));
+  EXPECT_FALSE(machine_.Modified);
+  EXPECT_EQ(machine_.Program.StateComments[4], "");
+
+  form_->SetCellText(4, 4, QString::fromUtf8("проверка"));
+  form_->OnAccept();
+  EXPECT_EQ(dialogs_->Messages.size(), 3u);
+  EXPECT_TRUE(machine_.Modified);
+  EXPECT_EQ(machine_.Program.StateComments[4], Utf8ToCp1251("проверка"));
+}
+
+// Left at the start of a cell's text and Right at its end go on to the
+// neighbouring cell, so "aR2", Right, "zL" fills two cells.
+TEST_F(TuringEditorTest, ArrowsAtTheEdgeOfACellsTextMoveToTheNeighbour) {
+  UseAlphabet("^az");
+  form_->show();
+  form_->SetCurrentCell(1, 2);
+  QLineEdit* editor = form_->CellEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "aR2");
+  QTest::keyClick(editor, Qt::Key_Right);
+  ASSERT_EQ(form_->CurrentColumn(), 3);
+  QTest::keyClicks(form_->CellEditor(), "zL");
+  EXPECT_EQ(Cell(1, 2), "aR2");
+  EXPECT_EQ(Cell(1, 3), "zL");
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  EXPECT_EQ(form_->CurrentColumn(), 3) << "inside the text the caret moves";
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left);
+  ASSERT_EQ(form_->CurrentColumn(), 2);
+  EXPECT_EQ(form_->CellEditor()->cursorPosition(), 3) << "the caret stands at the end it came in from";
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(form_->CurrentColumn(), 2) << "a selecting arrow stays in the cell";
+  form_->SetCurrentCell(1, 4);
+  QTest::keyClick(form_->CellEditor(), Qt::Key_Right);
+  EXPECT_EQ(form_->CurrentColumn(), 4) << "nothing lies right of the comments";
+}
+
+// A comment the grid shows cut with "…" shows whole as the cell's tooltip; a
+// text that fits has none.
+TEST_F(TuringEditorTest, ACutCommentShowsWholeAsItsTooltip) {
+  UseAlphabet("^abcdefgh");
+  const QString whole = QString::fromUtf8("ищем последний символ и стираем его");
+  machine_.Program.StateComments[2] = Utf8ToCp1251(whole.toStdString());
+  machine_.Program.StateComments[3] = "ok";
+  form_->show();
+  const int comments = 10;
+  EXPECT_EQ(form_->CutCellTip(2, comments), whole);
+  EXPECT_EQ(form_->CutCellTip(3, comments), QString());
+  EXPECT_EQ(form_->CutCellTip(4, comments), QString());
+
+  QTableWidget& grid = *form_->stateGrid_;
+  const QRect cell = grid.visualRect(grid.model()->index(1, comments - 1));
+  QHelpEvent help(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+  QCoreApplication::sendEvent(grid.viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), whole);
+  QToolTip::hideText();
 }
 
 TEST_F(TuringEditorTest, EnterStoresAndMarksTheProgramEvenWhenUnchanged) {

@@ -226,7 +226,8 @@ TEST_F(TuringFilesWindowTest, OpeningADamagedFileKeepsTheProgramAsItWas) {
   EXPECT_EQ(dir_.Read(kTuringSessionFile), Path("prog.trn") + "\r\n");
 }
 
-// An existing file that cannot be opened is tried once and reported as damaged.
+// An existing file that cannot be opened is tried once and reported as
+// unreadable, not as damaged.
 TEST_F(TuringFilesWindowTest, AFileThatCannotBeOpenedIsTriedOnceAndReported) {
   OpenChangedSample();
   dir_.Write("held.trn", kSample);
@@ -237,7 +238,7 @@ TEST_F(TuringFilesWindowTest, AFileThatCannotBeOpenedIsTriedOnceAndReported) {
 
   EXPECT_EQ(held.Attempts(), 1);
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[1].Text, "Файл " + Path("held.trn") + " поврежден.");
+  EXPECT_EQ(Messages()[1].Text, "Не удается прочитать файл " + Path("held.trn") + ".");
   EXPECT_EQ(Name(), Path("prog.trn"));
   EXPECT_EQ(Machine().Program.Cell(1, 3).Move, 'L');
 }
