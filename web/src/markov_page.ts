@@ -220,7 +220,14 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private async acceptInput(): Promise<void> {
     const text = this.el['input-text'] as HTMLInputElement;
     if (this.inputKind === 2) {
-      this.session.setNotes((this.el.notes as HTMLTextAreaElement).value.split('\n'));
+      const notes = this.el.notes as HTMLTextAreaElement;
+      const refusal = this.session.setNotes(notes.value.split('\n'));
+      // A refused memo stays open as it was typed.
+      if (refusal !== null) {
+        await message(refusal, 'error');
+        notes.focus();
+        return;
+      }
       this.endInput();
       return;
     }
@@ -259,8 +266,10 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   // run's end.
   private async run(): Promise<void> {
     if (!this.session.running() && !(await this.enter(false))) return;
-    do this.afterStep(this.session.runStep(this.rows), false);
-    while (!this.session.runEnded());
+    do {
+      this.afterStep(this.session.runFind(this.rows), false);
+      this.session.runApply();
+    } while (!this.session.runEnded());
     this.drawWord();
     this.showMemo();
     await this.reportEnd();
