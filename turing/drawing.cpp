@@ -118,7 +118,8 @@ void DrawComment(Canvas& canvas, const TCellBox& box, const std::string& comment
     if (comment.size() > static_cast<size_t>(kLongCommentFirstLine))
       lines.push_back(comment.substr(kLongCommentFirstLine));
   }
-  const int room = box.Right - 1 - x, height = box.Bottom - box.Top - 2;
+  // The room is what CellText leaves the text inside the cell's rules.
+  const int top = box.Top + 2, room = box.Right - 1 - x, height = box.Bottom - 1 - top;
   TFittedText fitted = FitCanvasLines(canvas, lines, comment, room, height);
   // Two lines must also stand inside the row's height: their type gets smaller
   // down to the readable size, and where they still do not fit the comment is
@@ -145,7 +146,7 @@ void DrawComment(Canvas& canvas, const TCellBox& box, const std::string& comment
   // second is empty.
   const bool longForm = static_cast<int>(comment.size()) > kShortComment && fitted.Lines == lines;
   const int stacked = longForm ? 2 : count;
-  int y = stacked == 1 ? CenteredTextTop(canvas, box) : box.Top + (box.Bottom - box.Top - stacked * lineHeight) / 2;
+  int y = stacked == 1 ? CenteredTextTop(canvas, box) : top + (height - stacked * lineHeight) / 2;
   for (const std::string& line : fitted.Lines) {
     CellText(canvas, box, x, y, line);
     y += lineHeight;

@@ -294,3 +294,42 @@ test('?seed= takes what the checker --seed takes; anything else gives the clock 
   }
   assert.deepEqual(errors, []);
 });
+
+test('long state comments are drawn in 9 px or more, inside their rows', async () => {
+  await newProgramInEditor();
+  const comments = ['заменяет каждую букву a на b и идёт даль', 'проверка двух строк примечания', 'ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ'];
+  for (const [i, text] of comments.entries()) await editorCell(i + 1, 4).fill(text);
+  await page.click('dialog.editor .ok');
+  // Notes make the rows lower.
+  await page.click('#turing .menu-title >> text=Редактирование');
+  await page.click('#turing [data-command="notes"]');
+  await page.fill('#notes', 'Замена букв.');
+  await page.click('#accept');
+  // Every text drawn into a clipped cell, with the cell and the ink's extent.
+  const drawn = await page.evaluate(() => {
+    const out = [];
+    const proto = CanvasRenderingContext2D.prototype;
+    const { rect, fillText } = proto;
+    let cell = null;
+    proto.rect = function (x, y, w, h) {
+      cell = [y, y + h];
+      return rect.call(this, x, y, w, h);
+    };
+    proto.fillText = function (text, x, y) {
+      const m = this.measureText(text);
+      out.push({ text, px: parseFloat(this.font.match(/(\d+(\.\d+)?)px/)[1]), cell,
+        top: y - m.actualBoundingBoxAscent, bottom: y + m.actualBoundingBoxDescent });
+      return fillText.call(this, text, x, y);
+    };
+    window.dispatchEvent(new Event('resize'));
+    proto.rect = rect;
+    proto.fillText = fillText;
+    return out;
+  });
+  const parts = drawn.filter((d) => comments.some((c) => d.text.length > 1 && c.includes(d.text.trim().replace(/…$/, ''))));
+  assert.ok(parts.length >= comments.length, JSON.stringify(drawn.map((d) => d.text)));
+  for (const d of parts) {
+    assert.ok(d.px >= 9, `${d.text} in ${d.px} px`);
+    assert.ok(d.top >= d.cell[0] && d.bottom <= d.cell[1], `${d.text}: ${d.top}..${d.bottom} in ${d.cell}`);
+  }
+});
