@@ -46,6 +46,11 @@ const keys: Record<string, Command> = {
 
 const storageKey = 'markov.res';
 
+// The text with a word joiner (U+2060) between every two characters that are
+// not spaces: the memo wraps it at spaces only, never inside a token such as
+// "(100,11)->" (a token longer than a line still breaks).
+const breakAtSpacesOnly = (text: string) => text.replace(/(?<=\S)(?=\S)/gu, '\u2060');
+
 export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private rows = 16;
   private showSequence = false;  // the sequence display chosen in the menu
@@ -140,7 +145,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const memo = this.el.notes as HTMLTextAreaElement;
     if (this.sequenceShown) {
       const follow = memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 2;
-      memo.value = this.session.log();
+      memo.value = breakAtSpacesOnly(this.session.log());
       if (follow) memo.scrollTop = memo.scrollHeight;
     } else if (this.inputKind !== 2) {
       memo.value = this.session.notes().join('\n');

@@ -53,7 +53,8 @@ test('an example runs to its end with the checker step count and transformation 
   const field = (name) => native.match(new RegExp(`^${name}: (.*)$`, 'm'))[1];
   await page.locator('dialog.message[open]').waitFor();
   assert.equal(await title(), 'Всего шагов - ' + field('steps'));
-  assert.equal(await page.inputValue('#m-notes'), field('log'));
+  // The memo keeps its tokens whole with invisible word joiners.
+  assert.equal((await page.inputValue('#m-notes')).replaceAll('\u2060', ''), field('log'));
   const ends = { terminal: 'Применено терминальное правило.', 'no-rule': 'Ни одно из правил неприменимо.' };
   const said = await answerMessage(page);
   assert.ok(said.startsWith(ends[field('end')]), said);
@@ -254,30 +255,30 @@ test('a continuous run highlights only its last rule, and the sequence wraps at 
     const s = getComputedStyle(m);
     const line = parseFloat(s.lineHeight);
     const inner = m.clientHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom);
-    // The memo's text laid out as the memo lays it out, in a block of its width.
+    // The memo's text in its type in a column too narrow for any token, and
+    // no breaking inside a word that has no place to break: it breaks at every
+    // place a line may break, and those must all be spaces.
     const mirror = document.createElement('div');
-    for (const p of ['fontFamily', 'fontSize', 'fontWeight', 'lineHeight', 'whiteSpace', 'overflowWrap', 'wordBreak',
-      'letterSpacing', 'tabSize']) mirror.style[p] = s[p];
-    mirror.style.width = `${m.clientWidth - parseFloat(s.paddingLeft) - parseFloat(s.paddingRight)}px`;
-    mirror.style.position = 'absolute';
+    for (const p of ['fontFamily', 'fontSize', 'fontWeight', 'lineHeight', 'letterSpacing']) mirror.style[p] = s[p];
+    Object.assign(mirror.style, { width: '1px', whiteSpace: 'pre-wrap', overflowWrap: 'normal', wordBreak: 'normal',
+      position: 'absolute' });
     mirror.textContent = m.value;
     document.body.append(mirror);
     const text = mirror.firstChild;
     const broken = [];
-    const lines = new Set();
     for (const token of m.value.matchAll(/\S+/g)) {
       const range = document.createRange();
       range.setStart(text, token.index);
       range.setEnd(text, token.index + token[0].length);
       const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
-      tops.forEach((t) => lines.add(t));
       if (tops.size > 1) broken.push(token[0]);
     }
     mirror.remove();
-    return { line, inner, top: m.scrollTop, scrolled: m.scrollHeight > m.clientHeight, broken, lines: lines.size };
+    return { line, inner, top: m.scrollTop, scrolled: m.scrollHeight > m.clientHeight, broken,
+      lines: Math.round((m.scrollHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom)) / line) };
   });
   assert.ok(memo.scrolled && memo.lines > 7, `a sequence of ${memo.lines} lines`);
-  assert.deepEqual(memo.broken, []);
+  assert.deepEqual(memo.broken.map((t) => t.replaceAll('\u2060', '')), []);
   assert.equal(memo.inner % memo.line, 0);
   assert.equal(memo.top % memo.line, 0);
   await answerMessage(page);
