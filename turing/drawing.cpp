@@ -125,8 +125,25 @@ void DrawComment(Canvas& canvas, const TCellBox& box, const std::string& comment
     if (comment.size() > static_cast<size_t>(kLongCommentFirstLine))
       lines.push_back(comment.substr(kLongCommentFirstLine));
   }
-  const TFittedText fitted =
-      FitCanvasLines(canvas, lines, comment, box.Right - 1 - x, box.Bottom - box.Top - 2);
+  // The room is what CellText leaves the text inside the cell's rules.
+  const int top = box.Top + 2, room = box.Right - 1 - x, height = box.Bottom - 1 - top;
+  TFittedText fitted = FitCanvasLines(canvas, lines, comment, room, height);
+  // Two lines must also stand inside the row's height: their type gets smaller
+  // down to the readable size, and where they still do not fit the comment is
+  // fitted to its cell as one text.
+  if (fitted.Lines.size() > 1 && fitted.Lines == lines) {
+    const TFontSpec start = canvas.Font();
+    TFontSpec sized = start;
+    const auto stackFits = [&](int size) {
+      sized.Size = size;
+      canvas.SetFont(sized);
+      return static_cast<int>(lines.size()) * canvas.TextHeight("Wq") <= height;
+    };
+    while (fitted.Size > ReadableTypeSize && !stackFits(fitted.Size)) --fitted.Size;
+    const bool stacked = stackFits(fitted.Size);
+    canvas.SetFont(start);
+    if (!stacked) fitted = FitCanvasText(canvas, comment, room, height);
+  }
   TFontSpec font = canvas.Font();
   font.Size = fitted.Size;
   canvas.SetFont(font);
@@ -136,7 +153,7 @@ void DrawComment(Canvas& canvas, const TCellBox& box, const std::string& comment
   // second is empty.
   const bool longForm = static_cast<int>(comment.size()) > kShortComment && fitted.Lines == lines;
   const int stacked = longForm ? 2 : count;
-  int y = stacked == 1 ? CenteredTextTop(canvas, box) : box.Top + (box.Bottom - box.Top - stacked * lineHeight) / 2;
+  int y = stacked == 1 ? CenteredTextTop(canvas, box) : top + (height - stacked * lineHeight) / 2;
   for (const std::string& line : fitted.Lines) {
     CellText(canvas, box, x, y, line);
     y += lineHeight;

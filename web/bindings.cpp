@@ -28,7 +28,7 @@ class PageSession : public TuringSession {
   val NewProgramJs(const std::string& symbols) { return OrNull(NewProgram(symbols)); }
   val SetAlphabetJs(const std::string& symbols) { return OrNull(SetAlphabet(symbols)); }
   val SetWordJs(const std::string& word) { return OrNull(SetWord(word)); }
-  void SetNotesJs(const val& lines) { SetNotes(emscripten::vecFromJSArray<std::string>(lines)); }
+  val SetNotesJs(const val& lines) { return OrNull(SetNotes(emscripten::vecFromJSArray<std::string>(lines))); }
   val NotesJs() const { return ArrayOf(Notes()); }
   val EditorJs() const { return GridOf(EditorCells()); }
   val AcceptJs(const val& rows) { return RefusalJs(AcceptEditor(CellsOf(rows))); }
@@ -62,7 +62,7 @@ class PageSession : public TuringSession {
     result.set("width", bounds.Width);
     return result;
   }
-  val TestJs(const val& taskBytes, const std::string& taskName, double seed) {
+  val TestJs(const val& taskBytes, const std::string& taskName, const val& seed) {
     return OrNull(Test(BytesOf(taskBytes), taskName, SeedOf(seed)));
   }
   val LastTestJs() const { return ReportOf(LastTest()); }
@@ -78,7 +78,7 @@ val CheckRunJs(const val& bytes, const val& word) {
 }
 
 // The checker's test: the report, or {error}.
-val CheckTestJs(const val& program, const val& task, const std::string& taskName, double seed) {
+val CheckTestJs(const val& program, const val& task, const std::string& taskName, const val& seed) {
   std::string message;
   const auto report = TuringSession::CheckTest(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
   return TestResultJs(report, message);

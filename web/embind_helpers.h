@@ -8,6 +8,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,8 +73,24 @@ inline val ReportOf(const TTestReport& report) {
   return result;
 }
 
-// A seed from the page: a JS number up to 2^53 is exact.
-inline uint64_t SeedOf(double seed) { return static_cast<uint64_t>(seed); }
+// A seed from the page: the text of a whole decimal number from 0 to
+// 2^64 - 1 (what the checker's --seed takes), or a whole number up to 2^53,
+// the largest a JS number holds exactly. Anything else (a sign, a fraction,
+// NaN, a number too large) would be taken as some other seed, so it gives the
+// clock's draw, as no seed does.
+inline uint64_t SeedOf(const val& seed) {
+  if (seed.isString()) {
+    const std::string text = seed.as<std::string>();
+    uint64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && error == std::errc() && stop == end) return value;
+  } else if (seed.isNumber()) {
+    const double value = seed.as<double>();
+    if (value >= 0 && value <= 9007199254740992.0 && value == std::floor(value)) return static_cast<uint64_t>(value);
+  }
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 // A text the page may leave out (null or undefined).
 inline std::optional<std::string> OptionalText(const val& text) {

@@ -37,7 +37,7 @@ class MarkovPageSession : public MarkovSession {
   val Bytes() const { return ArrayOfBytes(FileBytes()); }
   val Report() const { return ArrayOfBytes(ReportBytes()); }
   val SetWordJs(const std::string& word) { return OrNull(SetWord(word)); }
-  void SetNotesJs(const val& lines) { SetNotes(emscripten::vecFromJSArray<std::string>(lines)); }
+  val SetNotesJs(const val& lines) { return OrNull(SetNotes(emscripten::vecFromJSArray<std::string>(lines))); }
   val NotesJs() const { return ArrayOf(Notes()); }
   val EditorJs() const { return GridOf(EditorCells()); }
   val AcceptJs(const val& rows) { return RefusalJs(AcceptEditor(CellsOf(rows))); }
@@ -81,7 +81,7 @@ class MarkovPageSession : public MarkovSession {
     WebCanvas canvas(painter, width, height);
     DrawResults(canvas, screenW, screenH, upTo);
   }
-  val TestJs(const val& taskBytes, const std::string& taskName, double seed) {
+  val TestJs(const val& taskBytes, const std::string& taskName, const val& seed) {
     return OrNull(Test(BytesOf(taskBytes), taskName, SeedOf(seed)));
   }
   val LastTestJs() const { return ReportOf(LastTest()); }
@@ -94,7 +94,7 @@ val CheckMarkovRunJs(const val& bytes, const val& word) {
   return RunResultJs(MarkovSession::CheckRun(BytesOf(bytes), OptionalText(word), message), message);
 }
 
-val CheckMarkovTestJs(const val& program, const val& task, const std::string& taskName, double seed) {
+val CheckMarkovTestJs(const val& program, const val& task, const std::string& taskName, const val& seed) {
   std::string message;
   const auto report =
       CheckTestWith<MarkovSession>(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
@@ -145,7 +145,8 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("running", &MarkovSession::Running)
       .function("findFirst", &MarkovSession::FindFirst)
       .function("step", &MarkovSession::Step)
-      .function("runStep", &MarkovSession::RunStep)
+      .function("runFind", &MarkovSession::RunFind)
+      .function("runApply", &MarkovSession::RunApply)
       .function("runEnded", &MarkovSession::RunEnded)
       .function("endKind", &MarkovSession::EndKind)
       .function("stepCount", &MarkovSession::StepCount)

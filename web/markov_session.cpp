@@ -17,7 +17,7 @@ namespace emu::web {
 namespace {
 
 constexpr int kColumns = RuleCommentColumn;
-constexpr int kChecked = RightPartColumn;  // the parts and the type are checked as typed
+constexpr int kChecked = RuleCommentColumn;  // the parts, the type and the comment are checked as typed
 
 const char* EndName(TMarkovEnd end) {
   switch (end) {
@@ -70,9 +70,10 @@ std::optional<std::string> MarkovSession::SetWord(const std::string& word) {
   return std::nullopt;
 }
 
-void MarkovSession::SetNotes(const std::vector<std::string>& lines) {
-  StoreNotes(lines, comments_);
+std::optional<std::string> MarkovSession::SetNotes(const std::vector<std::string>& lines) {
+  if (auto error = StoreNotes(lines, comments_)) return error;
   algorithm_.Modified = true;
+  return std::nullopt;
 }
 
 std::vector<std::string> MarkovSession::Notes() const { return NotesOf(comments_); }
@@ -146,11 +147,13 @@ bool MarkovSession::Step(int visibleRows) {
 }
 
 // One turn of the window's run loop: the rule found is shown, then applied.
-bool MarkovSession::RunStep(int visibleRows) {
+bool MarkovSession::RunFind(int visibleRows) {
   FindApplicableRule(algorithm_);
-  const bool scrolled = FollowRule(algorithm_, status_, visibleRows);
+  return FollowRule(algorithm_, status_, visibleRows);
+}
+
+void MarkovSession::RunApply() {
   if (algorithm_.Run.CurrentRule != 0) ApplyRule(algorithm_, status_);
-  return scrolled;
 }
 
 bool MarkovSession::RunEnded() const { return emu::RunEnded(algorithm_, status_); }

@@ -45,7 +45,7 @@ class MarkovSession {
 
   // The inputs: nothing when accepted, else the message (UTF-8).
   std::optional<std::string> SetWord(const std::string& word);
-  void SetNotes(const std::vector<std::string>& lines);
+  std::optional<std::string> SetNotes(const std::vector<std::string>& lines);  // the refusal, or nothing
   std::vector<std::string> Notes() const;
   std::string InitialWord() const;
   std::string CurrentWord() const;
@@ -61,13 +61,15 @@ class MarkovSession {
 
   // Execution, as the window's commands drive it. Begin refuses a word too
   // long to run ("word"); the first step of a step-by-step run only finds the
-  // rule; a continuous run's step finds and applies it. Each says whether the
-  // rule list scrolled.
+  // rule; a continuous run's step finds it (RunFind, saying whether the list
+  // scrolled), the page draws, then RunApply applies it, as the window's run
+  // loop draws between the two, so the rule of the step before turns white.
   bool Running() const { return status_.Running; }
   std::optional<std::string> Begin(bool stepMode);
   bool FindFirst(int visibleRows);
   bool Step(int visibleRows);
-  bool RunStep(int visibleRows);
+  bool RunFind(int visibleRows);
+  void RunApply();
   bool RunEnded() const;
   std::string EndKind() const;  // "terminal", "no-rule", "step-limit", "too-long"; "" while it goes on
   int StepCount() const { return status_.StepCount; }

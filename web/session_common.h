@@ -121,6 +121,33 @@ std::vector<std::vector<TTypedText>> ReadTypedCells(Grid& grid, const TCells& ce
   return typed;
 }
 
+// The grid's texts after a key moved its rows, the cells read as typed (with
+// ReadTypedCells) keeping what was typed: a text holding kForeignSymbol takes
+// back the characters of the first cell not yet used whose typed text was the
+// same, in reading order, so a row moved up or down keeps them; a text that
+// changed takes them from its own cell.
+template <class Grid>
+TCells TypedCellsOf(const Grid& grid, const std::vector<std::vector<TTypedText>>& typed, int rows, int columns,
+                    int checked) {
+  TCells cells = CellsOfGrid(grid, rows, columns);
+  std::vector<std::vector<bool>> used(rows + 1, std::vector<bool>(checked + 1, false));
+  for (int row = 1; row <= rows; ++row)
+    for (int column = 1; column <= checked; ++column) {
+      const std::string& text = grid.At(row, column);
+      if (text.find(kForeignSymbol) == std::string::npos) continue;
+      const TTypedText* source = nullptr;
+      for (int r = 1; r <= rows && source == nullptr; ++r)
+        for (int c = 1; c <= checked && source == nullptr; ++c)
+          if (!used[r][c] && !typed[r][c].Foreign.empty() && typed[r][c].Bytes == text) {
+            used[r][c] = true;
+            source = &typed[r][c];
+          }
+      if (source == nullptr) source = &typed[row][column];
+      cells[row - 1][column - 1] = TypedTextToUtf8(text, *source);
+    }
+  return cells;
+}
+
 // A refused grid as the page shows it: the message and the checked cells with
 // what was typed there.
 template <class Result>
@@ -146,8 +173,10 @@ namespace emu::web {
 // The results table's rows 0..upTo on a picture prepared for it.
 void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo);
 
-// The notes memo's lines (UTF-8) stored as the windows store them, and read back.
-void StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments);
+// The notes memo's lines (UTF-8) stored as the windows store them, and read
+// back. Notes holding a character the files cannot hold are refused with the
+// message naming it as typed, and nothing is stored.
+std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments);
 std::vector<std::string> NotesOf(const TCommentLines& comments);
 
 // The checker's run command on a program file's bytes with a session of the

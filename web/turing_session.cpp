@@ -90,9 +90,10 @@ std::optional<std::string> TuringSession::SetWord(const std::string& word) {
   return std::nullopt;
 }
 
-void TuringSession::SetNotes(const std::vector<std::string>& lines) {
-  StoreNotes(lines, comments_);
+std::optional<std::string> TuringSession::SetNotes(const std::vector<std::string>& lines) {
+  if (auto error = StoreNotes(lines, comments_)) return error;
   machine_.Modified = true;
+  return std::nullopt;
 }
 
 std::vector<std::string> TuringSession::Notes() const { return NotesOf(comments_); }
@@ -119,29 +120,32 @@ std::vector<std::vector<std::string>> TuringSession::EditorCells() const {
   return CellsOf(GridFromProgram(machine_.Program));
 }
 
-// The table's cells are checked as typed, so a refusal names a character the
-// encoding lacks as it was typed; the comments are free text.
+// The table's cells and the comments are checked as typed, so a refusal names
+// a character the encoding lacks as it was typed.
 std::optional<TEditorRefusal> TuringSession::AcceptEditor(const std::vector<std::vector<std::string>>& cells) {
   TEditorGrid grid = GridOf(cells, machine_.Program.SymbolCount);
-  const auto typed = ReadTypedCells(grid, cells, StateCount, grid.CommentColumn(), grid.SymbolCount);
+  const auto typed = ReadTypedCells(grid, cells, StateCount, grid.CommentColumn(), grid.CommentColumn());
   const TAcceptResult result = AcceptGrid(grid, machine_.Program);
   if (result.Ok) {
     machine_.Modified = true;
     return std::nullopt;
   }
-  return RefusalOf(result, typed, StateCount, grid.CommentColumn(), grid.SymbolCount);
+  return RefusalOf(result, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
 }
 
 std::vector<std::vector<std::string>> TuringSession::MoveStates(const std::vector<std::vector<std::string>>& cells,
                                                                 int symbolCount, int row, bool insert) {
+  // The rows move with their texts as typed, so a character the files cannot
+  // hold stays until "Ввод" refuses it.
   TEditorGrid grid = GridOf(cells, symbolCount);
+  const auto typed = ReadTypedCells(grid, cells, StateCount, grid.CommentColumn(), grid.CommentColumn());
   if (row >= 1 && row <= StateCount) {
     if (insert)
       InsertState(grid, row);
     else
       DeleteState(grid, row);
   }
-  return CellsOf(grid);
+  return TypedCellsOf(grid, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
 }
 
 void TuringSession::RemoveEmptyRows() { emu::RemoveEmptyRows(machine_); }

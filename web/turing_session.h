@@ -38,7 +38,7 @@ class TuringSession {
   std::optional<std::string> NewProgram(const std::string& symbols);
   std::optional<std::string> SetAlphabet(const std::string& symbols);
   std::optional<std::string> SetWord(const std::string& word);
-  void SetNotes(const std::vector<std::string>& lines);
+  std::optional<std::string> SetNotes(const std::vector<std::string>& lines);  // the refusal, or nothing
   std::vector<std::string> Notes() const;
   std::string Symbols() const;  // the user's symbols, without the blank
   std::string InitialWord() const;

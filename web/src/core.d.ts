@@ -27,7 +27,7 @@ declare module '@core/core.mjs' {
     isEmpty(): boolean;
     running(): boolean;
     leave(): void;
-    test(task: Uint8Array, taskName: string, seed: number): string | null;
+    test(task: Uint8Array, taskName: string, seed: string | number | null): string | null;
     lastTest(): TestReport;
     testCount(): number;
     delete(): void;
@@ -36,7 +36,7 @@ declare module '@core/core.mjs' {
     newProgram(symbols: string): string | null;
     setAlphabet(symbols: string): string | null;
     setWord(word: string): string | null;
-    setNotes(lines: string[]): void;
+    setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     notes(): string[];
     symbols(): string;
     symbolCount(): number;
@@ -68,7 +68,7 @@ declare module '@core/core.mjs' {
     report(): Uint8Array;
     newProgram(): void;
     setWord(word: string): string | null;
-    setNotes(lines: string[]): void;
+    setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     notes(): string[];
     initialWord(): string;
     currentWord(): string;
@@ -80,7 +80,8 @@ declare module '@core/core.mjs' {
     begin(stepMode: boolean): string | null;
     findFirst(visibleRows: number): boolean;
     step(visibleRows: number): boolean;
-    runStep(visibleRows: number): boolean;
+    runFind(visibleRows: number): boolean;
+    runApply(): void;
     runEnded(): boolean;
     endKind(): '' | 'terminal' | 'no-rule' | 'step-limit' | 'too-long';
     stepCount(): number;
@@ -102,14 +103,14 @@ declare module '@core/core.mjs' {
     TuringSession: new () => TuringSession;
     MarkovSession: new () => MarkovSession;
     checkMarkovRun(bytes: Uint8Array, word: string | null): RunResult;
-    checkMarkovTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
+    checkMarkovTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: string | number): TestReport | { error: string };
     markovTaskText(bytes: Uint8Array): string;
     markovEditorHelp(): string[];
     markovMetrics(screenW: number, screenH: number): {
       fontSize: number; titleFontSize: number; windowWidth: number; memoHeight: number; sequenceHeight: number;
     };
     checkRun(bytes: Uint8Array, word: string | null): RunResult;
-    checkTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: number): TestReport | { error: string };
+    checkTest(program: Uint8Array, task: Uint8Array, taskName: string, seed: string | number): TestReport | { error: string };
     taskText(bytes: Uint8Array): string;
     isReferenceExample(name: string): boolean;
     help(mode: number): { caption: string; lines: string[]; editor: string[] };

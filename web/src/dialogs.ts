@@ -15,6 +15,19 @@ const glyphs: Record<Icon, string> = { error: '×', warning: '!', information: '
 let open = 0;
 export const dialogOpen = () => open > 0;
 
+// While a box is up, the keys of the emulators' key table are the page's,
+// whatever has focus: F5 would reload the page and lose an editor's text,
+// Ctrl+S save the page. The box itself acts on those it has (the editor's F1,
+// Ctrl+O); the others do nothing.
+export function isTableKey(e: KeyboardEvent): boolean {
+  if (/^F([1-9]|1[0-2])$/.test(e.key)) return true;
+  const letter = e.key.toLowerCase();
+  return e.ctrlKey && !e.altKey && ['o', 's', 'щ', 'ы'].includes(letter);
+}
+document.addEventListener('keydown', (e) => {
+  if (open > 0 && isTableKey(e)) e.preventDefault();
+}, true);
+
 function box(className: string): HTMLDialogElement {
   const dialog = document.createElement('dialog');
   dialog.className = className;
@@ -75,6 +88,13 @@ export function askName(title: string, name: string, accept: string, cancel: str
     dialog.querySelector('h2')!.textContent = title;
     const input = dialog.querySelector('input')!;
     input.value = name;
+    // The name part is selected once the box is up, so what is typed replaces
+    // it and the extension stays.
+    const dot = name.lastIndexOf('.');
+    queueMicrotask(() => {
+      input.focus();
+      input.setSelectionRange(0, dot > 0 ? dot : name.length);
+    });
     const ok = dialog.querySelector<HTMLButtonElement>('.ok')!;
     const no = dialog.querySelector<HTMLButtonElement>('.no')!;
     ok.textContent = accept;

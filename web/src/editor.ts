@@ -12,6 +12,7 @@ import { custom, message } from './dialogs';
 
 const Rows = 50;
 const CtrlO = 15, CtrlY = 25;  // the characters of Ctrl+O and Ctrl+Y
+let helpShown = true;  // the editors' help pane
 
 interface GridEditor {
   className: string;
@@ -71,13 +72,21 @@ function openGridEditor(grid: GridEditor): Promise<boolean> {
     const fill = (cells: string[][]) => cells.forEach((row, r) => row.forEach((text, c) => (inputs[r][c].value = text)));
     const read = () => inputs.map((line) => line.map((input) => input.value));
     fill(grid.cells);
-    const help = dialog.querySelector('.editor-help')!;
+    const help = dialog.querySelector<HTMLElement>('.editor-help')!;
+    help.hidden = !helpShown;
     for (const line of grid.helpLines) {
       const item = document.createElement('li');
       item.textContent = line;
       help.append(item);
     }
 
+    // F1 hides and shows the help pane, as its last line says; the choice
+    // holds for the editors opened later.
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key !== 'F1') return;
+      helpShown = !helpShown;
+      help.hidden = !helpShown;
+    });
     body.addEventListener('keydown', (e) => {
       const target = e.target as HTMLInputElement;
       const row = Number(target.dataset.row), column = Number(target.dataset.column);
@@ -91,6 +100,20 @@ function openGridEditor(grid: GridEditor): Promise<boolean> {
       if (moves[e.key]) {
         e.preventDefault();
         inputs[Math.min(Rows - 1, Math.max(0, row - 1 + moves[e.key]))][column - 1].focus();
+        return;
+      }
+      // Right at the end of a cell's text and Left at its start go on to the
+      // neighbouring cell of the row, as the text would read on.
+      const plain = !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey;
+      const caret = target.selectionStart === target.selectionEnd ? target.selectionStart : null;
+      const step = e.key === 'ArrowRight' && caret === target.value.length ? 1
+        : e.key === 'ArrowLeft' && caret === 0 ? -1 : 0;
+      if (plain && step && column + step >= 1 && column + step <= columns) {
+        e.preventDefault();
+        const next = inputs[row - 1][column - 1 + step];
+        next.focus();
+        const at = step > 0 ? 0 : next.value.length;
+        next.setSelectionRange(at, at);
       }
     });
     body.addEventListener('input', (e) => {

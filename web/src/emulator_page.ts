@@ -17,7 +17,7 @@ import { showHelp } from './help';
 export type Mode = 'idle' | 'input' | 'exec' | 'results';
 
 export interface PageOptions {
-  seed: () => number;  // the draw of a task's alternatives and order
+  seed: () => string | null;  // the draw of a task's alternatives and order, null the clock's
   onExit: () => void;
 }
 
@@ -100,6 +100,29 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       });
       box.addEventListener('focusout', (e) => {
         if (!box.contains(e.relatedTarget as Node)) list.hidden = true;
+      });
+      // An open menu takes Esc (it closes, before anything else Esc does) and
+      // the arrows: up and down move within it, left and right to the next menu.
+      box.addEventListener('keydown', (e) => {
+        if (list.hidden) return;
+        const items = [...list.querySelectorAll<HTMLButtonElement>('button:not(:disabled)')];
+        const at = items.indexOf(document.activeElement as HTMLButtonElement);
+        if (e.key === 'Escape') {
+          list.hidden = true;
+          title.focus();
+        } else if ((e.key === 'ArrowDown' || e.key === 'ArrowUp') && items.length > 0) {
+          const step = e.key === 'ArrowDown' ? 1 : -1;
+          items[at < 0 ? (step > 0 ? 0 : items.length - 1) : (at + step + items.length) % items.length].focus();
+        } else if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
+          const titles = [...bar.querySelectorAll<HTMLButtonElement>('.menu-title')];
+          const next = titles[(titles.indexOf(title) + (e.key === 'ArrowRight' ? 1 : titles.length - 1)) % titles.length];
+          next.focus();
+          next.click();
+        } else {
+          return;
+        }
+        e.preventDefault();
+        e.stopPropagation();
       });
       box.append(title, list);
       bar.append(box);
@@ -307,7 +330,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     if (this.session.isEmpty()) return true;
     const current = this.session.fileName();
     const ext = this.setup.extension;
-    let name = await askName(T.saveAsTitle, current && !this.core.isReferenceExample(current) ? current : ext,
+    let name = await askName(T.saveAsTitle, current && !this.core.isReferenceExample(current) ? current : '',
       T.accept, T.cancel);
     if (name === null) return false;
     if (!name.toLowerCase().endsWith(ext)) name += ext;

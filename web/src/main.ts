@@ -16,9 +16,10 @@ import { registerOffline } from './offline';
 async function start(): Promise<void> {
   const core = await createCore();
   const startPage = document.getElementById('start')!;
-  // A task's draw comes from the clock, as on the desktop; ?seed=N fixes it (as the checker's --seed).
-  const seedParam = new URLSearchParams(location.search).get('seed');
-  const seed = () => (seedParam !== null ? Number(seedParam) : Date.now());
+  // A task's draw comes from the clock, as on the desktop; ?seed=N fixes it
+  // (as the checker's --seed; the core reads the text and takes the clock for
+  // anything the checker refuses).
+  const seed = () => new URLSearchParams(location.search).get('seed');
   const showStart = () => {
     startPage.hidden = false;
     document.getElementById('open-turing')!.focus();

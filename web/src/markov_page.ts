@@ -46,6 +46,11 @@ const keys: Record<string, Command> = {
 
 const storageKey = 'markov.res';
 
+// The text with a word joiner (U+2060) between every two characters that are
+// not spaces: the memo wraps it at spaces only, never inside a token such as
+// "(100,11)->" (a token longer than a line still breaks).
+const breakAtSpacesOnly = (text: string) => text.replace(/(?<=\S)(?=\S)/gu, '\u2060');
+
 export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private rows = 16;
   private showSequence = false;  // the sequence display chosen in the menu
@@ -140,7 +145,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const memo = this.el.notes as HTMLTextAreaElement;
     if (this.sequenceShown) {
       const follow = memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 2;
-      memo.value = this.session.log();
+      memo.value = breakAtSpacesOnly(this.session.log());
       if (follow) memo.scrollTop = memo.scrollHeight;
     } else if (this.inputKind !== 2) {
       memo.value = this.session.notes().join('\n');
@@ -220,7 +225,14 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private async acceptInput(): Promise<void> {
     const text = this.el['input-text'] as HTMLInputElement;
     if (this.inputKind === 2) {
-      this.session.setNotes((this.el.notes as HTMLTextAreaElement).value.split('\n'));
+      const notes = this.el.notes as HTMLTextAreaElement;
+      const refusal = this.session.setNotes(notes.value.split('\n'));
+      // A refused memo stays open as it was typed.
+      if (refusal !== null) {
+        await message(refusal, 'error');
+        notes.focus();
+        return;
+      }
       this.endInput();
       return;
     }
@@ -259,8 +271,10 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   // run's end.
   private async run(): Promise<void> {
     if (!this.session.running() && !(await this.enter(false))) return;
-    do this.afterStep(this.session.runStep(this.rows), false);
-    while (!this.session.runEnded());
+    do {
+      this.afterStep(this.session.runFind(this.rows), false);
+      this.session.runApply();
+    } while (!this.session.runEnded());
     this.drawWord();
     this.showMemo();
     await this.reportEnd();

@@ -91,7 +91,9 @@ export function painterFor(canvas: HTMLCanvasElement): Painter {
     textHeight(size, bold) {
       setFont(size, bold);
       const m = ctx.measureText('Hg');
-      return Math.round(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      // Whole pixels that hold the whole line: rounded down, lines stacked by
+      // it would overlap and a row fitted by it would cut their glyphs.
+      return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
     },
   };
 }

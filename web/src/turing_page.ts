@@ -229,7 +229,14 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     const text = this.el['input-text'] as HTMLInputElement;
     const kind = this.inputKind;
     if (kind === 4) {
-      this.session.setNotes((this.el.notes as HTMLTextAreaElement).value.split('\n'));
+      const notes = this.el.notes as HTMLTextAreaElement;
+      const refusal = this.session.setNotes(notes.value.split('\n'));
+      // A refused memo stays open as it was typed.
+      if (refusal !== null) {
+        await message(refusal, 'error');
+        notes.focus();
+        return;
+      }
       this.endInput();
       return;
     }

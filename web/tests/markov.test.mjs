@@ -53,7 +53,8 @@ test('an example runs to its end with the checker step count and transformation 
   const field = (name) => native.match(new RegExp(`^${name}: (.*)$`, 'm'))[1];
   await page.locator('dialog.message[open]').waitFor();
   assert.equal(await title(), 'Всего шагов - ' + field('steps'));
-  assert.equal(await page.inputValue('#m-notes'), field('log'));
+  // The memo keeps its tokens whole with invisible word joiners.
+  assert.equal((await page.inputValue('#m-notes')).replaceAll('\u2060', ''), field('log'));
   const ends = { terminal: 'Применено терминальное правило.', 'no-rule': 'Ни одно из правил неприменимо.' };
   const said = await answerMessage(page);
   assert.ok(said.startsWith(ends[field('end')]), said);
@@ -188,4 +189,98 @@ test('the report and a saved file are the checker bytes; a damaged file changes 
   await page.waitForSelector('body[data-ready]');
   await page.click('#open-markov');
   await captionHas('binary.mar');
+});
+
+test('a character Windows-1251 lacks is refused in a rule comment and in the notes, named as typed', async () => {
+  await openMarkov();
+  await page.keyboard.press('F5');
+  const cell = (row, column) => page.locator(`dialog.editor input[data-row="${row}"][data-column="${column}"]`);
+  await cell(1, 1).fill('a');
+  await cell(1, 3).fill('b');
+  await cell(1, 4).fill('замена 中 …');
+  await cell(1, 1).press('Control+o');
+  assert.equal(await cell(2, 4).inputValue(), 'замена 中 …');
+  await page.click('dialog.editor .ok');
+  assert.equal(await answerMessage(page), "Ошибка в правиле 2: символ '中' нельзя использовать в примечании.");
+  assert.ok(await page.locator('dialog.editor[open]').isVisible());
+  assert.equal(await cell(2, 4).inputValue(), 'замена 中 …');
+  await page.click('dialog.editor .no');
+  await page.locator('dialog.editor').waitFor({ state: 'detached' });
+
+  await menu('Редактирование', 'notes');
+  await page.fill('#m-notes', 'строка 中');
+  await page.click('#markov #m-accept');
+  assert.equal(await answerMessage(page), "Ошибка: символ '中' нельзя использовать в примечаниях.");
+  assert.ok(await page.locator('#m-input').isVisible());
+  assert.equal(await page.inputValue('#m-notes'), 'строка 中');
+  await page.click('#markov #m-cancel');
+  assert.equal(await page.inputValue('#m-notes'), '');
+  assert.deepEqual(errors, []);
+});
+
+// The rule list's rows painted yellow: bands of rows of pixels holding yellow.
+const yellowBands = () => page.evaluate(() => {
+  const c = document.querySelector('#m-rules');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let bands = 0, inBand = false;
+  for (let y = 0; y < c.height; ++y) {
+    let yellow = false;
+    for (let x = 0; x < c.width && !yellow; ++x) {
+      const i = (y * c.width + x) * 4;
+      yellow = d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 0;
+    }
+    if (yellow && !inBand) ++bands;
+    inBand = yellow;
+  }
+  return bands;
+});
+
+test('a continuous run highlights only its last rule, and the sequence wraps at spaces in whole lines', async () => {
+  await openMarkov();
+  await menu('Файл', 'exit');
+  await page.click('[data-example="006_reverse.mar"]');
+  await captionHas('006_reverse.mar');
+  await menu('Выполнение', 'sequence');
+  // A word long enough for a sequence of many lines.
+  await page.keyboard.press('F4');
+  await page.fill('#m-input-text', 'abbabbaabab');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('F9');
+  await page.locator('dialog.message[open]').waitFor();
+  // The run ended on its terminal rule: that row alone is yellow, as the window shows it.
+  assert.equal(await yellowBands(), 1);
+
+  const memo = await page.evaluate(() => {
+    const m = document.querySelector('#m-notes');
+    const s = getComputedStyle(m);
+    const line = parseFloat(s.lineHeight);
+    const inner = m.clientHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom);
+    // The memo's text in its type in a column too narrow for any token, and
+    // no breaking inside a word that has no place to break: it breaks at every
+    // place a line may break, and those must all be spaces.
+    const mirror = document.createElement('div');
+    for (const p of ['fontFamily', 'fontSize', 'fontWeight', 'lineHeight', 'letterSpacing']) mirror.style[p] = s[p];
+    Object.assign(mirror.style, { width: '1px', whiteSpace: 'pre-wrap', overflowWrap: 'normal', wordBreak: 'normal',
+      position: 'absolute' });
+    mirror.textContent = m.value;
+    document.body.append(mirror);
+    const text = mirror.firstChild;
+    const broken = [];
+    for (const token of m.value.matchAll(/\S+/g)) {
+      const range = document.createRange();
+      range.setStart(text, token.index);
+      range.setEnd(text, token.index + token[0].length);
+      const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+      if (tops.size > 1) broken.push(token[0]);
+    }
+    mirror.remove();
+    return { line, inner, top: m.scrollTop, scrolled: m.scrollHeight > m.clientHeight, broken,
+      lines: Math.round((m.scrollHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom)) / line) };
+  });
+  assert.ok(memo.scrolled && memo.lines > 7, `a sequence of ${memo.lines} lines`);
+  assert.deepEqual(memo.broken.map((t) => t.replaceAll('\u2060', '')), []);
+  assert.equal(memo.inner % memo.line, 0);
+  assert.equal(memo.top % memo.line, 0);
+  await answerMessage(page);
+  assert.equal(await yellowBands(), 0);
 });
