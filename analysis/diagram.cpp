@@ -5,7 +5,9 @@
 // where the run stands in it.
 #include "analysis/diagram.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -41,6 +43,18 @@ std::string QuotedLabel(const std::string& label) {
     out += c;
   }
   return out + "\"";
+}
+
+// dot centres the label of an edge within a rank (a state down to its stop
+// mark) nearly on the edge itself: it goes beside the edge, on its left.
+void MoveLabelOffStraightDownEdge(TDiagramEdge& edge) {
+  if (edge.Curve.empty() || edge.Lines.empty()) return;
+  const double x = edge.Curve.front().X;
+  for (const TGvPoint& p : edge.Curve)
+    if (std::abs(p.X - x) > 0.5) return;
+  const double half = edge.LabelSize.X / 2;
+  if (std::abs(edge.LabelCenter.X - x) >= half) return;
+  edge.LabelCenter.X = std::max(half, x - 3 - half);
 }
 
 }  // namespace
@@ -187,6 +201,7 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
       edge.ArrowTip = laid.ArrowTip;
       edge.LabelCenter = laid.LabelCenter.value_or(TGvPoint{});
       edge.LabelSize = laid.LabelSize;
+      if (edge.To == kStopNode) MoveLabelOffStraightDownEdge(edge);
       next = (next + k + 1) % diagram.Edges.size();
       break;
     }

@@ -202,6 +202,8 @@ TEST(StateDiagramLayout, AChainOfFiftyStatesEachOfWhichStopsStaysAChain) {
     EXPECT_TRUE(node.Stops);
     EXPECT_LT(std::abs(node.StopCenter.X - node.Center.X), node.Width / 2) << "beside its state";
     EXPECT_LT(std::abs(node.StopCenter.Y - node.Center.Y), 2 * node.Height) << "beside its state";
+    const TDiagramEdge& stop = *diagram.Edge(state, kStopNode);
+    EXPECT_LT(stop.LabelCenter.X + stop.LabelSize.X / 2, stop.Curve.front().X) << "the label beside the edge, not on it";
   }
 }
 
