@@ -5,7 +5,10 @@
 // where the run stands in it.
 #include "analysis/diagram.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <sstream>
 
 #include "analysis/lint.h"
@@ -42,6 +45,18 @@ std::string QuotedLabel(const std::string& label) {
   return out + "\"";
 }
 
+// dot centres the label of an edge within a rank (a state down to its stop
+// mark) nearly on the edge itself: it goes beside the edge, on its left.
+void MoveLabelOffStraightDownEdge(TDiagramEdge& edge) {
+  if (edge.Curve.empty() || edge.Lines.empty()) return;
+  const double x = edge.Curve.front().X;
+  for (const TGvPoint& p : edge.Curve)
+    if (std::abs(p.X - x) > 0.5) return;
+  const double half = edge.LabelSize.X / 2;
+  if (std::abs(edge.LabelCenter.X - x) >= half) return;
+  edge.LabelCenter.X = std::max(half, x - 3 - half);
+}
+
 }  // namespace
 
 const TDiagramNode* TStateDiagram::Node(int state) const {
@@ -56,9 +71,11 @@ const TDiagramEdge* TStateDiagram::Edge(int from, int to) const {
   return nullptr;
 }
 
-std::string DiagramNodeName(int state) { return state == kStopNode ? "stop" : "q" + std::to_string(state); }
+std::string DiagramNodeName(int state) { return "q" + std::to_string(state); }
 
-std::string DiagramNodeLabel(int state) { return state == kStopNode ? "!" : "q" + std::to_string(state); }
+std::string DiagramStopName(int state) { return "stop" + std::to_string(state); }
+
+std::string DiagramNodeLabel(int state) { return "q" + std::to_string(state); }
 
 std::string DiagramLineText(const TDiagramLine& line) {
   return Cp1251ToUtf8(std::string(1, line.Read)) + " \xE2\x86\x92 " + Cp1251ToUtf8(std::string(1, line.Written)) +
@@ -70,14 +87,14 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
   const auto reached = ReachableStates(program);
   std::array<bool, StateCount + 1> hasEntries{};
   std::array<bool, StateCount + 1> isTarget{};
-  bool stops = false;
+  std::array<bool, StateCount + 1> stops{};
   for (int state = 1; state <= StateCount; ++state) {
     hasEntries[state] = HasEntries(program, state);
     for (int column = 1; column <= program.SymbolCount; ++column) {
       const TTuringCell& cell = program.Cell(state, column);
       if (cell.IsEmpty() || cell.Next > StateCount) continue;
       if (cell.Next == 0)
-        stops = true;
+        stops[state] = true;
       else
         isTarget[cell.Next] = true;
     }
@@ -89,11 +106,7 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
     node.Comment = program.StateComments[state];
     node.Unreachable = hasEntries[state] && !reached[state];
     node.EmptyTarget = !hasEntries[state] && isTarget[state];
-    diagram.Nodes.push_back(node);
-  }
-  if (stops) {
-    TDiagramNode node;
-    node.State = kStopNode;
+    node.Stops = stops[state];
     diagram.Nodes.push_back(node);
   }
 
@@ -121,8 +134,11 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
   std::ostringstream dot;
   const std::string font = Quoted(kDiagramFont);
   dot << "digraph turing {\n";
-  if (diagram.Edges.size() <= kLargestRankedDiagram)
+  const size_t edges = diagram.Edges.size();
+  if (edges <= kLargestFullEffortDiagram)
     dot << "  graph [rankdir=LR, fontname=" << font << "];\n";
+  else if (static_cast<double>(edges) <= kRankedEdgesPerState * static_cast<double>(diagram.Nodes.size()))
+    dot << "  graph [rankdir=LR, " << kDiagramEffortLimits << ", fontname=" << font << "];\n";
   else
     dot << "  graph [layout=neato, start=1, overlap=scale, sep=\"+6\", splines=false, fontname=" << font << "];\n";
   dot << "  node [shape=circle, fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
@@ -130,15 +146,21 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
       << "  start [shape=point, style=invis];\n";
   for (const TDiagramNode& node : diagram.Nodes) {
     dot << "  " << DiagramNodeName(node.State) << " [label=" << Quoted(DiagramNodeLabel(node.State));
-    if (node.State == kStopNode) dot << ", shape=doublecircle";
     if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(Cp1251ToUtf8(node.Comment));
     if (node.Unreachable) dot << ", style=dashed, color=grey, fontcolor=grey";
     if (node.EmptyTarget) dot << ", color=red";
     dot << "];\n";
+    // The stop mark stands in its state's rank, so that dot puts it right
+    // beside the state instead of a rank further on, where it bends a chain.
+    if (node.Stops)
+      dot << "  " << DiagramStopName(node.State)
+          << " [label=\"\", shape=doublecircle, width=0.15, height=0.15, fixedsize=true];\n"
+          << "  {rank=same; " << DiagramNodeName(node.State) << "; " << DiagramStopName(node.State) << "}\n";
   }
   dot << "  start -> q1;\n";
   for (const TDiagramEdge& edge : diagram.Edges)
-    dot << "  " << DiagramNodeName(edge.From) << " -> " << DiagramNodeName(edge.To)
+    dot << "  " << DiagramNodeName(edge.From) << " -> "
+        << (edge.To == kStopNode ? DiagramStopName(edge.From) : DiagramNodeName(edge.To))
         << " [label=" << QuotedLabel(EdgeLabel(edge)) << "];\n";
   dot << "}\n";
   return dot.str();
@@ -149,13 +171,19 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
   if (!graph) return false;
   diagram.Width = graph->Width;
   diagram.Height = graph->Height;
-  for (TDiagramNode& node : diagram.Nodes)
-    for (const TGvNode& laid : graph->Nodes)
-      if (laid.Name == DiagramNodeName(node.State)) {
-        node.Center = laid.Center;
-        node.Width = laid.Width;
-        node.Height = laid.Height;
-      }
+  std::map<std::string, const TGvNode*> laidNodes;
+  for (const TGvNode& laid : graph->Nodes) laidNodes[laid.Name] = &laid;
+  for (TDiagramNode& node : diagram.Nodes) {
+    if (const auto it = laidNodes.find(DiagramNodeName(node.State)); it != laidNodes.end()) {
+      node.Center = it->second->Center;
+      node.Width = it->second->Width;
+      node.Height = it->second->Height;
+    }
+    if (const auto it = laidNodes.find(DiagramStopName(node.State)); node.Stops && it != laidNodes.end()) {
+      node.StopCenter = it->second->Center;
+      node.StopSize = it->second->Width;
+    }
+  }
   size_t next = 0;
   for (const TGvEdge& laid : graph->Edges) {
     if (laid.Tail == "start") {
@@ -167,11 +195,13 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
     // order written; ours are in the same order, so a match is near.
     for (size_t k = 0; k < diagram.Edges.size(); ++k) {
       TDiagramEdge& edge = diagram.Edges[(next + k) % diagram.Edges.size()];
-      if (DiagramNodeName(edge.From) != laid.Tail || DiagramNodeName(edge.To) != laid.Head) continue;
+      const std::string head = edge.To == kStopNode ? DiagramStopName(edge.From) : DiagramNodeName(edge.To);
+      if (DiagramNodeName(edge.From) != laid.Tail || head != laid.Head) continue;
       edge.Curve = laid.Curve;
       edge.ArrowTip = laid.ArrowTip;
       edge.LabelCenter = laid.LabelCenter.value_or(TGvPoint{});
       edge.LabelSize = laid.LabelSize;
+      if (edge.To == kStopNode) MoveLabelOffStraightDownEdge(edge);
       next = (next + k + 1) % diagram.Edges.size();
       break;
     }

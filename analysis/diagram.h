@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The state diagram of a Turing program: a node per state in use, q1 always,
-// one stop node, one edge per pair of states with a label line per cell; its
-// DOT text, its layout by Graphviz, and the place of the current step in it.
+// a small stop mark beside each state that can stop, one edge per pair of
+// states (or a state and its stop mark) with a label line per cell; its DOT
+// text, its layout by Graphviz, and the place of the current step in it.
 // Nothing here draws (diagram_drawing.h does) or reads files.
 #pragma once
 
@@ -18,18 +19,24 @@
 
 namespace emu {
 
-// The node of the cells that stop the machine.
+// The target of the cells that stop the machine: the stop mark of the state
+// they belong to. A single stop node would draw every state's arrow into one
+// hub across the whole drawing.
 inline constexpr int kStopNode = 0;
 
 struct TDiagramNode {
-  int State = 0;            // 1..50, or kStopNode
+  int State = 0;            // 1..50
   std::string Comment;      // the state's comment, Windows-1251
   bool Unreachable = false;  // lint's unreachable-state: dashed and grey
   bool EmptyTarget = false;  // a target with no entries (lint's empty-target): red
-  // Laid out, in points from the drawing's top-left corner.
+  bool Stops = false;        // a cell of it stops the machine: it has a stop mark
+  // Laid out, in points from the drawing's top-left corner: the state's circle
+  // and its stop mark's.
   TGvPoint Center;
   double Width = 0;
   double Height = 0;
+  TGvPoint StopCenter;
+  double StopSize = 0;
 };
 
 // One cell of an edge's label: "<read> → <written>, <move>".
@@ -42,7 +49,7 @@ struct TDiagramLine {
 
 struct TDiagramEdge {
   int From = 0;  // a state
-  int To = 0;    // a state or kStopNode
+  int To = 0;    // a state, or kStopNode for the stop mark of From
   std::vector<TDiagramLine> Lines;  // in column order
   // Laid out: as TGvEdge.
   std::vector<TGvPoint> Curve;
@@ -52,7 +59,7 @@ struct TDiagramEdge {
 };
 
 struct TStateDiagram {
-  std::vector<TDiagramNode> Nodes;  // states in order, then the stop node when a cell stops
+  std::vector<TDiagramNode> Nodes;  // states in order
   std::vector<TDiagramEdge> Edges;  // by state, then by the first column that goes there
   // Laid out: the drawing's size and the start arrow into q1.
   double Width = 0;
@@ -65,9 +72,11 @@ struct TStateDiagram {
   const TDiagramEdge* Edge(int from, int to) const;
 };
 
-// The node names of the DOT text: "q3", "stop"; the start point is "start".
+// The node names of the DOT text: "q3", and "stop3" for q3's stop mark; the
+// start point is "start".
 std::string DiagramNodeName(int state);
-// The label of a node: "q3", or "!" for the stop node.
+std::string DiagramStopName(int state);
+// The label of a state's node: "q3".
 std::string DiagramNodeLabel(int state);
 // A label line in UTF-8, the blank written '^': "a → ^, R".
 std::string DiagramLineText(const TDiagramLine& line);
@@ -79,10 +88,17 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program);
 inline constexpr const char* kDiagramFont = "DejaVu Sans";
 inline constexpr int kDiagramFontSize = 10;  // points, for node and edge labels
 
-// Up to this many edges the diagram is laid out in ranks from left to right
-// (dot); a larger one takes dot seconds, so it is laid out as a spring model
-// (neato) with straight edges, which takes a fraction of a second.
-inline constexpr size_t kLargestRankedDiagram = 60;
+// How a diagram is laid out. Up to kLargestFullEffortDiagram edges, in ranks
+// from left to right by dot at its full effort. A larger one with at most
+// kRankedEdgesPerState edges a state (a chain, most students' programs) by dot
+// with its effort limited (kDiagramEffortLimits), which keeps a chain a chain
+// (a spring model draws it as a ring) within a few tens of milliseconds. A
+// denser one would take dot seconds however limited (its many long edges are
+// routed through every rank they cross), so it is laid out as a spring model
+// (neato) with straight edges, which takes a few tens of milliseconds.
+inline constexpr size_t kLargestFullEffortDiagram = 60;
+inline constexpr double kRankedEdgesPerState = 2.5;
+inline constexpr const char* kDiagramEffortLimits = "nslimit=2, nslimit1=2, mclimit=0.5, searchsize=30";
 
 // The DOT text (UTF-8) of a diagram: the same text for the same program.
 std::string WriteDiagramDot(const TStateDiagram& diagram);

@@ -30,6 +30,26 @@ struct TPixel {
   int Y = 0;
 };
 
+int PixelsOf(double points, double scale) { return std::max(1, Round(points * scale)); }
+int PadAt(double scale) { return PixelsOf(5, scale) + 2; }
+
+// A node's circle and stop mark in picture pixels, wide enough for the
+// thickest pen.
+TDiagramRect NodeBoxOf(const TDiagramNode& node, double scale) {
+  const int pad = PadAt(scale);
+  const auto at = [&](double p) { return kDiagramMargin + Round(p * scale); };
+  const int cx = at(node.Center.X), cy = at(node.Center.Y);
+  const int rx = PixelsOf(node.Width / 2, scale) + pad, ry = PixelsOf(node.Height / 2, scale) + pad;
+  TDiagramRect box{cx - rx, cy - ry, cx + rx + 1, cy + ry + 1};
+  if (node.Stops) {
+    const int mx = at(node.StopCenter.X), my = at(node.StopCenter.Y);
+    const int r = PixelsOf(node.StopSize / 2, scale) + pad;
+    box = {std::min(box.Left, mx - r), std::min(box.Top, my - r), std::max(box.Right, mx + r + 1),
+           std::max(box.Bottom, my + r + 1)};
+  }
+  return box;
+}
+
 class DiagramPainter {
  public:
   DiagramPainter(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight, double scale,
@@ -37,17 +57,21 @@ class DiagramPainter {
       : canvas_(canvas), diagram_(diagram), highlight_(highlight), scale_(scale), originX_(originX),
         originY_(originY) {}
 
+  // The part of the picture the canvas holds, from the origin on: what lies
+  // wholly outside it is passed over, so a part costs what it shows.
   void Draw(int fontSize) {
     canvas_.SetBrushColor(kWhite);
     canvas_.FillRect(0, 0, canvas_.Width(), canvas_.Height());
     SetFontSize(fontSize);
     DrawStart();
     for (const TDiagramEdge& edge : diagram_.Edges)
-      if (!IsLastStep(edge)) DrawEdge(edge);
+      if (!IsLastStep(edge) && InView(CurveBox(edge))) DrawEdge(edge);
     for (const TDiagramEdge& edge : diagram_.Edges)
-      if (IsLastStep(edge)) DrawEdge(edge);
-    for (const TDiagramNode& node : diagram_.Nodes) DrawNode(node);
-    for (const TDiagramEdge& edge : diagram_.Edges) DrawLabel(edge);
+      if (IsLastStep(edge) && InView(CurveBox(edge))) DrawEdge(edge);
+    for (const TDiagramNode& node : diagram_.Nodes)
+      if (InView(NodeBox(node))) DrawNode(node);
+    for (const TDiagramEdge& edge : diagram_.Edges)
+      if (InView(LabelArea(edge))) DrawLabel(edge);
   }
 
   // Over a drawing without highlight: the edge of the last step, the nodes it
@@ -78,20 +102,42 @@ class DiagramPainter {
       bounds = {std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top), std::max(bounds.Right, r.Right),
                 std::max(bounds.Bottom, r.Bottom)};
     };
-    const int pad = Px(5) + 2;
-    for (const TDiagramNode& node : diagram_.Nodes) {
-      if (!IsHighlighted(node)) continue;
-      const TPixel c = At(node.Center);
-      const int rx = Px(node.Width / 2) + pad, ry = Px(node.Height / 2) + pad;
-      add({c.X - rx, c.Y - ry, c.X + rx + 1, c.Y + ry + 1});
-    }
+    for (const TDiagramNode& node : diagram_.Nodes)
+      if (IsHighlighted(node)) add(NodeBox(node));
     if (const TDiagramEdge* step = LastStep()) {
-      std::vector<TPixel> points = Flatten(step->Curve);
-      if (step->ArrowTip) points.push_back(At(*step->ArrowTip));
-      for (const TPixel& p : points) add({p.X - pad, p.Y - pad, p.X + pad + 1, p.Y + pad + 1});
+      add(CurveBox(*step));
       add(LabelBox(*step));
     }
     return bounds;
+  }
+
+  // The boxes things are drawn in, in picture pixels, wide enough for the
+  // thickest pen.
+  TDiagramRect NodeBox(const TDiagramNode& node) const { return NodeBoxOf(node, scale_); }
+  TDiagramRect CurveBox(const TDiagramEdge& edge) const {
+    std::vector<TPixel> points = Flatten(edge.Curve);
+    if (edge.ArrowTip) points.push_back(At(*edge.ArrowTip));
+    if (points.empty()) return {};
+    const int pad = Pad();
+    TDiagramRect box{points[0].X, points[0].Y, points[0].X, points[0].Y};
+    for (const TPixel& p : points)
+      box = {std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X), std::max(box.Bottom, p.Y)};
+    return {box.Left - pad + originX_, box.Top - pad + originY_, box.Right + pad + 1 + originX_,
+            box.Bottom + pad + 1 + originY_};
+  }
+  int Pad() const { return PadAt(scale_); }
+  // Where an edge's label can be, from the box Graphviz left for it, which the
+  // type chosen fits (without measuring its lines).
+  TDiagramRect LabelArea(const TDiagramEdge& edge) const {
+    if (edge.Lines.empty()) return {};
+    const TPixel c = At(edge.LabelCenter);
+    const int rx = Px(edge.LabelSize.X / 2) + 4, ry = Px(edge.LabelSize.Y / 2) + 4;
+    return {c.X - rx + originX_, c.Y - ry + originY_, c.X + rx + 1 + originX_, c.Y + ry + 1 + originY_};
+  }
+  // Whether a box of the picture meets the part the canvas holds.
+  bool InView(const TDiagramRect& box) const {
+    return box.Left < originX_ + canvas_.Width() && box.Right > originX_ && box.Top < originY_ + canvas_.Height() &&
+           box.Bottom > originY_;
   }
 
   TPixel At(TGvPoint p) const {
@@ -124,7 +170,7 @@ class DiagramPainter {
     const int left = c.X - widest / 2 + originX_, top = c.Y - height / 2 + originY_;
     return {left - 1, top - 1, left + widest + 2, top + height + 2};
   }
-  int Px(double points) const { return std::max(1, Round(points * scale_)); }
+  int Px(double points) const { return PixelsOf(points, scale_); }
   bool IsLastStep(const TDiagramEdge& edge) const {
     return highlight_.EdgeFrom != 0 && edge.From == highlight_.EdgeFrom && edge.To == highlight_.EdgeTo;
   }
@@ -193,7 +239,8 @@ class DiagramPainter {
       top = std::min(top, p.Y);
       bottom = std::max(bottom, p.Y);
     }
-    for (int y = top; y <= bottom; ++y) {
+    // Rows outside the canvas would only be clipped.
+    for (int y = std::max(top, 0); y <= std::min(bottom, canvas_.Height()); ++y) {
       double left = 1e9, right = -1e9;
       for (size_t i = 0; i < polygon.size(); ++i) {
         const TPixel a = polygon[i], b = polygon[(i + 1) % polygon.size()];
@@ -258,6 +305,25 @@ class DiagramPainter {
     }
   }
 
+  // A bull's eye beside the state: a ring and a dot in it.
+  void DrawStopMark(const TDiagramNode& node, TColor color) {
+    std::vector<TPixel> ring, dot;
+    const double r = node.StopSize / 2;
+    for (int k = 0; k < kCircleSegments; ++k) {
+      const double a = 2 * std::numbers::pi * k / kCircleSegments;
+      ring.push_back(At({node.StopCenter.X + r * std::cos(a), node.StopCenter.Y + r * std::sin(a)}));
+      dot.push_back(At({node.StopCenter.X + r * 0.55 * std::cos(a), node.StopCenter.Y + r * 0.55 * std::sin(a)}));
+    }
+    canvas_.SetBrushColor(kWhite);
+    FillConvex(ring);
+    canvas_.SetPenColor(color);
+    canvas_.SetPenWidth(Px(1));
+    Outline(ring, false);
+    canvas_.SetBrushColor(color);
+    FillConvex(dot);
+    canvas_.SetPenWidth(1);
+  }
+
   void DrawNode(const TDiagramNode& node) {
     const std::vector<TPixel> circle = Circle(node, 0);
     canvas_.SetBrushColor(node.State == highlight_.State && highlight_.State != 0 ? kHighlight : kWhite);
@@ -266,8 +332,8 @@ class DiagramPainter {
     canvas_.SetPenColor(color);
     canvas_.SetPenWidth(Px(node.EmptyTarget ? 2 : 1));
     Outline(circle, node.Unreachable);
-    if (node.State == kStopNode) Outline(Circle(node, 4), false);
     canvas_.SetPenWidth(1);
+    if (node.Stops) DrawStopMark(node, node.Unreachable ? kGrey : kBlack);
     TFontSpec font = font_;
     font.Color = node.Unreachable ? kGrey : kBlack;
     canvas_.SetFont(font);
@@ -337,6 +403,8 @@ TDiagramRect DiagramHighlightBounds(Canvas& canvas, const TStateDiagram& diagram
   return bounds;
 }
 
+TDiagramRect DiagramNodeBounds(const TDiagramNode& node, double scale) { return NodeBoxOf(node, scale); }
+
 int DiagramFontSize(Canvas& canvas, const TStateDiagram& diagram, double scale) {
   const TFontSpec kept = canvas.Font();
   const TDiagramHighlight none;
@@ -346,8 +414,8 @@ int DiagramFontSize(Canvas& canvas, const TStateDiagram& diagram, double scale) 
 }
 
 void DrawStateDiagram(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
-                      double scale, int fontSize) {
-  DiagramPainter(canvas, diagram, highlight, scale).Draw(fontSize);
+                      double scale, int fontSize, int originX, int originY) {
+  DiagramPainter(canvas, diagram, highlight, scale, originX, originY).Draw(fontSize);
 }
 
 const TDiagramNode* DiagramNodeAt(const TStateDiagram& diagram, double scale, int x, int y) {

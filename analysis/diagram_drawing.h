@@ -23,11 +23,14 @@ int DiagramPictureHeight(const TStateDiagram& diagram, double scale);
 // window works it out once per layout or zoom.
 int DiagramFontSize(Canvas& canvas, const TStateDiagram& diagram, double scale);
 
-// Clears the canvas and draws the whole diagram in that type: the current
-// state filled with the colour of the table's current cell, the edge of the
-// last step drawn thicker in it and its label line in bold.
+// Clears the canvas and draws the diagram in that type: the current state
+// filled with the colour of the table's current cell, the edge of the last
+// step drawn thicker in it and its label line in bold. The canvas holds the
+// part of the picture from (originX, originY) on, as large as the canvas, so
+// a window draws only what it shows at any zoom; only what meets that part is
+// drawn.
 void DrawStateDiagram(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
-                      double scale, int fontSize);
+                      double scale, int fontSize, int originX = 0, int originY = 0);
 
 // A part of the picture in pixels, right and bottom exclusive; empty when
 // Left >= Right.
@@ -48,6 +51,9 @@ void DrawDiagramHighlight(Canvas& canvas, const TStateDiagram& diagram, const TD
 // The part of the picture DrawDiagramHighlight draws on (empty for no highlight).
 TDiagramRect DiagramHighlightBounds(Canvas& canvas, const TStateDiagram& diagram, const TDiagramHighlight& highlight,
                                     double scale, int fontSize);
+
+// The box of a state's node (its stop mark included) in picture pixels.
+TDiagramRect DiagramNodeBounds(const TDiagramNode& node, double scale);
 
 // The node under a pixel of that picture, or null.
 const TDiagramNode* DiagramNodeAt(const TStateDiagram& diagram, double scale, int x, int y);

@@ -5,6 +5,7 @@
 // scrolling, its highlight of the run and its tooltips.
 #include "app/diagram_window.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -53,7 +54,8 @@ class DiagramView : public QWidget {
       return;
     }
     const int steps = event->angleDelta().y() / 120;
-    window_.ZoomBy(steps != 0 ? steps : (event->angleDelta().y() > 0 ? 1 : -1));
+    const QPoint at = mapTo(parentWidget(), event->position().toPoint());
+    window_.ZoomAt(steps != 0 ? steps : (event->angleDelta().y() > 0 ? 1 : -1), at);
     event->accept();
   }
   bool event(QEvent* event) override {
@@ -73,7 +75,9 @@ class DiagramView : public QWidget {
   DiagramWindow& window_;
 };
 
-DiagramWindow::DiagramWindow(TuringWindow& turing) : QWidget(&turing, Qt::Window), turing_(turing) {
+// A tool window of the Turing window: a plain window of it goes behind it
+// after any click there or after a file dialog of it closes.
+DiagramWindow::DiagramWindow(TuringWindow& turing) : QWidget(&turing, Qt::Tool), turing_(turing) {
   setWindowTitle(QString::fromUtf8("Диаграмма состояний"));
   setObjectName("diagramWindow");
   // The Turing window keeps the keyboard: F8 and F9 there go on stepping and running.
@@ -113,9 +117,20 @@ void DiagramWindow::Follow() {
   if (!hasLayout_ || !SameProgram(machine.Program, laidOut_)) LayOut();
   const TDiagramHighlight highlight = HighlightOfRun(machine, Shared().Status);
   if (highlight != highlight_) {
+    const bool moved = highlight.State != highlight_.State;
     highlight_ = highlight;
     view_->update(RedrawHighlight());
+    if (moved) KeepCurrentStateInView();
   }
+}
+
+void DiagramWindow::KeepCurrentStateInView() {
+  const TDiagramNode* node = highlight_.State != 0 ? diagram_.Node(highlight_.State) : nullptr;
+  if (node == nullptr) return;
+  const TDiagramRect box = DiagramNodeBounds(*node, scale_);
+  // With the margin's room around it, so that the state is not at the very edge.
+  scroll_->ensureVisible((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2,
+                         (box.Right - box.Left) / 2 + kDiagramMargin, (box.Bottom - box.Top) / 2 + kDiagramMargin);
 }
 
 void DiagramWindow::LayOut() {
@@ -146,13 +161,24 @@ void DiagramWindow::Rescale(double scale, bool fit) {
 }
 
 void DiagramWindow::ZoomBy(int steps) {
-  const double center = scroll_->horizontalScrollBar()->value(), middle = scroll_->verticalScrollBar()->value();
-  const double old = scale_;
-  Rescale(scale_ * std::pow(kZoomStep, steps), false);
-  // The part in view stays in view.
-  scroll_->horizontalScrollBar()->setValue(static_cast<int>(center * scale_ / old));
-  scroll_->verticalScrollBar()->setValue(static_cast<int>(middle * scale_ / old));
+  const QSize room = scroll_->viewport()->size();
+  ZoomAt(steps, QPoint(room.width() / 2, room.height() / 2));
 }
+
+void DiagramWindow::ZoomAt(int steps, QPoint viewportPoint) {
+  // The point of the drawing (in points) under the viewport's point.
+  const QPoint picture = viewportPoint - view_->pos();
+  const double x = (picture.x() - kDiagramMargin) / scale_, y = (picture.y() - kDiagramMargin) / scale_;
+  Rescale(scale_ * std::pow(kZoomStep, steps), false);
+  // The scroll bars' ranges follow the view's new size at once; the bars then
+  // put that point back under the viewport's point.
+  scroll_->horizontalScrollBar()->setValue(kDiagramMargin + static_cast<int>(std::lround(x * scale_)) -
+                                           viewportPoint.x());
+  scroll_->verticalScrollBar()->setValue(kDiagramMargin + static_cast<int>(std::lround(y * scale_)) -
+                                         viewportPoint.y());
+}
+
+QWidget& DiagramWindow::View() const { return *view_; }
 
 void DiagramWindow::FitToWindow() { Rescale(FittingScale(), true); }
 
@@ -179,32 +205,45 @@ QRect DiagramWindow::RedrawHighlight() {
   QtCanvas measure(scratch);
   const TDiagramRect bounds = DiagramHighlightBounds(measure, diagram_, highlight_, scale_, fontSize_);
   const QRect area = QRect(QPoint(bounds.Left, bounds.Top), QPoint(bounds.Right - 1, bounds.Bottom - 1))
-                         .intersected(picture_.rect());
+                         .intersected(pictureArea_);
   if (area.isEmpty()) return old;
   highlightArea_ = area;
-  highlightPart_ = picture_.copy(area);
+  highlightPart_ = picture_.copy(area.translated(-pictureArea_.topLeft()));
   QtCanvas canvas(highlightPart_);
   DrawDiagramHighlight(canvas, diagram_, highlight_, scale_, fontSize_, area.left(), area.top());
   return old.united(area);
 }
 
+QRect DiagramWindow::ShownPart() const {
+  return QRect(-view_->pos(), scroll_->viewport()->size()).intersected(view_->rect());
+}
+
 void DiagramWindow::Paint(QWidget& target, const QRect& area) {
-  if (pictureStale_ || picture_.size() != target.size()) {
-    picture_ = QPixmap(target.size());
+  // Only the part shown is drawn, so what the window keeps is the viewport's
+  // size whatever the zoom (a part asked for outside it is drawn alone).
+  if (pictureStale_ || !pictureArea_.contains(area)) {
+    const QRect shown = ShownPart();
+    pictureArea_ = shown.contains(area) ? shown : area.intersected(target.rect());
+    picture_ = QPixmap(pictureArea_.size());
     {
       QtCanvas canvas(picture_);
       if (fontSize_ == 0) fontSize_ = DiagramFontSize(canvas, diagram_, scale_);
       if (layoutError_.empty()) {
-        DrawStateDiagram(canvas, diagram_, TDiagramHighlight{}, scale_, fontSize_);
+        DrawStateDiagram(canvas, diagram_, TDiagramHighlight{}, scale_, fontSize_, pictureArea_.left(),
+                         pictureArea_.top());
       } else {
-        DrawOn(canvas);
+        canvas.SetBrushColor(kWhite);
+        canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+        if (pictureArea_.contains(QPoint(kDiagramMargin, kDiagramMargin)))
+          canvas.TextOut(kDiagramMargin - pictureArea_.left(), kDiagramMargin - pictureArea_.top(),
+                         Win("Диаграмма не построена: ") + Utf8ToCp1251(layoutError_));
       }
     }
     pictureStale_ = false;
     RedrawHighlight();
   }
   QPainter painter(&target);
-  painter.drawPixmap(area, picture_, area);
+  painter.drawPixmap(area, picture_, area.translated(-pictureArea_.topLeft()));
   if (!highlightPart_.isNull() && highlightArea_.intersects(area))
     painter.drawPixmap(highlightArea_.topLeft(), highlightPart_);
 }
@@ -217,9 +256,14 @@ std::string DiagramWindow::CommentAt(int x, int y) const {
 void DiagramWindow::keyPressEvent(QKeyEvent* event) {
   const bool control = event->modifiers() & Qt::ControlModifier;
   switch (event->key()) {
+    // The run's keys act as in the Turing window, through its own handling.
     case Qt::Key_Escape:
-      close();
+    case Qt::Key_F8:
+    case Qt::Key_F9: {
+      QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+      QCoreApplication::sendEvent(&turing_, &copy);
       return;
+    }
     case Qt::Key_Plus:
     case Qt::Key_Equal:
       if (control) return ZoomBy(1);

@@ -3,9 +3,9 @@
 
 // The "Диаграмма состояний" window: the state diagram of the Turing window's
 // program, laid out once per program change, scaled to fit or zoomed, and
-// following the run step by step. A child window of the Turing window, so that
-// it takes input while that window is shown modally, and shown without taking
-// the keyboard from it.
+// following the run step by step. A tool window of the Turing window: it takes
+// input while that window is shown modally, stays above it (and above no other
+// program), and is shown without taking the keyboard from it.
 #pragma once
 
 #include <QPixmap>
@@ -45,17 +45,25 @@ class DiagramWindow : public QWidget, public TuringFollower {
   // What Graphviz said when the layout failed; empty otherwise.
   const std::string& LayoutError() const { return layoutError_; }
 
-  // Zoom: a step in or out (Ctrl + "+"/"-", Ctrl + wheel), or back to fit (Ctrl + 0).
+  // Zoom: a step in or out about the middle of the view (Ctrl + "+"/"-") or
+  // about a point of the view's viewport (Ctrl + wheel at the pointer), which
+  // stays over the same place of the diagram; or back to fit (Ctrl + 0).
   void ZoomBy(int steps);
+  void ZoomAt(int steps, QPoint viewportPoint);
   void FitToWindow();
+  QScrollArea& ScrollArea() const { return *scroll_; }
+  QWidget& View() const;
+  // The largest picture the window keeps: a part of the view's viewport at most.
+  QSize KeptPictureSize() const { return picture_.size().expandedTo(highlightPart_.size()); }
 
   // The diagram as the window shows it, drawn onto a canvas of the picture's size.
   void DrawOn(Canvas& canvas);
   int PictureWidth() const;
   int PictureHeight() const;
 
-  // Paints a part of the picture: the diagram without highlight, drawn again
-  // only after a layout or a zoom, and over it the highlight's part.
+  // Paints a part of the picture: the diagram without highlight in the part
+  // shown, drawn again after a layout, a zoom or a scroll, and over it the
+  // highlight's part.
   void Paint(QWidget& target, const QRect& area);
   // The comment of the state under a point of the picture, Windows-1251.
   std::string CommentAt(int x, int y) const;
@@ -71,6 +79,9 @@ class DiagramWindow : public QWidget, public TuringFollower {
   QRect RedrawHighlight();
   void Rescale(double scale, bool fit);
   double FittingScale() const;
+  // The part of the picture the viewport shows, in the view's coordinates.
+  QRect ShownPart() const;
+  void KeepCurrentStateInView();
 
   TuringWindow& turing_;
   bool followed_ = true;  // false once the Turing window has begun to go
@@ -85,7 +96,8 @@ class DiagramWindow : public QWidget, public TuringFollower {
   double scale_ = 1;
   bool fit_ = true;
   int fontSize_ = 0;  // 0: to be worked out for the present layout and scale
-  QPixmap picture_;  // without highlight
+  QPixmap picture_;  // the part pictureArea_ of the picture, without highlight
+  QRect pictureArea_;
   bool pictureStale_ = true;
   QPixmap highlightPart_;  // the picture's part under the highlight, with it
   QRect highlightArea_;

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The state diagram of the largest program (50 states, 8 symbols, every cell
-// filled): its layout by Graphviz (should stay under 300 ms), one redraw of it
-// with a step highlighted (under 5 ms), and a step of the Turing window with
-// the diagram open and without (within twice the cost).
+// The state diagrams of 50-state programs: their layout by Graphviz (the full
+// table's should stay under 300 ms) by each engine tried; and for the largest
+// program (50 states, 8 symbols, every cell filled) one redraw with a step
+// highlighted (under 5 ms), and a step of the Turing window with the diagram
+// open and without (within twice the cost).
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
@@ -28,16 +29,57 @@ bool LayOutFullProgram(benchmark::State& state, emu::TStateDiagram& diagram) {
   return false;
 }
 
-void BM_DiagramLayoutOfAFullProgram(benchmark::State& state) {
-  const emu::TTuringProgram program = emu::test::FullProgram();
-  for (auto _ : state) {
-    emu::TStateDiagram diagram = emu::BuildStateDiagram(program);
-    std::string error;
-    if (!emu::LayOutStateDiagram(diagram, error)) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(diagram);
+emu::TTuringProgram BenchProgram(int64_t which) {
+  switch (which) {
+    case 0: return emu::test::FullProgram();
+    case 1: return emu::test::ChainProgram();
+    default: return emu::test::RandomProgram();
   }
 }
-BENCHMARK(BM_DiagramLayoutOfAFullProgram)->Unit(benchmark::kMillisecond);
+
+// The diagram's DOT text with its graph line replaced by another engine's.
+std::string WithGraphLine(const std::string& dot, int64_t engine) {
+  const char* lines[] = {
+      nullptr,
+      "  graph [rankdir=LR];\n",
+      "  graph [rankdir=LR, nslimit=2, nslimit1=2, mclimit=0.5, searchsize=30];\n",
+      "  graph [layout=neato, start=1, overlap=scale, sep=\"+6\", splines=false];\n",
+  };
+  if (lines[engine] == nullptr) return dot;
+  const size_t begin = dot.find("  graph [");
+  const size_t end = dot.find('\n', begin) + 1;
+  return dot.substr(0, begin) + lines[engine] + dot.substr(end);
+}
+
+// The 50-state programs (0 the full table, 1 the chain, 2 a random table)
+// laid out as the window does it (engine 0), by dot at full effort (1), by
+// dot with its effort limited (2) and by neato as a spring model (3).
+void BM_DiagramLayout(benchmark::State& state) {
+  const emu::TStateDiagram diagram = emu::BuildStateDiagram(BenchProgram(state.range(0)));
+  const std::string dot = WithGraphLine(emu::WriteDiagramDot(diagram), state.range(1));
+  double width = 0, height = 0;
+  for (auto _ : state) {
+    std::string error;
+    const auto graph = emu::LayOutDotGraph(dot, error);
+    if (!graph) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    width = graph->Width;
+    height = graph->Height;
+  }
+  state.counters["edges"] = static_cast<double>(diagram.Edges.size());
+  state.counters["width_pt"] = width;
+  state.counters["height_pt"] = height;
+}
+BENCHMARK(BM_DiagramLayout)
+    ->ArgNames({"program", "engine"})
+    // Not the full table by dot at full effort: that takes minutes.
+    ->Args({0, 0})->Args({0, 2})->Args({0, 3})
+    ->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 3})
+    ->Args({2, 0})->Args({2, 1})->Args({2, 2})->Args({2, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_DiagramHighlightedStepRedraw(benchmark::State& state) {
   emu::TStateDiagram diagram;
@@ -81,6 +123,26 @@ void BM_DiagramWholeRedraw(benchmark::State& state) {
   for (auto _ : state) emu::DrawStateDiagram(canvas, diagram, {}, 1, fontSize);
 }
 BENCHMARK(BM_DiagramWholeRedraw)->Unit(benchmark::kMillisecond);
+
+// The part a 600 x 500 viewport shows at 4x, as the window draws it after a
+// scroll or a zoom, at places across the picture.
+void BM_DiagramViewportRedraw(benchmark::State& state) {
+  emu::TStateDiagram diagram;
+  if (!LayOutFullProgram(state, diagram)) return;
+  const double scale = 4;
+  QPixmap part(600, 500);
+  emu::QtCanvas canvas(part);
+  const int fontSize = emu::DiagramFontSize(canvas, diagram, scale);
+  const int width = emu::DiagramPictureWidth(diagram, scale), height = emu::DiagramPictureHeight(diagram, scale);
+  int place = 0;
+  for (auto _ : state) {
+    const int x = (place * 7919) % std::max(1, width - 600), y = (place * 104729) % std::max(1, height - 500);
+    ++place;
+    emu::DrawStateDiagram(canvas, diagram, {}, scale, fontSize, x, y);
+  }
+  state.counters["picture_MB"] = width * 4.0 * height / 1e6;
+}
+BENCHMARK(BM_DiagramViewportRedraw)->Unit(benchmark::kMillisecond);
 
 // One step of the window (F8) with its painting, the run started again when
 // it ends; with the diagram open or not.

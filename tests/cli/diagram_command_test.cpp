@@ -32,10 +32,12 @@ TEST_F(DiagramCommandTest, WritesDotOnStandardOutputByDefault) {
   ASSERT_EQ(Check({"diagram", "inc.trn"}), 0) << err_;
   EXPECT_EQ(err_, "");
   EXPECT_EQ(out_.rfind("digraph turing {", 0), 0u) << out_;
-  for (const char* part : {"q1 [label=\"q1\", tooltip=\"к концу числа\"];", "stop [label=\"!\", shape=doublecircle];",
-                           "start -> q1;", "q1 -> q2 [label=\"^ → ^, L\\l\"];",
-                           "q2 -> stop [label=\"^ → 1, N\\l0 → 1, N\\l\"];"})
+  for (const char* part :
+       {"q1 [label=\"q1\", tooltip=\"к концу числа\"];",
+        "stop2 [label=\"\", shape=doublecircle, width=0.15, height=0.15, fixedsize=true];", "{rank=same; q2; stop2}",
+        "start -> q1;", "q1 -> q2 [label=\"^ → ^, L\\l\"];", "q2 -> stop2 [label=\"^ → 1, N\\l0 → 1, N\\l\"];"})
     EXPECT_NE(out_.find(part), std::string::npos) << part << "\n" << out_;
+  EXPECT_EQ(out_.find("stop1"), std::string::npos) << "q1 never stops";
 }
 
 TEST_F(DiagramCommandTest, TheFormatComesFromTheOptionElseFromTheExtension) {
@@ -82,7 +84,7 @@ TEST_F(DiagramCommandTest, SvgIsWellFormedWithATitlePerNodeAndCyrillicComments) 
     if (!tooltip.isEmpty()) tooltips.insert(tooltip.toStdString());
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  for (const char* node : {"q1", "q2", "stop"}) EXPECT_EQ(titles.count(node), 1u) << node;
+  for (const char* node : {"q1", "q2", "stop2"}) EXPECT_EQ(titles.count(node), 1u) << node;
   EXPECT_EQ(tooltips.count("к концу числа"), 1u);
   EXPECT_EQ(tooltips.count("перенос"), 1u);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,16 @@ std::string Attribute(const std::map<std::string, std::string>& attributes, cons
 TEST(StateDiagramDot, ReadsBackWithTheExpectedNodesEdgesAndMarks) {
   const std::vector<DotCase> cases = {
       {"an empty program has q1 alone", "^a", {}, {}, {"start", "q1"}, {{"start>q1", ""}}, {}, {}},
-      {"cells to one state share an edge, lines in column order; a stop cell makes the stop node",
+      {"cells to one state share an edge, lines in column order; a stop cell makes its state's stop mark",
        "^ab",
-       {{1, 'b', "bRq2"}, {1, '^', "aLq2"}, {1, 'a', "^N!"}, {2, 'a', "aRq2"}},
+       {{1, 'b', "bRq2"}, {1, '^', "aLq2"}, {1, 'a', "^N!"}, {2, 'a', "aRq2"}, {2, 'b', "bN!"}, {2, '^', "aN!"}},
        {},
-       {"start", "q1", "q2", "stop"},
+       {"start", "q1", "stop1", "q2", "stop2"},
        {{"start>q1", ""},
         {"q1>q2", "^ → a, L\\l" "b → b, R\\l"},
-        {"q1>stop", "a → ^, N\\l"},
-        {"q2>q2", "a → a, R\\l"}},
+        {"q1>stop1", "a → ^, N\\l"},
+        {"q2>q2", "a → a, R\\l"},
+        {"q2>stop2", "^ → a, N\\l" "b → b, N\\l"}},
        {},
        {}},
       {"a state nothing reaches is dashed; a target without entries is red",
@@ -70,8 +72,8 @@ TEST(StateDiagramDot, ReadsBackWithTheExpectedNodesEdgesAndMarks) {
        "^\"",
        {{1, '"', "\"Lq1"}, {1, '^', "\"N!"}},
        {{1, "ищем кавычку"}},
-       {"start", "q1", "stop"},
-       {{"start>q1", ""}, {"q1>stop", "^ → \", N\\l"}, {"q1>q1", "\" → \", L\\l"}},
+       {"start", "q1", "stop1"},
+       {{"start>q1", ""}, {"q1>stop1", "^ → \", N\\l"}, {"q1>q1", "\" → \", L\\l"}},
        {},
        {}},
   };
@@ -92,15 +94,17 @@ TEST(StateDiagramDot, ReadsBackWithTheExpectedNodesEdgesAndMarks) {
         EXPECT_EQ(Attribute(node.Attributes, "style"), "invis");
         continue;
       }
-      EXPECT_EQ(Attribute(node.Attributes, "label"), node.Name == "stop" ? "!" : node.Name);
-      EXPECT_EQ(Attribute(node.Attributes, "shape"), node.Name == "stop" ? "doublecircle" : "circle");
+      const bool stopMark = node.Name.rfind("stop", 0) == 0;
+      EXPECT_EQ(Attribute(node.Attributes, "label"), stopMark ? "" : node.Name);
+      EXPECT_EQ(Attribute(node.Attributes, "shape"), stopMark ? "doublecircle" : "circle");
       EXPECT_EQ(Attribute(node.Attributes, "fontname"), "DejaVu Sans");
+      if (stopMark) continue;
       if (Attribute(node.Attributes, "style") == "dashed") {
         dashed.insert(node.Name);
         EXPECT_EQ(Attribute(node.Attributes, "color"), "grey");
       }
       if (Attribute(node.Attributes, "color") == "red") red.insert(node.Name);
-      const int state = node.Name == "stop" ? 0 : std::stoi(node.Name.substr(1));
+      const int state = std::stoi(node.Name.substr(1));
       const auto comment = c.comments.find(state);
       EXPECT_EQ(Attribute(node.Attributes, "tooltip"), comment == c.comments.end() ? "" : comment->second);
     }
@@ -157,12 +161,50 @@ TEST(StateDiagramLayout, EveryNodeAndEdgeIsPlacedInsideTheDrawingTheSameEveryTim
   for (size_t i = 0; i < diagram.Nodes.size(); ++i) EXPECT_EQ(again.Nodes[i].Center, diagram.Nodes[i].Center);
 }
 
-TEST(StateDiagramLayout, AFullProgramOfFiftyStatesIsLaidOut) {
-  TStateDiagram diagram = BuildStateDiagram(FullProgram());
+TEST(StateDiagramLayout, LargeProgramsAreLaidOutWithEveryStopMarkBesideItsState) {
+  struct Row {
+    const char* name;
+    TTuringProgram program;
+  };
+  for (const Row& row : {Row{"full", FullProgram()}, Row{"chain", test::ChainProgram()},
+                         Row{"random", test::RandomProgram()}}) {
+    SCOPED_TRACE(row.name);
+    TStateDiagram diagram = BuildStateDiagram(row.program);
+    std::string error;
+    ASSERT_TRUE(LayOutStateDiagram(diagram, error)) << error;
+    EXPECT_EQ(diagram.Nodes.size(), 50u);
+    for (const TDiagramEdge& edge : diagram.Edges) EXPECT_FALSE(edge.Curve.empty());
+    for (const TDiagramNode& node : diagram.Nodes) {
+      if (!node.Stops) continue;
+      SCOPED_TRACE(node.State);
+      EXPECT_GT(node.StopSize, 0);
+      EXPECT_LT(node.StopSize, node.Width * 0.6) << "a small mark";
+      const TDiagramEdge* stop = diagram.Edge(node.State, kStopNode);
+      ASSERT_NE(stop, nullptr);
+      ASSERT_TRUE(stop->ArrowTip);
+      EXPECT_LT(std::hypot(stop->ArrowTip->X - node.StopCenter.X, stop->ArrowTip->Y - node.StopCenter.Y),
+                node.StopSize) << "the stop cells' edge ends at the mark";
+    }
+  }
+}
+
+TEST(StateDiagramLayout, AChainOfFiftyStatesEachOfWhichStopsStaysAChain) {
+  TStateDiagram diagram = BuildStateDiagram(test::ChainProgram());
   std::string error;
   ASSERT_TRUE(LayOutStateDiagram(diagram, error)) << error;
-  EXPECT_EQ(diagram.Nodes.size(), 51u);
-  for (const TDiagramEdge& edge : diagram.Edges) EXPECT_FALSE(edge.Curve.empty());
+  ASSERT_EQ(diagram.Nodes.size(), 50u);
+  for (int state = 1; state < StateCount; ++state) {
+    SCOPED_TRACE(state);
+    const TDiagramNode& node = *diagram.Node(state);
+    const TDiagramNode& next = *diagram.Node(state + 1);
+    EXPECT_LT(node.Center.X + node.Width / 2, next.Center.X - next.Width / 2) << "left to right, in order";
+    EXPECT_LT(std::abs(node.Center.Y - next.Center.Y), 1) << "on one line";
+    EXPECT_TRUE(node.Stops);
+    EXPECT_LT(std::abs(node.StopCenter.X - node.Center.X), node.Width / 2) << "beside its state";
+    EXPECT_LT(std::abs(node.StopCenter.Y - node.Center.Y), 2 * node.Height) << "beside its state";
+    const TDiagramEdge& stop = *diagram.Edge(state, kStopNode);
+    EXPECT_LT(stop.LabelCenter.X + stop.LabelSize.X / 2, stop.Curve.front().X) << "the label beside the edge, not on it";
+  }
 }
 
 TEST(StateDiagramDot, NotDotIsRefused) {
@@ -304,6 +346,29 @@ TEST_F(StateDiagramDrawing, TheHighlightAloneIsDrawnInsideItsBoundsAtTheirOrigin
     EXPECT_TRUE(filled);
     EXPECT_EQ(bold, row.edge);
   }
+}
+
+TEST_F(StateDiagramDrawing, APartOfThePictureIsTheWholeShiftedWithoutWhatLiesOutsideIt) {
+  const double scale = 3;
+  const TDiagramHighlight highlight{2, 1, 2, 1};
+  const RecordingCanvas whole = Draw(highlight, scale);
+  RecordingCanvas measure(10, 10);
+  const int size = DiagramFontSize(measure, diagram_, scale);
+  // Around q1 only.
+  const TDiagramRect q1 = DiagramNodeBounds(*diagram_.Node(1), scale);
+  RecordingCanvas part(q1.Right - q1.Left, q1.Bottom - q1.Top);
+  DrawStateDiagram(part, diagram_, highlight, scale, size, q1.Left, q1.Top);
+
+  std::multiset<std::tuple<int, int, std::string>> inWhole, inPart;
+  for (const TDrawOp& op : whole.OfKind(TDrawKind::Text))
+    if (op.X1 >= q1.Left && op.Y1 >= q1.Top && op.X1 < q1.Right && op.Y1 < q1.Bottom)
+      inWhole.emplace(op.X1 - q1.Left, op.Y1 - q1.Top, op.Text);
+  for (const TDrawOp& op : part.OfKind(TDrawKind::Text)) {
+    EXPECT_NE(op.Text, "q2") << "q2 lies outside the part";
+    if (op.X1 >= 0 && op.Y1 >= 0) inPart.emplace(op.X1, op.Y1, op.Text);
+  }
+  EXPECT_EQ(inPart, inWhole);
+  EXPECT_EQ(std::count_if(inPart.begin(), inPart.end(), [](const auto& t) { return std::get<2>(t) == "q1"; }), 1);
 }
 
 TEST_F(StateDiagramDrawing, LabelsFitTheirBoxesAndNodesAreFoundUnderThePointer) {
