@@ -129,6 +129,11 @@ std::string MutantLines(const TMutantReport& report) {
   out += "killed: " + std::to_string(report.Killed) + "\n";
   out += "equivalent: " + std::to_string(report.Equivalent) + "\n";
   out += "survived: " + std::to_string(report.Survivors.size()) + "\n";
+  if (report.Undecided > 0) out += "undecided: " + std::to_string(report.Undecided) + "\n";
+  if (TooManyTestLines(report))
+    out += "too-many: " + std::to_string(report.TaskTests + report.Additions.size()) + " test lines (" +
+           std::to_string(report.TaskTests) + " in the task, " + std::to_string(report.Additions.size()) +
+           " to add), a task file holds " + std::to_string(MaxTests) + "\n";
   for (const TMutantAddition& addition : report.Additions)
     out += "add: " + TabField(Cp1251ToUtf8(addition.TestLine)) + "\tkills " + std::to_string(addition.Kills) + "\n";
   for (const TMutantSurvivor& survivor : report.Survivors)

@@ -63,7 +63,9 @@ std::optional<std::string> ModelFailure(TTestedProgram& model, const std::vector
 // A mutant's change: "bR4 → aR4", "emptied", "deleted", "swapped with 5",
 // "terminal", "ordinary", "left "ab" → "a"".
 std::string DescribeChange(const TMutation& change);
-// The mutants command's lines: the counts, the lines to add, the survivors.
+// The mutants command's lines: the counts (undecided only when some are), a
+// too-many line when the task's tests and the lines to add exceed a task
+// file, the lines to add, the survivors.
 std::string MutantLines(const TMutantReport& report);
 
 }  // namespace emu

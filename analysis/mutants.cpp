@@ -21,6 +21,7 @@
 #include <string_view>
 #include <utility>
 
+#include "exercises/task_file.h"
 #include "markov/execution.h"
 #include "turing/execution.h"
 
@@ -116,17 +117,30 @@ bool Kills(const TCandidate& candidate, const TOutcome& outcome) {
 template <typename Runner>
 class Assessment {
  public:
-  explicit Assessment(Runner& runner) : runner_(runner) {}
+  using TRun = typename Runner::TRun;
 
-  TMutantReport Assess(const std::vector<TLintTest>& tests, const std::string& alphabet, int length) {
+  Assessment(Runner& runner, const TMutantSearch& search) : runner_(runner), search_(search) {}
+
+  TMutantReport Assess(const std::vector<TLintTest>& tests, const std::string& alphabet) {
     const int count = runner_.MutantCount();
     fate_.assign(count, kInQuestion);
     ResetPlaces();
     for (int id = 0; id < count; ++id) places_[runner_.PlaceOf(id)].push_back(id);
     inQuestion_ = count;
-    for (const TLintTest& test : tests) RunTest(test);
-    Search(alphabet, length);
-    return Report(Cover());
+    for (const TLintTest& test : tests) {
+      if (Spent()) break;
+      RunTest(test);
+      Tell();
+    }
+    if (!Spent()) Search(alphabet, search_.Length);
+    // What the budget left in question is undecided, even if the cover below
+    // spends what is left of it.
+    undecided_ = stopped_;
+    TMutantReport report = Report(Cover());
+    std::set<int> lines;
+    for (const TLintTest& test : tests) lines.insert(test.Line);
+    report.TaskTests = static_cast<int>(lines.size());
+    return report;
   }
 
  private:
@@ -135,29 +149,47 @@ class Assessment {
 
   void ResetPlaces() { places_.assign(runner_.PlaceCount(), {}); }
 
-  // Runs the model on a word; where its run first reaches a place, every
-  // mutant of the place still listed goes on from there, and judge(id,
-  // outcome) tells whether it leaves the list.
+  // Whether the budget is spent; once it is, it stays spent.
+  bool Spent() {
+    if (!stopped_ && search_.OutOfBudget && search_.OutOfBudget()) stopped_ = true;
+    return stopped_;
+  }
+
+  void Tell() {
+    if (search_.Progress) search_.Progress({static_cast<int>(fate_.size()), static_cast<int>(fate_.size()) - inQuestion_, words_});
+  }
+
+  // Runs the model on a word, once, keeping a copy of its run wherever it
+  // first reaches a place that has mutants listed.
+  TTestRunResult RunModel(const std::string& word) {
+    reachedCount_ = 0;
+    return AsResult(runner_.RunModel(word, [&](int place, const TRun& run) {
+      if (places_[place].empty()) return;
+      if (reachedCount_ == reached_.size()) reached_.emplace_back();
+      reached_[reachedCount_++] = {place, run};
+    }));
+  }
+
+  // Every mutant still listed at a place the model's last run reached goes on
+  // from the run kept there, and judge(id, outcome) tells whether it leaves
+  // the list. Once the budget is spent, the rest stay listed without running.
   template <typename Judge>
-  void Graft(const std::string& word, Judge&& judge) {
-    runner_.RunModel(word, [&](int place, const auto& run) {
+  void Graft(Judge&& judge) {
+    for (size_t r = 0; r < reachedCount_; ++r) {
+      const auto& [place, run] = reached_[r];
       std::vector<int>& listed = places_[place];
       size_t kept = 0;
       for (const int id : listed)
-        if (!judge(id, runner_.RunMutant(id, run))) listed[kept++] = id;
+        if (Spent() || !judge(id, runner_.RunMutant(id, run))) listed[kept++] = id;
       listed.resize(kept);
-    });
-  }
-
-  TTestRunResult ModelResult(const std::string& word) {
-    return AsResult(runner_.RunModel(word, [](int, const auto&) {}));
+    }
   }
 
   // A test the model passes kills the mutants that fail it, each at the first
   // test that does.
   void RunTest(const TLintTest& test) {
-    if (inQuestion_ == 0 || !PassesTest(test, ModelResult(test.InitialWord))) return;
-    Graft(test.InitialWord, [&](int id, const TOutcome& outcome) {
+    if (inQuestion_ == 0 || !PassesTest(test, RunModel(test.InitialWord))) return;
+    Graft([&](int id, const TOutcome& outcome) {
       if (PassesTest(test, AsResult(outcome))) return false;
       fate_[id] = kKilled;
       --inQuestion_;
@@ -170,17 +202,18 @@ class Assessment {
   void Search(const std::string& alphabet, int length) {
     ShortLexWords words(alphabet, length);
     std::string word;
-    while (inQuestion_ > 0 && words.Next(word)) {
+    while (inQuestion_ > 0 && !Spent() && words.Next(word)) {
+      ++words_;
       TCandidate candidate;
       candidate.Word = word;
-      candidate.Model = ModelResult(word);
+      candidate.Model = RunModel(word);
       const auto line = LineFor(word, candidate.Model);
       if (!line) continue;
       candidate.Line = *line;
       candidate.KillsWhenDifferent = line->Expected != kAnyNonEmptyPattern && line->Expected != kAnyWordPattern;
       const int index = static_cast<int>(candidates_.size());
       bool used = false;
-      Graft(word, [&](int id, const TOutcome& outcome) {
+      Graft([&](int id, const TOutcome& outcome) {
         if (!Kills(candidate, outcome)) return false;
         fate_[id] = index;
         used = true;
@@ -188,12 +221,14 @@ class Assessment {
         return true;
       });
       if (used) candidates_.push_back(std::move(candidate));
+      Tell();
     }
   }
 
   // The survivors each candidate line kills: those found at it, and those
   // found at an earlier one that it kills as well (the search dropped them
-  // there, so they run again on the later words).
+  // there, so they run again on the later words; not once the budget is spent,
+  // which leaves each survivor to its own line).
   std::vector<std::vector<int>> KillsOfCandidates() {
     std::vector<std::vector<int>> kills(candidates_.size());
     std::vector<int> survivors;
@@ -207,8 +242,9 @@ class Assessment {
         places_[runner_.PlaceOf(survivors[next])].push_back(survivors[next]);
       for (size_t s = next; s < survivors.size() && fate_[survivors[s]] == static_cast<int>(c); ++s)
         kills[c].push_back(survivors[s]);
-      if (next == 0) continue;
-      Graft(candidates_[c].Word, [&](int id, const TOutcome& outcome) {
+      if (next == 0 || Spent()) continue;
+      RunModel(candidates_[c].Word);
+      Graft([&](int id, const TOutcome& outcome) {
         if (Kills(candidates_[c], outcome)) kills[c].push_back(id);
         return false;
       });
@@ -250,7 +286,7 @@ class Assessment {
       if (fate_[id] == kKilled)
         ++report.Killed;
       else if (fate_[id] == kInQuestion)
-        ++report.Equivalent;
+        ++(undecided_ ? report.Undecided : report.Equivalent);
       else
         report.Survivors.push_back(
             {runner_.Where(id), runner_.Change(id), LineText(candidates_[cover.first[id]].Line)});
@@ -259,10 +295,16 @@ class Assessment {
   }
 
   Runner& runner_;
+  const TMutantSearch& search_;
   std::vector<int> fate_;                // kInQuestion, kKilled or a candidate's index
   std::vector<std::vector<int>> places_;  // the mutants of each place still in question
   std::vector<TCandidate> candidates_;
+  std::vector<std::pair<int, TRun>> reached_;  // the model's last run where it first reached each place
+  size_t reachedCount_ = 0;
   int inQuestion_ = 0;
+  int words_ = 0;
+  bool stopped_ = false;    // the budget is spent
+  bool undecided_ = false;  // it was spent before the search ended
 };
 
 // ---- Turing ----
@@ -286,6 +328,8 @@ int HighestStateInUse(const TTuringProgram& program) {
 
 class TuringRunner {
  public:
+  using TRun = TBareTuringRun;
+
   explicit TuringRunner(const TTuringProgram& model) : work_(model), machine_(work_) { MakeMutants(); }
 
   std::string Alphabet() const { return work_.Alphabet.substr(1, work_.SymbolCount - 1); }
@@ -384,27 +428,43 @@ class TuringRunner {
 
 class MarkovRunner {
  public:
+  using TRun = TBareMarkovRun;
+
   MarkovRunner(const TMarkovProgram& model, const std::vector<TLintTest>& tests) : work_(model) {
     CompactRules(work_);
     while (count_ < MaxRules && IsOccupied(work_.Rules[count_ + 1])) ++count_;
-    std::set<unsigned char> inWords;
+    std::set<unsigned char> searched;
     for (const TLintTest& test : tests)
-      if (test.InitialWord != kEmptyWordPattern) inWords.insert(test.InitialWord.begin(), test.InitialWord.end());
-    std::set<unsigned char> inUse = inWords;
-    for (int rule = 1; rule <= count_; ++rule) {
-      inUse.insert(work_.Rules[rule].LeftPart.begin(), work_.Rules[rule].LeftPart.end());
+      if (test.InitialWord != kEmptyWordPattern) searched.insert(test.InitialWord.begin(), test.InitialWord.end());
+    for (int rule = 1; rule <= count_; ++rule)
+      searched.insert(work_.Rules[rule].LeftPart.begin(), work_.Rules[rule].LeftPart.end());
+    std::set<unsigned char> inUse = searched;
+    for (int rule = 1; rule <= count_; ++rule)
       inUse.insert(work_.Rules[rule].RightPart.begin(), work_.Rules[rule].RightPart.end());
-    }
-    alphabet_.assign(inWords.begin(), inWords.end());
-    MakeMutants(std::string(inUse.begin(), inUse.end()));
+    alphabet_.assign(searched.begin(), searched.end());
+    chars_.assign(inUse.begin(), inUse.end());
+    MakeMutants();
   }
 
   std::string Alphabet() const { return alphabet_; }
   int MutantCount() const { return static_cast<int>(mutants_.size()); }
   int PlaceCount() const { return (MaxRules + 1) * 2; }
-  int PlaceOf(int id) const { return mutants_[id].Rule * 2 + (mutants_[id].LooksOnly ? 1 : 0); }
+  int PlaceOf(int id) const {
+    const TMutant& mutant = mutants_[id];
+    return mutant.Rule * 2 + (mutant.Kind == TMutationKind::LeftPart ? 1 : 0);
+  }
   std::string Where(int id) const { return std::to_string(mutants_[id].Rule); }
-  TMutation Change(int id) const { return mutants_[id].Change; }
+
+  TMutation Change(int id) const {
+    const TMutant& mutant = mutants_[id];
+    TMutation change{mutant.Kind, "", "", 0};
+    if (mutant.Kind == TMutationKind::Swapped) change.Other = mutant.Rule + 1;
+    if (mutant.Kind == TMutationKind::LeftPart || mutant.Kind == TMutationKind::RightPart) {
+      change.Before = Part(mutant);
+      change.After = ChangedPart(mutant);
+    }
+    return change;
+  }
 
   // A rule's places: its application (place 2r), and its being looked at
   // (2r + 1), which happens at every step that applies rule r or a later one,
@@ -428,7 +488,7 @@ class MarkovRunner {
   }
 
   TOutcome RunMutant(int id, const TBareMarkovRun& from) {
-    TMutant& mutant = mutants_[id];
+    const TMutant& mutant = mutants_[id];
     Patch(mutant);
     branch_ = from;
     while (branch_.End == TMarkovEnd::None) BareStep(work_, branch_);
@@ -437,72 +497,99 @@ class MarkovRunner {
   }
 
  private:
+  // A mutant in a few numbers; the rule it puts in place is made when it runs.
   struct TMutant {
-    int Rule = 0;
-    bool LooksOnly = false;  // a left part changed: it matters wherever the rule is looked at
-    bool SwapsNext = false;
-    TMarkovRule Rule2;  // what takes the rule's slot (unless it swaps)
-    TMutation Change;
+    uint8_t Rule = 0;
+    TMutationKind Kind = TMutationKind::Deleted;
+    char Replacement = 0;  // a part's character at Position replaced by it, or deleted when 0
+    uint16_t Position = 0;
   };
 
-  // Puts the mutant's change in place, or takes it back out.
-  void Patch(TMutant& mutant) {
-    if (mutant.SwapsNext)
-      std::swap(work_.Rules[mutant.Rule], work_.Rules[mutant.Rule + 1]);
+  const std::string& Part(const TMutant& mutant) const {
+    const TMarkovRule& rule = work_.Rules[mutant.Rule];
+    return mutant.Kind == TMutationKind::LeftPart ? rule.LeftPart : rule.RightPart;
+  }
+
+  std::string ChangedPart(const TMutant& mutant) const {
+    std::string part = Part(mutant);
+    if (mutant.Replacement == 0)
+      part.erase(mutant.Position, 1);
     else
-      std::swap(work_.Rules[mutant.Rule], mutant.Rule2);
+      part[mutant.Position] = mutant.Replacement;
+    return part;
   }
 
-  void Add(int rule, TMarkovRule changed, TMutation change, bool looksOnly = false) {
-    mutants_.push_back({rule, looksOnly, false, std::move(changed), std::move(change)});
+  // Puts the mutant's change in place, or takes it back out: the rule it
+  // changes and spare_ trade places.
+  void Patch(const TMutant& mutant) {
+    TMarkovRule& rule = work_.Rules[mutant.Rule];
+    if (mutant.Kind == TMutationKind::Swapped) return std::swap(rule, work_.Rules[mutant.Rule + 1]);
+    if (patched_) {
+      std::swap(rule, spare_);
+      patched_ = false;
+      return;
+    }
+    spare_ = rule;
+    switch (mutant.Kind) {
+      case TMutationKind::Deleted:
+        spare_ = TMarkovRule{};
+        break;
+      case TMutationKind::Terminal:
+      case TMutationKind::Ordinary:
+        spare_.RuleType = IsTerminal(rule) ? kOrdinaryMarker : kTerminalMarker;
+        break;
+      case TMutationKind::LeftPart:
+        spare_.LeftPart = ChangedPart(mutant);
+        break;
+      case TMutationKind::RightPart:
+        spare_.RightPart = ChangedPart(mutant);
+        break;
+      default:
+        break;
+    }
+    std::swap(rule, spare_);
+    patched_ = true;
   }
 
-  // Each character of a part deleted (one mutant for equal results) or
-  // replaced by each other character in use.
-  void AddPartMutants(int rule, bool left, const std::string& chars) {
-    const std::string& part = left ? work_.Rules[rule].LeftPart : work_.Rules[rule].RightPart;
-    const TMutationKind kind = left ? TMutationKind::LeftPart : TMutationKind::RightPart;
-    std::set<std::string> deletions;
-    const auto add = [&](const std::string& changedPart) {
-      TMarkovRule changed = work_.Rules[rule];
-      (left ? changed.LeftPart : changed.RightPart) = changedPart;
-      Add(rule, std::move(changed), {kind, part, changedPart}, left);
-    };
+  // Each character of a part deleted (one mutant for equal results: deleting
+  // any character of a run of equal ones gives the same part) or replaced by
+  // each other character in use.
+  void AddPartMutants(int rule, TMutationKind kind) {
+    const TMarkovRule& model = work_.Rules[rule];
+    const std::string& part = kind == TMutationKind::LeftPart ? model.LeftPart : model.RightPart;
     for (size_t i = 0; i < part.size(); ++i) {
-      const std::string deleted = part.substr(0, i) + part.substr(i + 1);
-      if (deletions.insert(deleted).second) add(deleted);
-      for (const char c : chars) {
-        if (c == part[i]) continue;
-        std::string replaced = part;
-        replaced[i] = c;
-        add(replaced);
-      }
+      const auto position = static_cast<uint16_t>(i);
+      if (i == 0 || part[i] != part[i - 1]) mutants_.push_back({static_cast<uint8_t>(rule), kind, 0, position});
+      for (const char c : chars_)
+        if (c != part[i]) mutants_.push_back({static_cast<uint8_t>(rule), kind, c, position});
     }
   }
 
-  void MakeMutants(const std::string& chars) {
+  void MakeMutants() {
     for (int rule = 1; rule <= count_; ++rule) {
       const TMarkovRule& model = work_.Rules[rule];
+      const auto r = static_cast<uint8_t>(rule);
       // Deleting the only rule leaves no program to test.
-      if (count_ > 1) Add(rule, TMarkovRule{}, {TMutationKind::Deleted, "", "", 0});
+      if (count_ > 1) mutants_.push_back({r, TMutationKind::Deleted, 0, 0});
       // Swapping with an equal rule changes nothing.
       if (rule < count_) {
         const TMarkovRule& next = work_.Rules[rule + 1];
         if (next.LeftPart != model.LeftPart || next.RightPart != model.RightPart || next.RuleType != model.RuleType)
-          mutants_.push_back({rule, false, true, {}, {TMutationKind::Swapped, "", "", rule + 1}});
+          mutants_.push_back({r, TMutationKind::Swapped, 0, 0});
       }
-      TMarkovRule toggled = model;
-      toggled.RuleType = IsTerminal(model) ? kOrdinaryMarker : kTerminalMarker;
-      Add(rule, toggled, {IsTerminal(model) ? TMutationKind::Ordinary : TMutationKind::Terminal, "", "", 0});
-      AddPartMutants(rule, true, chars);
-      AddPartMutants(rule, false, chars);
+      mutants_.push_back({r, IsTerminal(model) ? TMutationKind::Ordinary : TMutationKind::Terminal, 0, 0});
+      AddPartMutants(rule, TMutationKind::LeftPart);
+      AddPartMutants(rule, TMutationKind::RightPart);
     }
   }
 
   TMarkovProgram work_;  // the model, with one mutant's change in place while it runs
   int count_ = 0;        // rules, in slots 1..count_
-  std::string alphabet_;
+  std::string alphabet_;  // of the searched words
+  std::string chars_;     // in use, for replacements
   std::vector<TMutant> mutants_;
+  TMarkovRule spare_;  // the changed rule, or the model's while the change is in place
+  bool patched_ = false;
   TBareMarkovRun run_;
   TBareMarkovRun branch_;
   std::array<unsigned, MaxRules + 1> appliedIn_{};
@@ -510,21 +597,41 @@ class MarkovRunner {
 };
 
 template <typename Runner>
-TMutantReport AssessMutants(Runner& runner, const std::vector<TLintTest>& tests, int length) {
-  Assessment<Runner> assessment(runner);
-  return assessment.Assess(tests, runner.Alphabet(), length);
+TMutantReport AssessMutants(Runner& runner, const std::vector<TLintTest>& tests, const TMutantSearch& search) {
+  Assessment<Runner> assessment(runner, search);
+  return assessment.Assess(tests, runner.Alphabet());
+}
+
+TMutantSearch UpTo(int length) {
+  TMutantSearch search;
+  search.Length = length;
+  return search;
 }
 
 }  // namespace
 
-TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests, int length) {
+TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests,
+                            const TMutantSearch& search) {
   TuringRunner runner(model);
-  return AssessMutants(runner, tests, length);
+  return AssessMutants(runner, tests, search);
+}
+
+TMutantReport MarkovMutants(const TMarkovProgram& model, const std::vector<TLintTest>& tests,
+                            const TMutantSearch& search) {
+  MarkovRunner runner(model, tests);
+  return AssessMutants(runner, tests, search);
+}
+
+TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests, int length) {
+  return TuringMutants(model, tests, UpTo(length));
 }
 
 TMutantReport MarkovMutants(const TMarkovProgram& model, const std::vector<TLintTest>& tests, int length) {
-  MarkovRunner runner(model, tests);
-  return AssessMutants(runner, tests, length);
+  return MarkovMutants(model, tests, UpTo(length));
+}
+
+bool TooManyTestLines(const TMutantReport& report) {
+  return report.TaskTests + static_cast<int>(report.Additions.size()) > MaxTests;
 }
 
 }  // namespace emu

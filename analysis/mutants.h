@@ -8,6 +8,7 @@
 // mutants command does that.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,34 @@ struct TMutantReport {
   int Mutants = 0;
   int Killed = 0;      // by a test of the task that the model passes
   int Equivalent = 0;  // no searched word tells them from the model
+  // Left in question when the work budget ran out: neither killed nor told
+  // apart yet, nor searched to the end.
+  int Undecided = 0;
+  // The task's test lines (an alternative line counts once): with the
+  // additions, more than a task file holds means the teacher must choose.
+  int TaskTests = 0;
   // Few lines that kill every survivor (a greedy cover, the line that kills
   // most first); each survivor names the line of its group.
   std::vector<TMutantAddition> Additions;
   std::vector<TMutantSurvivor> Survivors;  // in program order
+};
+
+// How far an assessment has come, for a progress line.
+struct TMutantProgress {
+  int Mutants = 0;
+  int Decided = 0;  // killed or told apart so far
+  int Words = 0;    // searched words run so far
+};
+
+// What bounds an assessment besides the word length, and whom it tells how far
+// it has come. OutOfBudget is asked between runs of mutants; once it answers
+// true the assessment stops and every mutant still in question is undecided.
+// Progress is told after every test and every searched word. Either may be
+// empty: no bound, nobody told.
+struct TMutantSearch {
+  int Length = DefaultMutantWordLength;
+  std::function<bool()> OutOfBudget;
+  std::function<void(const TMutantProgress&)> Progress;
 };
 
 // The mutants of a Turing model: for every non-empty cell, each other symbol
@@ -72,14 +97,32 @@ struct TMutantReport {
 // would stay put in its own state on its own symbol) or that leaves no
 // program. Words are searched over the alphabet without the blank, lengths
 // 0..length.
-TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests, int length);
+TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests,
+                            const TMutantSearch& search);
 
 // The mutants of a Markov model, its rules compacted as for a test run: for
 // every rule, the rule deleted (unless it is the only one), swapped with the
 // next one, made terminal or ordinary, and each character of either part
 // deleted or replaced by each other character in use (in the rules or the
 // tests' initial words). Words are searched over the characters of the tests'
-// initial words, lengths 0..length.
+// initial words and of the left parts, the characters the rules act on, so a
+// task whose words never hold them still gets its mutants told apart; lengths
+// 0..length. The mutants are made as they run, from a few numbers
+// each, so a long program with long parts does not hold them all at once.
+TMutantReport MarkovMutants(const TMarkovProgram& model, const std::vector<TLintTest>& tests,
+                            const TMutantSearch& search);
+
+// The same without a budget, searching words up to length.
+TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests, int length);
 TMutantReport MarkovMutants(const TMarkovProgram& model, const std::vector<TLintTest>& tests, int length);
+
+// What a task file must hold beyond its tests to kill every survivor: true
+// when its test lines and the lines to add are more than a task file holds.
+bool TooManyTestLines(const TMutantReport& report);
+
+// The task is strong: no mutant survived and none was left undecided.
+inline bool NothingSurvives(const TMutantReport& report) {
+  return report.Survivors.empty() && report.Undecided == 0;
+}
 
 }  // namespace emu

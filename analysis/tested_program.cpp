@@ -41,8 +41,8 @@ class TuringTested : public TTestedProgram {
   std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
     return LintTuringTests(machine_, status_, tests, taskName);
   }
-  TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const override {
-    return TuringMutants(machine_.Program, tests, length);
+  TMutantReport Mutants(const std::vector<TLintTest>& tests, const TMutantSearch& search) const override {
+    return TuringMutants(machine_.Program, tests, search);
   }
   int LongestWord() const override { return MaxWordLength; }
 
@@ -66,8 +66,8 @@ class MarkovTested : public TTestedProgram {
   std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
     return LintMarkovTests(algorithm_, status_, tests, taskName);
   }
-  TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const override {
-    return MarkovMutants(algorithm_.Program, tests, length);
+  TMutantReport Mutants(const std::vector<TLintTest>& tests, const TMutantSearch& search) const override {
+    return MarkovMutants(algorithm_.Program, tests, search);
   }
   int LongestWord() const override { return MaxInitialWordLength; }
 

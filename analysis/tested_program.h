@@ -39,8 +39,8 @@ class TTestedProgram {
   // The lint findings on the program alone, and on the runs of a task's tests.
   virtual std::vector<TLintFinding> Lint() const = 0;
   virtual std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) = 0;
-  // Task strength against the tests, words searched up to length.
-  virtual TMutantReport Mutants(const std::vector<TLintTest>& tests, int length) const = 0;
+  // Task strength against the tests, within the search's bounds.
+  virtual TMutantReport Mutants(const std::vector<TLintTest>& tests, const TMutantSearch& search) const = 0;
   // The longest initial word the window takes.
   virtual int LongestWord() const = 0;
 };

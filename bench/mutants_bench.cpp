@@ -3,12 +3,14 @@
 
 // Task strength at full size: `turing-markov-check mutants` on a 50-state
 // program over 8 symbols whose every cell is filled, with a task of ten tests,
-// run as a separate process as a teacher runs it; and the analysis alone, in
-// mutants per second.
+// run as a separate process as a teacher runs it; the analysis alone, in
+// mutants per second; and the same table made never to stop, where every word
+// runs to the step limit, within the command's default budget.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -31,7 +33,7 @@ const std::string kSymbols = "abcdefgh";
 // the word, a state of 26..50 takes over and comes back left the same way,
 // and stops on the blank before the word. Every one of the 450 cells has an
 // entry and every run stops.
-TTuringProgram FullProgram() {
+TTuringProgram FullProgram(bool stops = true) {
   TTuringProgram program;
   program.Alphabet = "^" + kSymbols;
   program.SymbolCount = 9;
@@ -42,7 +44,10 @@ TTuringProgram FullProgram() {
       const int next = right ? 1 + (k + s) % 25 : 26 + (k + 2 * s) % 25;
       program.Cell(k, s + 2) = {written, right ? 'R' : 'L', static_cast<uint8_t>(next)};
     }
-    program.Cell(k, 1) = right ? TTuringCell{'^', 'L', static_cast<uint8_t>(26 + k % 25)} : TTuringCell{'^', 'R', 0};
+    // Never stopping, it turns right again at the blank before the word.
+    const int back = stops ? 0 : 1 + k % 25;
+    program.Cell(k, 1) = right ? TTuringCell{'^', 'L', static_cast<uint8_t>(26 + k % 25)}
+                               : TTuringCell{'^', 'R', static_cast<uint8_t>(back)};
   }
   return program;
 }
@@ -58,7 +63,7 @@ std::vector<TLintTest> TenTests(const TTuringProgram& program) {
     std::string word;
     for (int i = 0; i < n; ++i) word += kSymbols[random() % 8];
     const TTestRunResult result = RunTestWord(machine, status, word);
-    tests.push_back({n + 2, 1, word, result.Obtained});
+    tests.push_back({n + 2, 1, word, ShownObtained(result)});
   }
   return tests;
 }
@@ -113,6 +118,31 @@ void BM_MutantsAnalysis(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(report.Additions.size());
 }
 BENCHMARK(BM_MutantsAnalysis)->Unit(benchmark::kMillisecond);
+
+// The never-stopping table within the budget the command gives by default: how
+// many mutants it decides and how many it leaves undecided, at lengths 2 (a
+// search that ends) and 6 (the default).
+void BM_MutantsNeverStopping(benchmark::State& state) {
+  const TTuringProgram program = FullProgram(false);
+  const std::vector<TLintTest> tests = TenTests(program);
+  TMutantReport report;
+  for (auto _ : state) {
+    TMutantSearch search;
+    search.Length = static_cast<int>(state.range(0));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    search.OutOfBudget = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+    int words = 0;
+    search.Progress = [&](const TMutantProgress& progress) { words = progress.Words; };
+    report = TuringMutants(program, tests, search);
+    state.counters["words"] = words;
+  }
+  state.counters["mutants"] = report.Mutants;
+  state.counters["killed"] = report.Killed;
+  state.counters["equivalent"] = report.Equivalent;
+  state.counters["survived"] = static_cast<double>(report.Survivors.size());
+  state.counters["undecided"] = report.Undecided;
+}
+BENCHMARK(BM_MutantsNeverStopping)->Arg(2)->Arg(DefaultMutantWordLength)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // task on task files; lint on a program with or without its task.
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,32 @@ std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const
   }
   return info;
 }
+
+// A line on a terminal that a long mutants run rewrites in place with how far
+// it has come: from its first second on, a few times a second.
+class MutantProgressLine {
+ public:
+  MutantProgressLine(std::chrono::steady_clock::time_point start, std::ostream& err)
+      : next_(start + std::chrono::seconds(1)), err_(err) {}
+
+  void Show(const TMutantProgress& done) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_) return;
+    next_ = now + std::chrono::milliseconds(250);
+    err_ << "\rmutants: " << done.Decided << " of " << done.Mutants << " decided, " << done.Words
+         << " words searched\x1b[K" << std::flush;
+    shown_ = true;
+  }
+
+  void Clear() {
+    if (shown_) err_ << "\r\x1b[K" << std::flush;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point next_;
+  std::ostream& err_;
+  bool shown_ = false;
+};
 
 void PrintMutants(const TMutantReport& report, bool csv, std::ostream& out) {
   if (csv) {
@@ -329,9 +356,18 @@ int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostre
     err << *failure << "\n";
     return kExitError;
   }
-  const TMutantReport report = program->Mutants(tests, length);
+  TMutantSearch search;
+  search.Length = length;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(std::min(options.Budget, 1e6)));
+  search.OutOfBudget = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+  MutantProgressLine progress(start, err);
+  if (options.Progress) search.Progress = [&](const TMutantProgress& done) { progress.Show(done); };
+  const TMutantReport report = program->Mutants(tests, search);
+  progress.Clear();
   PrintMutants(report, options.Csv, out);
-  return report.Survivors.empty() ? kExitOk : kExitFailed;
+  return NothingSurvives(report) ? kExitOk : kExitFailed;
 }
 
 }  // namespace emu::cli

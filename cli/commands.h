@@ -61,7 +61,9 @@ struct TMutantsOptions {
   std::string Program;
   std::string Task;
   std::optional<int> Length;  // longest word searched; 6 when not given
+  double Budget = 10;         // seconds of work; what is left in question then is undecided
   bool Csv = false;
+  bool Progress = false;  // progress lines on err, which is a terminal, once the work takes a second
 };
 
 // similar: PROGRAM may be a folder (its .trn and .mar files, recursively).

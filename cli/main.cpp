@@ -3,6 +3,8 @@
 
 // turing-markov-check: the command-line checker for teachers and scripts.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -103,22 +105,30 @@ int main(int argc, char** argv) {
       "Makes every one-change version (mutant) of the model solution PROGRAM and runs every pair of every test\n"
       "line of TASK on it; a test the model passes and the mutant fails kills it. For a mutant no test kills,\n"
       "input words are searched in short-lex order (Turing: the alphabet without the blank; Markov: the\n"
-      "characters of the tests' initial words), lengths 0..L, at most 20000 words, for one on which the model\n"
-      "and the mutant differ; its test line kills the mutant. Mutants:\n"
+      "characters of the tests' initial words and of the rules' left parts), lengths 0..L, at most 20000\n"
+      "words, for one on which the model and the mutant differ; its test line kills the mutant. Mutants:\n"
       "  Turing  every non-empty cell: each other symbol written (the blank too), each other move, each other\n"
       "          next state up to the highest in use and the stop, the cell emptied\n"
       "  Markov  every rule: deleted, swapped with the next, terminal or ordinary, each character of either\n"
       "          part deleted or replaced by each other character in the rules or the tests' initial words\n"
+      "The work stops when the budget (--budget, seconds, default 10) is spent; the mutants not decided by\n"
+      "then are counted as undecided. Progress goes to standard error when it is a terminal and the work\n"
+      "takes more than a second.\n"
       "Output: the counts (mutants, killed, equivalent: no searched word tells them from the model,\n"
-      "survived), then add: <test line><TAB>kills <n> for the fewest test lines that kill every survivor,\n"
-      "then <where><TAB><change><TAB><test line> for each survivor in program order (where: qN:S for a cell,\n"
-      "the blank ^, or a rule number). A test line is <word> <model's result> as a task file writes it.\n"
-      "--csv prints the survivors alone as CSV rows (where,change,test). Exit status: 0 no survivor,\n"
-      "1 some survivor, 2 bad usage, a file refused as by test, or a model that fails its own task.");
+      "survived, and undecided: N when the budget ran out), a line too-many: when the task's test lines and\n"
+      "the lines to add are more than the 10 a task file holds, then add: <test line><TAB>kills <n> for the\n"
+      "fewest test lines that kill every survivor, then <where><TAB><change><TAB><test line> for each\n"
+      "survivor in program order (where: qN:S for a cell, the blank ^, or a rule number). A test line is\n"
+      "<word> <model's result> as a task file writes it. --csv prints the survivors alone as CSV rows\n"
+      "(where,change,test). Exit status: 0 no survivor and none undecided, 1 some survivor or some undecided,\n"
+      "2 bad usage, a file refused as by test, or a model that fails its own task.");
   mutantsCommand->add_option("PROGRAM", mutants.Program, "the model solution (.trn, .mar)")->required();
   mutantsCommand->add_option("TASK", mutants.Task, "its task file (.trt, .mrt)")->required();
   mutantsCommand->add_option("--length", mutants.Length, "longest word searched (default 6)");
+  mutantsCommand->add_option("--budget", mutants.Budget, "seconds of work at most (default 10)")
+      ->check(CLI::NonNegativeNumber);
   mutantsCommand->add_flag("--csv", mutants.Csv, "CSV output of the survivors");
+  mutants.Progress = isatty(STDERR_FILENO) != 0;
   mutantsCommand->callback([&] { command = [&] { return MutantsCommand(mutants, std::cout, std::cerr); }; });
 
   TSimilarArgs similar;

@@ -6,6 +6,8 @@
 // are the checker's own.
 #include "web/checker_tools.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "analysis/checker_text.h"
@@ -111,7 +113,7 @@ TCheckerAnswer LintOn(const std::string& programBytes, const std::string& progra
 }
 
 TCheckerAnswer MutantsOn(const std::string& programBytes, const std::string& programName,
-                         const std::string& taskBytes, const std::string& taskName, int length) {
+                         const std::string& taskBytes, const std::string& taskName, int length, double budget) {
   if (const auto refusal = RefuseKinds(programName, taskName)) return Refused(*refusal);
   TRead read = ReadProgram(programBytes, programName);
   if (!read.Program) return Refused(read.Refusal);
@@ -121,8 +123,14 @@ TCheckerAnswer MutantsOn(const std::string& programBytes, const std::string& pro
   if (const auto refusal = RefuseTaskFor(*read.Program, info, taskName)) return Refused(*refusal);
   const std::vector<TLintTest> tests = LintTestsOf(info.Lines);
   if (const auto failure = ModelFailure(*read.Program, tests, taskName)) return Refused(*failure);
-  const TMutantReport report = read.Program->Mutants(tests, length);
-  return {MutantLines(report), "", report.Survivors.empty() ? kExitOk : kExitFailed};
+  TMutantSearch search;
+  search.Length = length;
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(std::clamp(budget, 0.0, 1e6)));
+  search.OutOfBudget = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+  const TMutantReport report = read.Program->Mutants(tests, search);
+  return {MutantLines(report), "", NothingSurvives(report) ? kExitOk : kExitFailed};
 }
 
 std::optional<std::string> ReportOn(const std::string& emulator, const std::string& programBytes,

@@ -22,8 +22,10 @@ TCheckerAnswer TaskOn(const std::string& taskBytes, const std::string& taskName)
 // lint PROGRAM [TASK]: without a task when task is nothing.
 TCheckerAnswer LintOn(const std::string& programBytes, const std::string& programName,
                       const std::optional<std::string>& taskBytes, const std::string& taskName);
+// mutants PROGRAM TASK --length L --budget SECONDS: the work stops when the
+// budget is spent, as the checker's does, so the page is not held longer.
 TCheckerAnswer MutantsOn(const std::string& programBytes, const std::string& programName,
-                         const std::string& taskBytes, const std::string& taskName, int length);
+                         const std::string& taskBytes, const std::string& taskName, int length, double budget);
 
 // The text report of a program file's bytes ("turing" or "markov"), its name
 // in the header ("Noname" when empty); nothing when the bytes are damaged.

@@ -33,8 +33,8 @@ val LintJs(const std::string& programBytes, const std::string& programName, cons
 }
 
 val MutantsJs(const std::string& programBytes, const std::string& programName, const std::string& taskBytes,
-              const std::string& taskName, int length) {
-  return AnswerOf(MutantsOn(programBytes, programName, taskBytes, taskName, length));
+              const std::string& taskName, int length, double budget) {
+  return AnswerOf(MutantsOn(programBytes, programName, taskBytes, taskName, length, budget));
 }
 
 // The report's bytes (Windows-1251), or null when the program's bytes are damaged.

@@ -41,7 +41,19 @@ TEST(BundledExamplesMutantsTest, TasksKillEveryMutantButTheListedOnes) {
       {"003_binary_to_unary.mar", Counts(34, 33, 1, 0)},
       {"004_sort_ab.mar", Counts(9, 9, 0, 0)},
       {"005_erase_a.mar", Counts(4, 4, 0, 0)},
-      {"006_reverse.mar", Counts(214, 204, 10, 0)},
+      // Changes to the rules that move the markers, seen only on words that
+      // already hold a marker, which the task's words over a and b never do.
+      {"006_reverse.mar", Counts(214, 204, 5, 5) +
+                              "too-many: 12 test lines (8 in the task, 4 to add), a task file holds 10\n"
+                              "add: *#*b# #b\tkills 2\n"
+                              "add: #a# a#\tkills 1\n"
+                              "add: *#*a *a\tkills 1\n"
+                              "add: **ab ba\tkills 1\n"
+                              "5\tleft \"*a#\" → \"#a#\"\t#a# a#\n"
+                              "6\tswapped with 7\t*#*b# #b\n"
+                              "6\tleft \"*b#\" → \"#b#\"\t*#*b# #b\n"
+                              "7\tswapped with 8\t*#*a *a\n"
+                              "8\tswapped with 9\t**ab ba\n"},
   };
   int examples = 0;
   for (const test::TBundledExample& example : test::BundledExamples()) {

@@ -136,6 +136,34 @@ TEST_F(MutantsCommandTest, LengthBoundsTheSearch) {
   EXPECT_EQ(Check({"mutants", "ab.mar", "ab.mrt", "--length", "44"}), 1);
 }
 
+TEST_F(MutantsCommandTest, ABudgetSpentLeavesMutantsUndecidedAndFails) {
+  // No time at all: nothing is run, nothing is called equivalent.
+  EXPECT_EQ(Check({"mutants", "erase.trn", "erase.trt", "--budget", "0"}), 1);
+  EXPECT_EQ(out_, "mutants: 16\nkilled: 0\nequivalent: 0\nsurvived: 0\nundecided: 16\n");
+  EXPECT_EQ(err_, "") << "no progress line when standard error is no terminal";
+  EXPECT_EQ(Check({"mutants", "erase.trn", "erase.trt", "--budget", "0", "--csv"}), 1);
+  EXPECT_EQ(out_, "where,change,test\r\n");
+  // A budget the work fits in changes nothing.
+  EXPECT_EQ(Check({"mutants", "erase.trn", "erase.trt", "--budget", "1000"}), 0);
+  EXPECT_EQ(out_, "mutants: 16\nkilled: 7\nequivalent: 9\nsurvived: 0\n");
+  for (const char* budget : {"-1", "x"}) {
+    EXPECT_EQ(Check({"mutants", "erase.trn", "erase.trt", "--budget", budget}), 2) << budget;
+    EXPECT_NE(err_.find("--budget"), std::string::npos) << err_;
+  }
+}
+
+TEST_F(MutantsCommandTest, SaysWhenTheLinesToAddWouldMakeMoreTestsThanATaskHolds) {
+  // Ten tests that all end in 0 leave the carry past the first digit unseen.
+  dir_.Write("even.trt", Lines({"inc", "{0,1}", "0 1", "10 11", "100 101", "110 111", "1000 1001", "1010 1011",
+                                "1100 1101", "1110 1111", "10000 10001", "10010 10011"}));
+  EXPECT_EQ(Check({"mutants", "inc.trn", "even.trt"}), 1);
+  const std::string counts = out_.substr(0, out_.find("add:"));
+  EXPECT_EQ(counts.substr(counts.find("survived:")),
+            "survived: 12\ntoo-many: 11 test lines (10 in the task, 1 to add), a task file holds 10\n");
+  EXPECT_EQ(Check({"mutants", "inc.trn", "inc.trt"}), 1);
+  EXPECT_EQ(out_.find("too-many:"), std::string::npos) << out_;
+}
+
 TEST_F(MutantsCommandTest, CsvHasAHeaderAndQuotesAsRfc4180) {
   EXPECT_EQ(Check({"mutants", "ab.mar", "ab.mrt", "--csv"}), 1);
   const std::string rows = out_;
@@ -180,7 +208,8 @@ TEST_F(MutantsCommandTest, HelpDescribesMutants) {
   EXPECT_EQ(Check({"--help"}), 0);
   EXPECT_NE(out_.find("mutants"), std::string::npos) << out_;
   EXPECT_EQ(Check({"mutants", "--help"}), 0);
-  for (const char* word : {"--length", "--csv", "killed", "equivalent", "survived", "add:", "short-lex"})
+  for (const char* word : {"--length", "--budget", "--csv", "killed", "equivalent", "survived", "undecided", "too-many", "add:",
+                           "short-lex"})
     EXPECT_NE(out_.find(word), std::string::npos) << word;
 }
 

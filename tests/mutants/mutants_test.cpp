@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Which mutants are made, and the search's order and bound.
+// Which mutants are made, the search's order and bound, the words it searches,
+// and the work budget that stops it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,114 @@ TEST(TuringMutants, SearchesTheFirstTwentyThousandWordsInShortLexOrder) {
   EXPECT_EQ(written->TestLine, "hhhhh hhhha");
   EXPECT_EQ(early.Mutants, late.Mutants);
   EXPECT_EQ(late.Equivalent - early.Equivalent, static_cast<int>(early.Survivors.size()));
+}
+
+// Every mutant is counted once, whatever stopped the work.
+void ExpectCountsAddUp(const TMutantReport& report) {
+  EXPECT_EQ(report.Killed + report.Equivalent + static_cast<int>(report.Survivors.size()) + report.Undecided,
+            report.Mutants);
+}
+
+// A budget spent after the given number of questions.
+TMutantSearch SpentAfter(int questions, int length) {
+  TMutantSearch search;
+  search.Length = length;
+  search.OutOfBudget = [questions]() mutable { return questions-- <= 0; };
+  return search;
+}
+
+TEST(MutantsBudget, WhatTheBudgetLeavesInQuestionIsUndecidedNeverEquivalent) {
+  // The binary increment against a task that never carries past the first digit.
+  const TTuringMachine increment =
+      MakeMachine("^01", {{1, '^', "^L2"}, {1, '0', "0R1"}, {1, '1', "1R1"}, {2, '^', "1N!"}, {2, '0', "1N!"},
+                          {2, '1', "0L2"}});
+  const std::vector<TLintTest> tests = {{3, 1, "0", "1"}, {4, 1, "10", "11"}, {5, 1, "101", "110"}};
+  const TMutantReport whole = TuringMutants(increment.Program, tests, SpentAfter(1000000, 6));
+  ExpectCountsAddUp(whole);
+  EXPECT_EQ(whole.Undecided, 0);
+  EXPECT_GT(whole.Equivalent, 0);
+
+  struct TCase {
+    const char* What;
+    int Questions;
+  };
+  for (const TCase& c : {TCase{"spent at once", 0}, TCase{"during the tests", 5}, TCase{"during the search", 60}}) {
+    SCOPED_TRACE(c.What);
+    const TMutantReport cut = TuringMutants(increment.Program, tests, SpentAfter(c.Questions, 6));
+    ExpectCountsAddUp(cut);
+    EXPECT_EQ(cut.Mutants, whole.Mutants);
+    EXPECT_GT(cut.Undecided, 0);
+    EXPECT_EQ(cut.Equivalent, 0) << "a search cut short proves nothing equivalent";
+    EXPECT_LE(cut.Killed, whole.Killed);
+    // What was decided before the cut stands: a survivor's line is one the
+    // whole search found for it too.
+    for (const TMutantSurvivor& survivor : cut.Survivors) {
+      const auto same = std::find_if(whole.Survivors.begin(), whole.Survivors.end(), [&](const TMutantSurvivor& s) {
+        return s.Where == survivor.Where && s.Change.After == survivor.Change.After;
+      });
+      ASSERT_NE(same, whole.Survivors.end()) << survivor.Where << " " << survivor.Change.After;
+    }
+  }
+  EXPECT_EQ(TuringMutants(increment.Program, tests, SpentAfter(0, 6)).Undecided, whole.Mutants);
+}
+
+TEST(MutantsBudget, ProgressIsToldAsMutantsAreDecided) {
+  const TMarkovAlgorithm model = MakeAlgorithm({{1, "ab", kOrdinaryMarker, "x"}, {2, "a", kOrdinaryMarker, "y"}});
+  const std::vector<TLintTest> tests = {{3, 1, "a", "y"}, {4, 1, "b", "b"}};
+  std::vector<TMutantProgress> told;
+  TMutantSearch search;
+  search.Progress = [&](const TMutantProgress& progress) { told.push_back(progress); };
+  const TMutantReport report = MarkovMutants(model.Program, tests, search);
+  ASSERT_GE(told.size(), 3u);
+  for (size_t i = 1; i < told.size(); ++i) {
+    EXPECT_EQ(told[i].Mutants, report.Mutants);
+    EXPECT_GE(told[i].Decided, told[i - 1].Decided);
+    EXPECT_GE(told[i].Words, told[i - 1].Words);
+  }
+  EXPECT_EQ(told.back().Decided, report.Killed + static_cast<int>(report.Survivors.size()));
+}
+
+TEST(MarkovMutants, SearchesTheCharactersTheRulesActOn) {
+  // The tests' words never hold an a, which both rules act on: only a word
+  // with a tells the rules' mutants from the model.
+  const TMarkovAlgorithm model = MakeAlgorithm({{1, "aa", kOrdinaryMarker, "b"}, {2, "a", kOrdinaryMarker, "c"}});
+  const std::vector<TLintTest> tests = {{3, 1, "b", "b"}, {4, 1, "cb", "cb"}, {5, 1, "<>", "<>"}};
+  const TMutantReport report = MarkovMutants(model.Program, tests, 3);
+  ExpectCountsAddUp(report);
+  EXPECT_EQ(report.Mutants, 19);
+  // left "a" → "b" in rule 2 turns every b into c, which the tests see; the
+  // rest need an a.
+  EXPECT_EQ(report.Killed, 3);
+  EXPECT_EQ(report.Equivalent, 0);
+  ASSERT_FALSE(report.Additions.empty());
+  EXPECT_NE(report.Additions.front().TestLine.find('a'), std::string::npos) << report.Additions.front().TestLine;
+}
+
+TEST(MutantsReport, SaysWhenTheTaskAndTheLinesToAddExceedATaskFile) {
+  // The carry past the first digit goes unseen by tests that all end in 0:
+  // one line to add.
+  const TTuringMachine increment =
+      MakeMachine("^01", {{1, '^', "^L2"}, {1, '0', "0R1"}, {1, '1', "1R1"}, {2, '^', "1N!"}, {2, '0', "1N!"},
+                          {2, '1', "0L2"}});
+  const std::vector<std::string> evens = {"0", "10", "100", "110", "1000", "1010", "1100", "1110", "10000", "10010"};
+  struct TCase {
+    size_t Tests;
+    bool TooMany;
+  };
+  for (const TCase& c : {TCase{9, false}, TCase{10, true}}) {
+    std::vector<TLintTest> tests;
+    for (size_t i = 0; i < c.Tests; ++i) {
+      std::string odd = evens[i];
+      odd.back() = '1';
+      tests.push_back({static_cast<int>(i) + 3, 1, evens[i], odd});
+    }
+    // A second pair of an alternative line is no line of its own.
+    tests.push_back({static_cast<int>(c.Tests) + 2, 2, "10", "11"});
+    const TMutantReport report = TuringMutants(increment.Program, tests, 6);
+    EXPECT_EQ(report.TaskTests, static_cast<int>(c.Tests));
+    EXPECT_EQ(report.Additions.size(), 1u);
+    EXPECT_EQ(TooManyTestLines(report), c.TooMany) << c.Tests;
+  }
 }
 
 }  // namespace

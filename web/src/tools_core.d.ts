@@ -11,7 +11,7 @@ declare module '@core/core.mjs' {
     // Without a task when taskName is empty.
     checkerLint(program: Uint8Array, programName: string, task: Uint8Array, taskName: string): CheckerAnswer;
     checkerMutants(program: Uint8Array, programName: string, task: Uint8Array, taskName: string,
-      length: number): CheckerAnswer;
+      length: number, budgetSeconds: number): CheckerAnswer;
     // The text report's bytes, or null when the program's bytes are damaged.
     report(emulator: Emulator, program: Uint8Array, programName: string): Uint8Array | null;
   }

@@ -16,6 +16,7 @@ const C = {
   model: 'Эталонное решение (.trn, .mar):',
   mutants: 'Мутанты',
   length: 'Длина слов:',
+  budget: 'Время, с:',
 };
 
 interface Opened { name: string; bytes: Uint8Array }
@@ -28,6 +29,7 @@ export class ToolsPage {
   private readonly sections: Record<'task' | 'lint' | 'mutants', HTMLElement>;
   private readonly mutantsButton: HTMLButtonElement;
   private readonly length: HTMLInputElement;
+  private readonly budget: HTMLInputElement;
 
   constructor(private readonly core: Core, private readonly onExit: () => void) {
     this.root = document.getElementById('teacher')!;
@@ -35,7 +37,7 @@ export class ToolsPage {
       <div class="chosen">
         <div class="pick" data-pick="task"><span class="label"></span><label class="file-button" tabindex="0"><input type="file" accept=".trt,.mrt" hidden><span></span></label><span class="file-name"></span></div>
         <div class="pick" data-pick="model"><span class="label"></span><label class="file-button" tabindex="0"><input type="file" accept=".trn,.mar" hidden><span></span></label><span class="file-name"></span></div>
-        <div class="pick"><span class="label"></span><input class="length" type="number" min="0" max="44" value="6"><button class="run-mutants"></button></div>
+        <div class="pick"><span class="label"></span><input class="length" type="number" min="0" max="44" value="6"><span class="label"></span><input class="budget" type="number" min="0" step="any" value="10"><button class="run-mutants"></button></div>
       </div>
       <section class="output" data-command="task" hidden></section>
       <section class="output" data-command="lint" hidden></section>
@@ -50,7 +52,9 @@ export class ToolsPage {
     const picks = this.root.querySelectorAll<HTMLElement>('.pick');
     picks[0].querySelector('.label')!.textContent = C.task;
     picks[1].querySelector('.label')!.textContent = C.model;
-    picks[2].querySelector('.label')!.textContent = C.length;
+    const labels = picks[2].querySelectorAll('.label');
+    labels[0].textContent = C.length;
+    labels[1].textContent = C.budget;
     for (const pick of [picks[0], picks[1]]) {
       const input = pick.querySelector<HTMLInputElement>('input[type=file]')!;
       const label = pick.querySelector<HTMLElement>('.file-button')!;
@@ -68,6 +72,7 @@ export class ToolsPage {
       });
     }
     this.length = this.root.querySelector<HTMLInputElement>('.length')!;
+    this.budget = this.root.querySelector<HTMLInputElement>('.budget')!;
     this.mutantsButton = this.root.querySelector<HTMLButtonElement>('.run-mutants')!;
     this.mutantsButton.textContent = C.mutants;
     this.mutantsButton.addEventListener('click', () => void this.runMutants());
@@ -113,14 +118,17 @@ export class ToolsPage {
     const { task, model } = this;
     if (!task || !model) return;
     const length = Number(this.length.value);
+    // The page stays held while the core works, so it gets the checker's budget, and says so as the checker
+    // does (undecided: N) when the budget ends the work.
+    const budget = Number(this.budget.value) >= 0 ? Number(this.budget.value) : 10;
     const section = this.sections.mutants;
     section.hidden = false;
     section.textContent = '…';
     section.dataset.status = '';
     // Let the page show that it works before the core takes the thread.
     await new Promise((resolve) => setTimeout(resolve, 20));
-    const answer = this.core.checkerMutants(model.bytes, model.name, task.bytes, task.name, length);
-    this.showAnswer('mutants', `mutants ${model.name} ${task.name} --length ${length}`, answer);
+    const answer = this.core.checkerMutants(model.bytes, model.name, task.bytes, task.name, length, budget);
+    this.showAnswer('mutants', `mutants ${model.name} ${task.name} --length ${length} --budget ${budget}`, answer);
   }
 
   // The command as typed, then its lines, a TAB-separated line as a table row;

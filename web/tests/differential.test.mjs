@@ -217,7 +217,7 @@ test('task, lint, mutants and the reports print what the checker prints for the 
     const core = window.tmCore;
     if (command === 'task') return core.checkerTask(file(a), a);
     if (command === 'lint') return b ? core.checkerLint(file(a), a, file(b), b) : core.checkerLint(file(a), a, file(a), '');
-    return core.checkerMutants(file(a), a, file(b), b, 6);
+    return core.checkerMutants(file(a), a, file(b), b, 6, 10);
   }), [commands, bytes]);
   const theirs = await Promise.all(commands.map((args) => nativeIn(dataDir, args)));
   commands.forEach((args, i) =>

@@ -135,6 +135,14 @@ test('the teacher page shows lint findings and mutants survivors as the checker 
   const mutants = checkerOut(dataDir, 'mutants', '003_add_unary.trn', '003.trt').trimEnd().split('\n');
   assert.ok(mutants.includes('survived: 3'));
   assert.deepEqual(await shownLines('mutants'), mutants);
+  // With no time at all the page, like the checker, leaves every mutant undecided.
+  await page.fill('#teacher .budget', '0');
+  await page.click('#teacher .run-mutants');
+  await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"] h2')?.textContent.endsWith('--budget 0'));
+  const undecided = checkerOut(dataDir, 'mutants', '003_add_unary.trn', '003.trt', '--budget', '0').trimEnd().split('\n');
+  assert.ok(undecided.includes('undecided: 45'));
+  assert.deepEqual(await shownLines('mutants'), undecided);
+  assert.equal(await page.evaluate(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status), '1');
 
   // A damaged program is refused with the checker's message and the model stays.
   await choose('#teacher [data-pick="model"] .file-button', 'bad.trn', Buffer.from('not a program\r\n'));
