@@ -18,31 +18,53 @@ namespace emu {
 
 namespace {
 
-// A DOT quoted string's text: its quote and backslash escaped.
-std::string Quoted(const std::string& utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+// Where a text goes: Graphviz reads a label's escapes ("\\N", "\\G", "\\l"…)
+// once after the DOT reader has taken its own, and a tooltip's twice.
+enum class TDotField { Label, Tooltip };
+
+// A text of the program (UTF-8) inside a DOT quoted string, so that every
+// renderer shows it as typed: the quote escaped, a backslash written so that
+// it comes through Graphviz's escapes as itself, "&" written as an entity
+// (Graphviz reads entities, and SVG is XML), and a control character, which no
+// DOT or XML text may hold, as its visible picture (U+2400 onwards; DEL as U+2421).
+std::string DotText(const std::string& utf8, TDotField field) {
+  std::string out;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\\') {
+      out += field == TDotField::Label ? "\\\\" : "\\\\\\\\";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else if (byte < 0x20) {
+      out += "\xE2\x90";
+      out += static_cast<char>(0x80 + byte);
+    } else if (byte == 0x7F) {
+      out += "\xE2\x90\xA1";
+    } else {
+      out += c;
+    }
   }
-  return out + "\"";
+  return out;
 }
 
-std::string EdgeLabel(const TDiagramEdge& edge) {
-  std::string label;
-  // Each line ends in "\l": the lines of a label stand flush left, in column order.
-  for (const TDiagramLine& line : edge.Lines) label += DiagramLineText(line) + "\\l";
-  return label;
+std::string Quoted(const std::string& utf8, TDotField field) { return "\"" + DotText(utf8, field) + "\""; }
+
+// U+0098 stands for the one byte Windows-1251 leaves unassigned: a C1 control,
+// shown as the replacement character.
+std::string ShownText(const std::string& cp1251) {
+  std::string utf8 = Cp1251ToUtf8(cp1251);
+  for (size_t at; (at = utf8.find("\xC2\x98")) != std::string::npos;) utf8.replace(at, 2, "\xEF\xBF\xBD");
+  return utf8;
 }
 
-// The label text is our own: only its quotes need escaping, its "\l" must stay.
-std::string QuotedLabel(const std::string& label) {
-  std::string out = "\"";
-  for (char c : label) {
-    if (c == '"') out += '\\';
-    out += c;
-  }
-  return out + "\"";
+// Each line ends in "\l": the lines of a label stand flush left, in column
+// order. The symbols are the program's, escaped; the "\l" is ours.
+std::string QuotedEdgeLabel(const TDiagramEdge& edge) {
+  std::string label = "\"";
+  for (const TDiagramLine& line : edge.Lines) label += DotText(DiagramLineText(line), TDotField::Label) + "\\l";
+  return label + "\"";
 }
 
 // dot centres the label of an edge within a rank (a state down to its stop
@@ -78,8 +100,8 @@ std::string DiagramStopName(int state) { return "stop" + std::to_string(state); 
 std::string DiagramNodeLabel(int state) { return "q" + std::to_string(state); }
 
 std::string DiagramLineText(const TDiagramLine& line) {
-  return Cp1251ToUtf8(std::string(1, line.Read)) + " \xE2\x86\x92 " + Cp1251ToUtf8(std::string(1, line.Written)) +
-         ", " + line.Move;
+  return ShownText(std::string(1, line.Read)) + " \xE2\x86\x92 " + ShownText(std::string(1, line.Written)) + ", " +
+         line.Move;
 }
 
 TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
@@ -132,7 +154,7 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
 
 std::string WriteDiagramDot(const TStateDiagram& diagram) {
   std::ostringstream dot;
-  const std::string font = Quoted(kDiagramFont);
+  const std::string font = Quoted(kDiagramFont, TDotField::Label);
   dot << "digraph turing {\n";
   const size_t edges = diagram.Edges.size();
   if (edges <= kLargestFullEffortDiagram)
@@ -145,8 +167,8 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
       << "  edge [fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
       << "  start [shape=point, style=invis];\n";
   for (const TDiagramNode& node : diagram.Nodes) {
-    dot << "  " << DiagramNodeName(node.State) << " [label=" << Quoted(DiagramNodeLabel(node.State));
-    if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(Cp1251ToUtf8(node.Comment));
+    dot << "  " << DiagramNodeName(node.State) << " [label=" << Quoted(DiagramNodeLabel(node.State), TDotField::Label);
+    if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(ShownText(node.Comment), TDotField::Tooltip);
     if (node.Unreachable) dot << ", style=dashed, color=grey, fontcolor=grey";
     if (node.EmptyTarget) dot << ", color=red";
     dot << "];\n";
@@ -161,7 +183,7 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
   for (const TDiagramEdge& edge : diagram.Edges)
     dot << "  " << DiagramNodeName(edge.From) << " -> "
         << (edge.To == kStopNode ? DiagramStopName(edge.From) : DiagramNodeName(edge.To))
-        << " [label=" << QuotedLabel(EdgeLabel(edge)) << "];\n";
+        << " [label=" << QuotedEdgeLabel(edge) << "];\n";
   dot << "}\n";
   return dot.str();
 }

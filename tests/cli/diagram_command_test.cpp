@@ -89,6 +89,35 @@ TEST_F(DiagramCommandTest, SvgIsWellFormedWithATitlePerNodeAndCyrillicComments) 
   EXPECT_EQ(tooltips.count("перенос"), 1u);
 }
 
+// Comments and symbols that DOT, Graphviz's escapes or XML would take for their
+// own come out as typed, a control character as its visible picture; every
+// format is written and the SVG stays well-formed.
+TEST_F(DiagramCommandTest, CommentsAndSymbolsShowAsTypedWhateverTheyHold) {
+  const std::string comment = std::string("a") + '\0' + "b\x1f\\N\\G&lt;\"<x>\x7f";
+  dir_.Write("odd.trn", Lines({"^\"&<|", "", "^N0 \"L1 &N0 <R1 |N0 " + comment, "cm0"}));
+  for (const char* format : {"dot", "svg", "png", "pdf"}) {
+    SCOPED_TRACE(format);
+    EXPECT_EQ(Check({"diagram", "odd.trn", "--format", format}), 0) << err_;
+    if (std::string(format) == "dot" || std::string(format) == "svg") {
+      EXPECT_EQ(out_.find('\0'), std::string::npos) << "no control byte in a text format";
+    }
+  }
+  ASSERT_EQ(Check({"diagram", "odd.trn", "--format", "svg"}), 0) << err_;
+  QXmlStreamReader xml(QByteArray::fromStdString(out_));
+  std::set<std::string> texts, tooltips;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const QString tooltip = xml.attributes().value("http://www.w3.org/1999/xlink", "title").toString();
+    if (!tooltip.isEmpty()) tooltips.insert(tooltip.toStdString());
+    if (xml.name() == QLatin1String("text")) texts.insert(xml.readElementText().toStdString());
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(tooltips.count("a␀b␟\\N\\G&lt;\"<x>␡"), 1u) << testing::PrintToString(tooltips);
+  for (const char* label : {"\" → \", L", "& → &, N", "< → <, R", "| → |, N"})
+    EXPECT_EQ(texts.count(label), 1u) << label << " in " << testing::PrintToString(texts);
+}
+
 TEST_F(DiagramCommandTest, RefusesMarkovProgramsDamagedFilesAndUnknownFormats) {
   ASSERT_EQ(Check({"run", "broken.trn"}), 2);
   const std::string damaged = err_;
