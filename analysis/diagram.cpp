@@ -22,42 +22,26 @@ namespace {
 // once after the DOT reader has taken its own, and a tooltip's twice.
 enum class TDotField { Label, Tooltip };
 
-// A text of the program (UTF-8) inside a DOT quoted string, so that every
-// renderer shows it as typed: the quote escaped, a backslash written so that
-// it comes through Graphviz's escapes as itself, "&" written as an entity
-// (Graphviz reads entities, and SVG is XML), and a control character, which no
-// DOT or XML text may hold, as its visible picture (U+2400 onwards; DEL as U+2421).
+// A shown text (DiagramShownText) inside a DOT quoted string, so that every
+// renderer shows it as it stands: the quote escaped, a backslash written so
+// that it comes through Graphviz's escapes as itself, and "&" written as an
+// entity (Graphviz reads entities, and SVG is XML).
 std::string DotText(const std::string& utf8, TDotField field) {
   std::string out;
   for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"') {
+    if (c == '"')
       out += "\\\"";
-    } else if (c == '\\') {
+    else if (c == '\\')
       out += field == TDotField::Label ? "\\\\" : "\\\\\\\\";
-    } else if (c == '&') {
+    else if (c == '&')
       out += "&amp;";
-    } else if (byte < 0x20) {
-      out += "\xE2\x90";
-      out += static_cast<char>(0x80 + byte);
-    } else if (byte == 0x7F) {
-      out += "\xE2\x90\xA1";
-    } else {
+    else
       out += c;
-    }
   }
   return out;
 }
 
 std::string Quoted(const std::string& utf8, TDotField field) { return "\"" + DotText(utf8, field) + "\""; }
-
-// U+0098 stands for the one byte Windows-1251 leaves unassigned: a C1 control,
-// shown as the replacement character.
-std::string ShownText(const std::string& cp1251) {
-  std::string utf8 = Cp1251ToUtf8(cp1251);
-  for (size_t at; (at = utf8.find("\xC2\x98")) != std::string::npos;) utf8.replace(at, 2, "\xEF\xBF\xBD");
-  return utf8;
-}
 
 // Each line ends in "\l": the lines of a label stand flush left, in column
 // order. The symbols are the program's, escaped; the "\l" is ours.
@@ -99,9 +83,27 @@ std::string DiagramStopName(int state) { return "stop" + std::to_string(state); 
 
 std::string DiagramNodeLabel(int state) { return "q" + std::to_string(state); }
 
+std::string DiagramShownText(const std::string& cp1251) {
+  std::string out;
+  for (const char c : Cp1251ToUtf8(cp1251)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20) {
+      out += "\xE2\x90";
+      out += static_cast<char>(0x80 + byte);
+    } else if (byte == 0x7F) {
+      out += "\xE2\x90\xA1";
+    } else {
+      out += c;
+    }
+  }
+  // U+0098 stands for the one byte Windows-1251 leaves unassigned, a C1 control.
+  for (size_t at; (at = out.find("\xC2\x98")) != std::string::npos;) out.replace(at, 2, "\xEF\xBF\xBD");
+  return out;
+}
+
 std::string DiagramLineText(const TDiagramLine& line) {
-  return ShownText(std::string(1, line.Read)) + " \xE2\x86\x92 " + ShownText(std::string(1, line.Written)) + ", " +
-         line.Move;
+  return DiagramShownText(std::string(1, line.Read)) + " \xE2\x86\x92 " +
+         DiagramShownText(std::string(1, line.Written)) + ", " + line.Move;
 }
 
 TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
@@ -168,7 +170,7 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
       << "  start [shape=point, style=invis];\n";
   for (const TDiagramNode& node : diagram.Nodes) {
     dot << "  " << DiagramNodeName(node.State) << " [label=" << Quoted(DiagramNodeLabel(node.State), TDotField::Label);
-    if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(ShownText(node.Comment), TDotField::Tooltip);
+    if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(DiagramShownText(node.Comment), TDotField::Tooltip);
     if (node.Unreachable) dot << ", style=dashed, color=grey, fontcolor=grey";
     if (node.EmptyTarget) dot << ", color=red";
     dot << "];\n";

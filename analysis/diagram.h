@@ -80,6 +80,10 @@ std::string DiagramStopName(int state);
 std::string DiagramNodeLabel(int state);
 // A label line in UTF-8, the blank written '^': "a → ^, R".
 std::string DiagramLineText(const TDiagramLine& line);
+// A text of the program (Windows-1251) as the diagram shows it, in UTF-8: a
+// control character as its visible picture (U+2400 onwards, DEL as U+2421),
+// the unassigned byte as U+FFFD, everything else as typed.
+std::string DiagramShownText(const std::string& cp1251);
 
 // The diagram of a program, not yet laid out.
 TStateDiagram BuildStateDiagram(const TTuringProgram& program);
