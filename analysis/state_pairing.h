@@ -29,6 +29,29 @@ struct TStatePairing {
   TPairingScore Score;
 };
 
+// The whole search: every start, improved until nothing gains.
 TStatePairing PairStates(const TTuringForm& a, const TTuringForm& b);
+
+// The cheap part of it: the canonical, walk and vote starts, the best of them
+// improved by swaps through the rows not yet equal cell for cell; it stops as
+// soon as the score meets `bound` (PairingBound's: nothing can do better).
+// Between near copies this finds the pairing PairStates finds, at a small part
+// of its cost.
+TPairingScore QuickPairing(const TTuringForm& a, const TTuringForm& b, const TPairingScore& bound);
+
+// The score of pairing canonical number k of a with canonical number k of b.
+TPairingScore CanonicalScore(const TTuringForm& a, const TTuringForm& b);
+
+// What no pairing can beat, cheaply: no more equal cells than the two have
+// cells alike in column, symbol, move and whether they stop, stay in their
+// state or lead on; no more places both fill than the column counts' minima.
+TPairingScore KindBound(const TTuringForm& a, const TTuringForm& b);
+
+// The same, tighter (it takes the kind bound given): each
+// equal cell agrees with its pair of rows on what it does and with its
+// target's pair on what leads there, so twice the equal cells are at most the
+// sum over a's states of the best such agreement any state of b offers (and
+// the same from b's side).
+TPairingScore PairingBound(const TTuringForm& a, const TTuringForm& b, const TPairingScore& kindBound);
 
 }  // namespace emu

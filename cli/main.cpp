@@ -26,6 +26,19 @@ const CLI::Validator kSeed(
     },
     "SEED");
 
+// A percentage from 0 to 100. A range check alone lets "nan" through, since
+// no comparison with it holds, and a threshold nothing reaches reports nothing.
+const CLI::Validator kPercent(
+    [](std::string& text) {
+      double value = 0;
+      const char* const end = text.data() + text.size();
+      const auto [stop, error] = std::from_chars(text.data(), end, value);
+      if (text.empty() || error != std::errc() || stop != end || !(value >= 0 && value <= 100))
+        return std::string("not a number from 0 to 100: ") + text;
+      return std::string();
+    },
+    "P");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,7 +158,7 @@ int main(int argc, char** argv) {
   similarCommand->add_option("PROGRAM", similar.Programs, "program files (.trn, .mar) or folders of them")
       ->required();
   similarCommand->add_option("--threshold", similar.Threshold, "report pairs at or above P percent (default 90)")
-      ->check(CLI::Range(0.0, 100.0));
+      ->check(kPercent);
   similarCommand->add_option("--model", similar.Model, "model solution: adds the shared-mistake figure");
   similarCommand->add_flag("--csv", similar.Csv, "CSV output: a,b,structure,mistakes,kind,group");
   similarCommand->callback([&] { command = [&] { return SimilarCommand(similar, std::cout, std::cerr); }; });
