@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "analysis/minhash.h"
+#include "analysis/state_pairing.h"
 #include "analysis/similarity.h"
 
 namespace emu {
@@ -149,7 +150,7 @@ std::vector<uint64_t> FeaturesOf(const TSimilarProgram& program) {
 class TSearch {
  public:
   TSearch(const std::vector<TSimilarProgram>& programs, const TSimilarOptions& options)
-      : programs_(programs), options_(options), bucketOf_(programs.size(), -1) {}
+      : programs_(programs), options_(options), bucketOf_(programs.size(), -1), facts_(programs.size()) {}
 
   TSimilarResult Run() {
     std::map<std::string, std::vector<int>> groups;
@@ -176,10 +177,16 @@ class TSearch {
   std::optional<TFigure> StructureAtLeast(int a, int b) const {
     const TSimilarProgram& x = programs_[a];
     const TSimilarProgram& y = programs_[b];
-    if (x.Turing) return TuringStructureAtLeast(*x.Turing, *y.Turing, options_.Threshold);
+    if (x.Turing) return TuringStructureAtLeast(*x.Turing, Facts(a), *y.Turing, Facts(b), options_.Threshold);
     const TFigure figure = MarkovStructure(*x.Markov, *y.Markov);
     if (!figure.AtLeast(options_.Threshold)) return std::nullopt;
     return figure;
+  }
+
+  const TFormFacts& Facts(int i) const {
+    std::optional<TFormFacts>& facts = facts_[i];
+    if (!facts) facts = FactsOf(*programs_[i].Turing);
+    return *facts;
   }
 
   TFigure Structure(int a, int b) const {
@@ -310,6 +317,7 @@ class TSearch {
   const std::vector<TSimilarProgram>& programs_;
   const TSimilarOptions& options_;
   std::vector<int> bucketOf_;  // program -> bucket (over all groups), -1 for none
+  mutable std::vector<std::optional<TFormFacts>> facts_;  // of first members, once asked for
   int nextBucket_ = 0;
   std::vector<TSimilarPair> pairs_;
 };

@@ -211,16 +211,17 @@ bool InOrder(const TTuringForm& a, const TTuringForm& b) {
 // bound or when a threshold is given (the whole search, from both sides, runs
 // only for TuringStructure, so a class is searched at the cheap search's cost
 // and its figures do not depend on the threshold).
-TFigure Structure(const TTuringForm& a, const TTuringForm& b, std::optional<double> threshold, bool* below) {
+TFigure Structure(const TTuringForm& a, const TFormFacts& factsA, const TTuringForm& b, const TFormFacts& factsB,
+                  std::optional<double> threshold, bool* below) {
   if (a == b) return {a.Filled, a.Filled};
-  const TPairingScore kindBound = KindBound(a, b);
+  const TPairingScore kindBound = KindBound(factsA, factsB);
   if (threshold && !FigureOf(a, b, kindBound).AtLeast(*threshold)) {
     *below = true;
     return FigureOf(a, b, kindBound);
   }
   const TPairingScore canonical = CanonicalScore(a, b);
   if (canonical == kindBound) return FigureOf(a, b, canonical);
-  const TPairingScore bound = PairingBound(a, b, kindBound);
+  const TPairingScore bound = PairingBound(a, factsA, b, factsB, kindBound);
   if (threshold && !FigureOf(a, b, bound).AtLeast(*threshold)) {
     *below = true;
     return FigureOf(a, b, bound);
@@ -239,15 +240,24 @@ TFigure Structure(const TTuringForm& a, const TTuringForm& b, std::optional<doub
 TFigure TuringStructure(const TTuringForm& a, const TTuringForm& b) {
   if (a.Filled == 0 && b.Filled == 0) return {};
   bool below = false;
-  return InOrder(a, b) ? Structure(a, b, std::nullopt, &below) : Structure(b, a, std::nullopt, &below);
+  const TFormFacts factsA = FactsOf(a);
+  const TFormFacts factsB = FactsOf(b);
+  return InOrder(a, b) ? Structure(a, factsA, b, factsB, std::nullopt, &below)
+                       : Structure(b, factsB, a, factsA, std::nullopt, &below);
+}
+
+std::optional<TFigure> TuringStructureAtLeast(const TTuringForm& a, const TFormFacts& factsA, const TTuringForm& b,
+                                              const TFormFacts& factsB, double threshold) {
+  if (a.Filled == 0 && b.Filled == 0) return TFigure{}.AtLeast(threshold) ? std::optional(TFigure{}) : std::nullopt;
+  bool below = false;
+  const TFigure figure = InOrder(a, b) ? Structure(a, factsA, b, factsB, threshold, &below)
+                                       : Structure(b, factsB, a, factsA, threshold, &below);
+  if (below) return std::nullopt;
+  return figure;
 }
 
 std::optional<TFigure> TuringStructureAtLeast(const TTuringForm& a, const TTuringForm& b, double threshold) {
-  if (a.Filled == 0 && b.Filled == 0) return TFigure{}.AtLeast(threshold) ? std::optional<TFigure>(TFigure{}) : std::nullopt;
-  bool below = false;
-  const TFigure figure = InOrder(a, b) ? Structure(a, b, threshold, &below) : Structure(b, a, threshold, &below);
-  if (below) return std::nullopt;
-  return figure;
+  return TuringStructureAtLeast(a, FactsOf(a), b, FactsOf(b), threshold);
 }
 
 TFigure MarkovStructure(const TMarkovForm& a, const TMarkovForm& b) {

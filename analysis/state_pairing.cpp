@@ -491,39 +491,38 @@ TPairingScore CanonicalScore(const TTuringForm& a, const TTuringForm& b) {
   return score;
 }
 
-TPairingScore KindBound(const TTuringForm& a, const TTuringForm& b) {
+TFormFacts FactsOf(const TTuringForm& form) {
+  TFormFacts facts;
+  facts.ColumnCounts.assign(form.Columns, 0);
+  facts.Kinds.reserve(form.Filled);
+  for (int s = 1; s <= form.States; ++s)
+    for (int c = 0; c < form.Columns; ++c) {
+      const TTuringCell& cell = form.Cell(s, c);
+      if (cell.IsEmpty()) continue;
+      ++facts.ColumnCounts[c];
+      const uint32_t next = cell.Next == 0 ? 0 : cell.Next == s ? 1 : 2;
+      facts.Kinds.push_back(static_cast<uint32_t>(c) << 24 |
+                            static_cast<uint32_t>(static_cast<unsigned char>(cell.Symbol)) << 16 |
+                            static_cast<uint32_t>(static_cast<unsigned char>(cell.Move)) << 8 | next);
+    }
+  std::sort(facts.Kinds.begin(), facts.Kinds.end());
+  facts.InKeys = InKeys(form);
+  return facts;
+}
+
+TPairingScore KindBound(const TFormFacts& a, const TFormFacts& b) {
   TPairingScore bound;
-  for (int c = 0; c < std::min(a.Columns, b.Columns); ++c) {
-    int inA = 0, inB = 0;
-    for (int s = 1; s <= a.States; ++s) inA += !a.Cell(s, c).IsEmpty();
-    for (int t = 1; t <= b.States; ++t) inB += !b.Cell(t, c).IsEmpty();
-    bound.Overlap += std::min(inA, inB);
-  }
-  // No more equal cells than the two share cells alike in column, symbol,
-  // move and whether they stop, stay or lead on.
-  const auto kinds = [](const TTuringForm& form) {
-    std::vector<uint32_t> list;
-    list.reserve(form.Filled);
-    for (int s = 1; s <= form.States; ++s)
-      for (int c = 0; c < form.Columns; ++c) {
-        const TTuringCell& cell = form.Cell(s, c);
-        if (cell.IsEmpty()) continue;
-        const uint32_t next = cell.Next == 0 ? 0 : cell.Next == s ? 1 : 2;
-        list.push_back(static_cast<uint32_t>(c) << 24 |
-                       static_cast<uint32_t>(static_cast<unsigned char>(cell.Symbol)) << 16 |
-                       static_cast<uint32_t>(static_cast<unsigned char>(cell.Move)) << 8 | next);
-      }
-    std::sort(list.begin(), list.end());
-    return list;
-  };
-  bound.Equal = CommonCount(kinds(a), kinds(b));
+  for (size_t c = 0; c < std::min(a.ColumnCounts.size(), b.ColumnCounts.size()); ++c)
+    bound.Overlap += std::min(a.ColumnCounts[c], b.ColumnCounts[c]);
+  bound.Equal = CommonCount(a.Kinds, b.Kinds);
   return bound;
 }
 
-TPairingScore PairingBound(const TTuringForm& a, const TTuringForm& b, const TPairingScore& kindBound) {
+TPairingScore PairingBound(const TTuringForm& a, const TFormFacts& factsA, const TTuringForm& b,
+                           const TFormFacts& factsB, const TPairingScore& kindBound) {
   TPairingScore bound = kindBound;
-  const std::vector<std::vector<uint32_t>> inA = InKeys(a);
-  const std::vector<std::vector<uint32_t>> inB = InKeys(b);
+  const std::vector<std::vector<uint32_t>>& inA = factsA.InKeys;
+  const std::vector<std::vector<uint32_t>>& inB = factsB.InKeys;
   // A cell that stops or stays in its state is equal on its row pair alone, so
   // it counts twice there; one that leads on counts once there and once where
   // it leads.
