@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -90,6 +91,15 @@ void SearchClass(benchmark::State& state, std::size_t exactLimit) {
   }
   std::set<std::pair<int, int>> reported;
   for (const TSimilarPair& pair : result.Pairs) reported.insert({pair.A, pair.B});
+  // A pair is reported for the first programs of the sets of copies it joins.
+  std::map<std::string, int> firstOf;
+  std::vector<int> first(made.Programs.size());
+  for (size_t i = 0; i < made.Programs.size(); ++i) {
+    const TTuringForm form = CanonicalTuring(made.Programs[i]);
+    std::string key;
+    for (const TTuringCell& cell : form.Cells) key += {cell.Symbol, cell.Move, static_cast<char>(cell.Next)};
+    first[i] = firstOf.emplace(key, static_cast<int>(i)).first->second;
+  }
   int above = 0;
   int found = 0;
   for (auto [a, b] : made.NearCopies) {
@@ -98,7 +108,7 @@ void SearchClass(benchmark::State& state, std::size_t exactLimit) {
         TuringStructure(CanonicalTuring(made.Programs[a]), CanonicalTuring(made.Programs[b]));
     if (!figure.AtLeast(90)) continue;
     ++above;
-    found += reported.count({a, b}) > 0;
+    found += reported.count({std::min(first[a], first[b]), std::max(first[a], first[b])}) > 0;
   }
   state.counters["pairs"] = static_cast<double>(result.Pairs.size());
   state.counters["near_at_90"] = above;

@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
       "             two correct programs score 0.\n"
       "  KIND       identical (the same bytes), renumbered (the same program up to state numbers, alphabet\n"
       "             order, comments and notes) or similar.\n"
+      "Copies count as one program: a set of identical or renumbered copies is listed as its first program\n"
+      "paired with each of the others (any two of them are copies too), a near copy of the set is paired with\n"
+      "its first program alone, and the group: line names every member.\n"
       "A file that cannot be read is reported on standard error and skipped. Exit status: 0 no pair, 1 some\n"
       "pair, 2 bad usage or no program could be read.");
   similarCommand->add_option("PROGRAM", similar.Programs, "program files (.trn, .mar) or folders of them")
