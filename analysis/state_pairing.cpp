@@ -87,6 +87,10 @@ class TPairingSearch {
   TPairingScore Quick(const TPairingScore& bound) {
     TStatePairing best;
     for (int start = 0; start < 3; ++start) {
+      // The vote start (the dearest) is for tables whose canonical numberings
+      // went apart; where one of the others is already near the bound, the
+      // swaps below do better with it.
+      if (start == 2 && best.Score.Equal * 4 >= bound.Equal * 3) break;
       std::vector<int> pairing = start == 0 ? CanonicalStart() : start == 1 ? WalkStart() : VoteStart();
       const TPairingScore score = Score(pairing);
       if (best.Pairing.empty() || best.Score < score) best = {std::move(pairing), score};
@@ -315,8 +319,35 @@ class TPairingSearch {
   // and a row equal cell for cell to its partner's cannot gain, so one of the
   // two states is an unequal row or is led into from one.
   bool SwapThroughUnequalRows(std::vector<int>& pairing) {
+    // What bounds a swap's gain without making it: the cells of two rows that
+    // act alike (and the places both fill) whatever their targets' pairing,
+    // each row's present score, and the cells leading into a state that are
+    // not equal now and so might become so.
+    std::vector<int> act(static_cast<size_t>(a_.States) * b_.States, 0);
+    std::vector<int> both(static_cast<size_t>(a_.States) * b_.States, 0);
+    for (int s = 0; s < a_.States; ++s)
+      for (int t = 0; t < b_.States; ++t)
+        for (int c = 0; c < a_.Columns; ++c) {
+          const TTuringCell& x = a_.Cell(s + 1, c);
+          const TTuringCell& y = b_.Cell(t + 1, c);
+          if (x.IsEmpty() || y.IsEmpty()) continue;
+          ++both[s * b_.States + t];
+          act[s * b_.States + t] += SameAction(x, y);
+        }
+    const auto actOf = [&](int s, int t) { return s < a_.States && t < b_.States ? act[s * b_.States + t] : 0; };
+    const auto bothOf = [&](int s, int t) { return s < a_.States && t < b_.States ? both[s * b_.States + t] : 0; };
+    std::vector<TPairingScore> row(n_);
+    std::vector<int> intoUnequal(n_, 0);
+    const auto measure = [&] {
+      for (int s = 0; s < n_; ++s) row[s] = RowScore(pairing, s);
+      std::fill(intoUnequal.begin(), intoUnequal.end(), 0);
+      for (int s = 0; s < a_.States; ++s)
+        for (const TPlace& place : predecessors_[s])
+          intoUnequal[s] += !Equal(pairing, place.State, pairing[place.State], place.Column);
+    };
     bool gained = false;
     for (int pass = 0; pass < 8; ++pass) {
+      measure();
       std::vector<bool> candidate(n_, false);
       for (int s : UnequalRows(pairing)) {
         candidate[s] = true;
@@ -330,12 +361,18 @@ class TPairingSearch {
         if (!candidate[s1]) continue;
         for (int s2 = 0; s2 < n_; ++s2) {
           if (s2 == s1 || (candidate[s2] && s2 < s1)) continue;
-          if (pairing[s1] >= b_.States && pairing[s2] >= b_.States) continue;
+          const int t1 = pairing[s1], t2 = pairing[s2];
+          if (t1 >= b_.States && t2 >= b_.States) continue;
+          const int equalGain = actOf(s1, t2) + actOf(s2, t1) - row[s1].Equal - row[s2].Equal + intoUnequal[s1] +
+                                intoUnequal[s2];
+          const int overlapGain = bothOf(s1, t2) + bothOf(s2, t1) - row[s1].Overlap - row[s2].Overlap;
+          if (equalGain < 0 || (equalGain == 0 && overlapGain <= 0)) continue;
           const std::vector<int>& rows = AffectedRows({s1, s2});
           const TPairingScore before = LocalScore(pairing, rows);
           std::swap(pairing[s1], pairing[s2]);
           if (before < LocalScore(pairing, rows)) {
             again = gained = true;
+            measure();
           } else {
             std::swap(pairing[s1], pairing[s2]);
           }
