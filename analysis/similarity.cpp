@@ -117,6 +117,7 @@ class TCanonicalBuilder {
         least.push_back(root);
       }
     }
+    if (least.size() > 1) least = Interchangeable(numbering, std::move(least));
     if (least.size() > 1 && budget_ > 0) {
       std::optional<TNumbering> best;
       std::vector<uint32_t> bestRows;
@@ -137,6 +138,32 @@ class TCanonicalBuilder {
     }
     Walk(numbering, least.front());
     NumberTheRest(numbering);
+  }
+
+  // Of roots whose walks come out alike, those that no other unnumbered state
+  // leads into are interchangeable (taking either first gives the same form),
+  // so one of them stands for all: identical dead states would otherwise have
+  // to be tried in every order.
+  std::vector<int> Interchangeable(const TNumbering& numbering, std::vector<int> roots) const {
+    std::vector<int> kept;
+    bool freeKept = false;
+    for (int root : roots) {
+      TNumbering trial = numbering;
+      Walk(trial, root);
+      bool ledInto = false;
+      for (int state = 1; state <= StateCount && !ledInto; ++state) {
+        if (!inForm_[state] || trial.Number[state] != 0) continue;
+        for (int column : order_) {
+          const TTuringCell& cell = program_.Table[state][column];
+          if (!cell.IsEmpty() && cell.Next >= 1 && cell.Next <= StateCount && trial.Number[cell.Next] != 0 &&
+              numbering.Number[cell.Next] == 0)
+            ledInto = true;
+        }
+      }
+      if (ledInto || !freeKept) kept.push_back(root);
+      freeKept = freeKept || !ledInto;
+    }
+    return kept;
   }
 
   const TTuringProgram& program_;

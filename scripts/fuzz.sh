@@ -18,12 +18,13 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-targets=(fuzz_trn fuzz_mar fuzz_task fuzz_cell fuzz_inputs fuzz_report fuzz_cp1251 fuzz_turing_run fuzz_markov_run)
+targets=(fuzz_trn fuzz_mar fuzz_task fuzz_cell fuzz_inputs fuzz_report fuzz_cp1251 fuzz_turing_run fuzz_markov_run
+  fuzz_similarity)
 
 # The dictionary of a target's format: the run targets read program files.
 dictionary() {
   case "$1" in
-    turing_run) echo "$root/fuzz/dict/trn.dict" ;;
+    turing_run | similarity) echo "$root/fuzz/dict/trn.dict" ;;
     markov_run) echo "$root/fuzz/dict/mar.dict" ;;
     *) echo "$root/fuzz/dict/$1.dict" ;;
   esac

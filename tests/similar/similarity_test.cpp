@@ -88,6 +88,18 @@ TEST(SimilarityTest, CanonicalFormOrdersUnreachedStatesByWhatTheyHold) {
     renumbered.Renumber(number);
     EXPECT_EQ(FormOf(renumbered.Bytes()), form) << testing::PrintToString(number);
   }
+  // Twelve alike dead states (too many to try in every order), one of them led
+  // into from q14: which one that is must not matter.
+  std::vector<std::string> lines = {"^1", "", "1R1     "};
+  for (int q = 2; q <= 13; ++q) lines.push_back("^N0     ");
+  lines.insert(lines.end(), {"^R5     ", "cm0"});
+  const TTuringForm dead = FormOf(Lines(lines));
+  for (const std::vector<int>& number : std::vector<std::vector<int>>{
+           {1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 14}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2, 14}}) {
+    TTrnFile renumbered(Lines(lines));
+    renumbered.Renumber(number);
+    EXPECT_EQ(FormOf(renumbered.Bytes()), dead) << testing::PrintToString(number);
+  }
 }
 
 // A state whose cells are all gone is still a state: a cell that leads into it
