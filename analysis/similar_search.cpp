@@ -210,8 +210,8 @@ class TSearch {
     nextBucket_ += static_cast<int>(buckets.size());
     bucketByKey.clear();
     for (const std::vector<int>& bucket : buckets) {
-      const int size = programs_[bucket.front()].Turing ? programs_[bucket.front()].Turing->Filled
-                                                        : 2 * static_cast<int>(programs_[bucket.front()].Markov->size());
+      const TSimilarProgram& first = programs_[bucket.front()];
+      const int size = first.Turing ? first.Turing->Filled : 2 * static_cast<int>(first.Markov->size());
       for (size_t k = 1; k < bucket.size(); ++k) Record(bucket.front(), bucket[k], {size, size});
     }
 
@@ -279,9 +279,8 @@ class TSearch {
     // A pair both passes found is kept once, with the figure both computed alike.
     std::sort(result.Pairs.begin(), result.Pairs.end(),
               [](const TSimilarPair& x, const TSimilarPair& y) { return std::pair(x.A, x.B) < std::pair(y.A, y.B); });
-    result.Pairs.erase(std::unique(result.Pairs.begin(), result.Pairs.end(),
-                                   [](const TSimilarPair& x, const TSimilarPair& y) { return x.A == y.A && x.B == y.B; }),
-                       result.Pairs.end());
+    const auto samePrograms = [](const TSimilarPair& x, const TSimilarPair& y) { return x.A == y.A && x.B == y.B; };
+    result.Pairs.erase(std::unique(result.Pairs.begin(), result.Pairs.end(), samePrograms), result.Pairs.end());
     if (options_.ModelAnswers) {
       const std::vector<TProbeAnswer>& model = *options_.ModelAnswers;
       for (TSimilarPair& pair : result.Pairs)

@@ -95,14 +95,28 @@ class TCanonicalBuilder {
 
   // The states no move from q1 reaches, numbered so that their old numbers do
   // not matter: walks from each candidate root, the one whose rows come out
-  // least taken first. Candidates that tie are tried one by one (within a
-  // budget; past it the lowest old number wins), keeping the least numbering
-  // of all the rest.
+  // least taken first. The candidates are the states no other unnumbered
+  // state leads into (a walk from those numbers the rest), or all of them
+  // where only cycles are left. Candidates that tie are tried one by one
+  // (within a budget; past it the lowest old number wins), keeping the least
+  // numbering of all the rest.
   void NumberTheRest(TNumbering& numbering) {
     std::vector<int> roots;
-    for (int state = 1; state <= StateCount; ++state)
-      if (inForm_[state] && numbering.Number[state] == 0) roots.push_back(state);
+    std::array<bool, StateCount + 1> ledInto{};
+    for (int state = 1; state <= StateCount; ++state) {
+      if (!inForm_[state] || numbering.Number[state] != 0) continue;
+      roots.push_back(state);
+      for (int column : order_) {
+        const TTuringCell& cell = program_.Table[state][column];
+        if (!cell.IsEmpty() && cell.Next >= 1 && cell.Next <= StateCount && cell.Next != state)
+          ledInto[cell.Next] = true;
+      }
+    }
     if (roots.empty()) return;
+    std::vector<int> sources;
+    for (int root : roots)
+      if (!ledInto[root]) sources.push_back(root);
+    if (!sources.empty()) roots = std::move(sources);
     const size_t first = numbering.States.size();
     std::vector<int> least;
     std::vector<uint32_t> leastRows;
@@ -198,7 +212,8 @@ TTuringForm CanonicalTuring(const TTuringProgram& program) {
       }
       ++form.Filled;
       const bool toState = cell.Next >= 1 && cell.Next <= StateCount;
-      form.Cells.push_back(TTuringCell{cell.Symbol, cell.Move, static_cast<uint8_t>(toState ? numbering.Number[cell.Next] : 0)});
+      const int next = toState ? numbering.Number[cell.Next] : 0;
+      form.Cells.push_back(TTuringCell{cell.Symbol, cell.Move, static_cast<uint8_t>(next)});
     }
   return form;
 }
@@ -226,7 +241,8 @@ TFigure FigureOf(const TTuringForm& a, const TTuringForm& b, const TPairingScore
 // The pair in one order whichever way it was given, so that the cheap search,
 // which looks from one side, gives the figure of a and b for b and a as well.
 bool InOrder(const TTuringForm& a, const TTuringForm& b) {
-  if (a.States != b.States || a.Filled != b.Filled) return std::pair(a.States, a.Filled) < std::pair(b.States, b.Filled);
+  if (a.States != b.States || a.Filled != b.Filled)
+    return std::pair(a.States, a.Filled) < std::pair(b.States, b.Filled);
   const auto key = [](const TTuringCell& cell) { return std::tuple(cell.Symbol, cell.Move, cell.Next); };
   for (size_t i = 0; i < a.Cells.size() && i < b.Cells.size(); ++i)
     if (key(a.Cells[i]) != key(b.Cells[i])) return key(a.Cells[i]) < key(b.Cells[i]);

@@ -79,10 +79,14 @@ struct TFigure {
 // search run.
 TFigure TuringStructure(const TTuringForm& a, const TTuringForm& b);
 
-// The figure when it can reach `threshold`, else nothing. It stops as soon as
-// the answer is known: the bound below the threshold, or the cheap search at
-// or above it (whose figure is then given; between near copies the best one
-// all but always).
+// The figure as a class's search gives it when it reaches `threshold`, else
+// nothing: bounds first (the kinds of cells both have and the cells each
+// column holds, then what each pair of rows could agree on), a pair below
+// them skipped before any pairing; then only the cheap search (canonical,
+// walk and vote starts, swaps through the unequal rows), whose figure is
+// given. It meets the bound, or is the best the whole search finds, between
+// near copies all but always, and it does not depend on the threshold or on
+// the order of the two forms.
 std::optional<TFigure> TuringStructureAtLeast(const TTuringForm& a, const TTuringForm& b, double threshold);
 
 // 2 * (longest common subsequence of the rules) of (the two rule counts).

@@ -100,6 +100,16 @@ TEST(SimilarityTest, CanonicalFormOrdersUnreachedStatesByWhatTheyHold) {
     renumbered.Renumber(number);
     EXPECT_EQ(FormOf(renumbered.Bytes()), dead) << testing::PrintToString(number);
   }
+  // A dead state leading into six states without entries: they are numbered
+  // by the walk from it, in its column order, whatever their numbers.
+  const std::string fan = Lines({"^abAB*", "", "^N0                     ", "^R3 aR4 bR5 AR6 BR7 *R8 ", "cm0"});
+  const TTuringForm fanned = FormOf(fan);
+  for (const std::vector<int>& number :
+       std::vector<std::vector<int>>{{1, 2, 8, 7, 6, 5, 4, 3}, {1, 2, 5, 3, 8, 4, 7, 6}}) {
+    TTrnFile renumbered(fan);
+    renumbered.Renumber(number);
+    EXPECT_EQ(FormOf(renumbered.Bytes()), fanned) << testing::PrintToString(number);
+  }
 }
 
 // A state whose cells are all gone is still a state: a cell that leads into it
