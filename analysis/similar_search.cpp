@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "analysis/minhash.h"
+#include "analysis/state_pairing.h"
 #include "analysis/similarity.h"
 
 namespace emu {
@@ -52,9 +53,9 @@ std::string FormKey(const TSimilarProgram& program) {
 }
 
 // What a Turing cell can be equal to under any pairing: column, symbol, move
-// and whether it stops, leads to an empty state, to its own state or to another.
+// and whether it stops, stays in its own state or leads to another.
 uint64_t TuringKind(const TTuringCell& cell, int state, int column) {
-  const uint64_t next = cell.Next == 0 ? 0 : cell.Next == kToEmptyState ? 1 : cell.Next == state ? 2 : 3;
+  const uint64_t next = cell.Next == 0 ? 0 : cell.Next == state ? 2 : 3;
   return (static_cast<uint64_t>(column) << 24) | (static_cast<uint64_t>(static_cast<unsigned char>(cell.Symbol)) << 16) |
          (static_cast<uint64_t>(static_cast<unsigned char>(cell.Move)) << 8) | next;
 }
@@ -149,7 +150,7 @@ std::vector<uint64_t> FeaturesOf(const TSimilarProgram& program) {
 class TSearch {
  public:
   TSearch(const std::vector<TSimilarProgram>& programs, const TSimilarOptions& options)
-      : programs_(programs), options_(options) {}
+      : programs_(programs), options_(options), bucketOf_(programs.size(), -1), facts_(programs.size()) {}
 
   TSimilarResult Run() {
     std::map<std::string, std::vector<int>> groups;
@@ -160,60 +161,59 @@ class TSearch {
   }
 
  private:
-  static uint64_t PairKey(int a, int b) { return (static_cast<uint64_t>(a) << 32) | static_cast<uint32_t>(b); }
-
+  // Programs of one bucket are the same program; a pair across buckets is
+  // recorded for the buckets' first members alone.
   void Record(int a, int b, const TFigure& structure) {
     if (a > b) std::swap(a, b);
-    if (found_.count(PairKey(a, b))) return;
-    found_.emplace(PairKey(a, b), pairs_.size());
     TSimilarPair pair{a, b, structure, std::nullopt, TPairKind::Similar};
-    if (bucketOf_[a] == bucketOf_[b])
+    if (bucketOf_[a] == bucketOf_[b] || (structure.Whole > 0 && structure.Part == structure.Whole))
       pair.Kind = !programs_[a].Bytes.empty() && programs_[a].Bytes == programs_[b].Bytes ? TPairKind::Identical
                                                                                          : TPairKind::Renumbered;
     pairs_.push_back(pair);
   }
 
-  TFigure ExactStructure(int a, int b) const {
+  // The structure figure of two first members of buckets when it reaches the
+  // threshold; the same search whichever pass asks.
+  std::optional<TFigure> StructureAtLeast(int a, int b) const {
+    const TSimilarProgram& x = programs_[a];
+    const TSimilarProgram& y = programs_[b];
+    if (x.Turing) return TuringStructureAtLeast(*x.Turing, Facts(a), *y.Turing, Facts(b), options_.Threshold);
+    const TFigure figure = MarkovStructure(*x.Markov, *y.Markov);
+    if (!figure.AtLeast(options_.Threshold)) return std::nullopt;
+    return figure;
+  }
+
+  const TFormFacts& Facts(int i) const {
+    std::optional<TFormFacts>& facts = facts_[i];
+    if (!facts) facts = FactsOf(*programs_[i].Turing);
+    return *facts;
+  }
+
+  TFigure Structure(int a, int b) const {
+    if (const auto figure = StructureAtLeast(a, b)) return *figure;
     const TSimilarProgram& x = programs_[a];
     const TSimilarProgram& y = programs_[b];
     return x.Turing ? TuringStructure(*x.Turing, *y.Turing) : MarkovStructure(*x.Markov, *y.Markov);
   }
 
-  // The structure figure of two programs of the group, through their buckets'
-  // first members.
-  TFigure Structure(int a, int b) {
-    const int ra = bucketFirst_[bucketOf_[a]];
-    const int rb = bucketFirst_[bucketOf_[b]];
-    if (ra == rb) {
-      const int size = programs_[a].Turing ? programs_[a].Turing->Filled : 2 * static_cast<int>(programs_[a].Markov->size());
-      return {size, size};
-    }
-    const uint64_t key = PairKey(std::min(ra, rb), std::max(ra, rb));
-    const auto known = figures_.find(key);
-    if (known != figures_.end()) return known->second;
-    const TFigure figure = ExactStructure(ra, rb);
-    figures_.emplace(key, figure);
-    return figure;
-  }
-
   void SearchGroup(const std::string& group, const std::vector<int>& members) {
-    // Copies up to renumbering: one bucket per canonical form.
+    // Copies up to renumbering: one bucket per canonical form. Each member is
+    // recorded with the bucket's first alone; the group line says the rest.
     std::unordered_map<std::string, int> bucketByKey;
     std::vector<std::vector<int>> buckets;
     for (int i : members) {
       const auto [it, added] = bucketByKey.emplace(FormKey(programs_[i]), static_cast<int>(buckets.size()));
-      if (added) {
-        buckets.emplace_back();
-        bucketFirst_.push_back(i);
-      }
+      if (added) buckets.emplace_back();
       buckets[it->second].push_back(i);
+      bucketOf_[i] = nextBucket_ + it->second;
     }
-    const int firstBucket = static_cast<int>(bucketFirst_.size() - buckets.size());
-    for (size_t k = 0; k < buckets.size(); ++k)
-      for (int i : buckets[k]) bucketOf_[i] = firstBucket + static_cast<int>(k);
-    for (const std::vector<int>& bucket : buckets)
-      for (size_t x = 0; x < bucket.size(); ++x)
-        for (size_t y = x + 1; y < bucket.size(); ++y) Record(bucket[x], bucket[y], Structure(bucket[x], bucket[y]));
+    nextBucket_ += static_cast<int>(buckets.size());
+    bucketByKey.clear();
+    for (const std::vector<int>& bucket : buckets) {
+      const TSimilarProgram& first = programs_[bucket.front()];
+      const int size = first.Turing ? first.Turing->Filled : 2 * static_cast<int>(first.Markov->size());
+      for (size_t k = 1; k < bucket.size(); ++k) Record(bucket.front(), bucket[k], {size, size});
+    }
 
     // Near copies among the distinct forms.
     std::vector<int> firsts;
@@ -224,10 +224,7 @@ class TSearch {
     const bool turing = programs_[members.front()].Turing.has_value();
     const auto consider = [&](size_t x, size_t y) {
       if (!Bound(shapes[x], shapes[y], turing).AtLeast(options_.Threshold)) return;
-      const TFigure figure = Structure(firsts[x], firsts[y]);
-      if (!figure.AtLeast(options_.Threshold)) return;
-      for (int a : buckets[x])
-        for (int b : buckets[y]) Record(a, b, figure);
+      if (const auto figure = StructureAtLeast(firsts[x], firsts[y])) Record(firsts[x], firsts[y], *figure);
     };
     if (firsts.size() <= options_.ExactLimit) {
       for (size_t x = 0; x < firsts.size(); ++x)
@@ -240,18 +237,22 @@ class TSearch {
       for (const auto& [x, y] : BandCandidates(signatures, banding)) consider(x, y);
     }
 
-    if (options_.ModelAnswers && group == options_.ModelGroup) SearchMistakes(members);
+    if (options_.ModelAnswers && group == options_.ModelGroup) SearchMistakes(firsts);
   }
 
-  // Pairs that share a wrong answer to some word: the only ones whose
-  // shared-mistake figure is above zero.
-  void SearchMistakes(const std::vector<int>& members) {
-    const std::vector<std::string>& model = *options_.ModelAnswers;
+  // Pairs of first members that share a wrong answer to some word: the only
+  // ones whose shared-mistake figure is above zero. Copies answer alike, so
+  // the first member of a bucket answers for all of it.
+  void SearchMistakes(const std::vector<int>& firsts) {
+    const std::vector<TProbeAnswer>& model = *options_.ModelAnswers;
     std::vector<int> run;
-    for (int i : members)
+    for (int i : firsts)
       if (programs_[i].Answers.size() == model.size()) run.push_back(i);
     std::unordered_map<std::string, std::vector<int>> sharing;  // word and wrong answer -> programs
-    const auto wrongKey = [&](int i, size_t w) { return std::to_string(w) + '\n' + programs_[i].Answers[w]; };
+    const auto wrongKey = [&](int i, size_t w) {
+      const TProbeAnswer& answer = programs_[i].Answers[w];
+      return std::to_string(w) + (answer.Abnormal ? '!' : '=') + answer.Word;
+    };
     for (int i : run)
       for (size_t w = 0; w < model.size(); ++w)
         if (programs_[i].Answers[w] != model[w]) sharing[wrongKey(i, w)].push_back(i);
@@ -266,10 +267,6 @@ class TSearch {
             Record(i, j, Structure(i, j));
         }
       }
-    for (TSimilarPair& pair : pairs_)
-      if (programs_[pair.A].Group == options_.ModelGroup && programs_[pair.A].Answers.size() == model.size() &&
-          programs_[pair.B].Answers.size() == model.size())
-        pair.Mistakes = SharedMistakes(programs_[pair.A].Answers, programs_[pair.B].Answers, model);
   }
 
   static double Highest(const TSimilarPair& pair) {
@@ -279,10 +276,21 @@ class TSearch {
   TSimilarResult Finish() {
     TSimilarResult result;
     result.Pairs = std::move(pairs_);
-    std::sort(result.Pairs.begin(), result.Pairs.end(), [](const TSimilarPair& x, const TSimilarPair& y) {
+    // A pair both passes found is kept once, with the figure both computed alike.
+    std::sort(result.Pairs.begin(), result.Pairs.end(),
+              [](const TSimilarPair& x, const TSimilarPair& y) { return std::pair(x.A, x.B) < std::pair(y.A, y.B); });
+    const auto samePrograms = [](const TSimilarPair& x, const TSimilarPair& y) { return x.A == y.A && x.B == y.B; };
+    result.Pairs.erase(std::unique(result.Pairs.begin(), result.Pairs.end(), samePrograms), result.Pairs.end());
+    if (options_.ModelAnswers) {
+      const std::vector<TProbeAnswer>& model = *options_.ModelAnswers;
+      for (TSimilarPair& pair : result.Pairs)
+        if (programs_[pair.A].Group == options_.ModelGroup && programs_[pair.A].Answers.size() == model.size() &&
+            programs_[pair.B].Answers.size() == model.size())
+          pair.Mistakes = SharedMistakes(programs_[pair.A].Answers, programs_[pair.B].Answers, model);
+    }
+    std::stable_sort(result.Pairs.begin(), result.Pairs.end(), [](const TSimilarPair& x, const TSimilarPair& y) {
       if (Highest(x) != Highest(y)) return Highest(x) > Highest(y);
-      if (x.Structure.Percent() != y.Structure.Percent()) return x.Structure.Percent() > y.Structure.Percent();
-      return std::pair(x.A, x.B) < std::pair(y.A, y.B);
+      return x.Structure.Percent() > y.Structure.Percent();
     });
     std::vector<int> parent(programs_.size());
     std::iota(parent.begin(), parent.end(), 0);
@@ -307,10 +315,9 @@ class TSearch {
 
   const std::vector<TSimilarProgram>& programs_;
   const TSimilarOptions& options_;
-  std::unordered_map<int, int> bucketOf_;  // program -> bucket (over all groups)
-  std::vector<int> bucketFirst_;           // bucket -> its first program
-  std::unordered_map<uint64_t, TFigure> figures_;
-  std::unordered_map<uint64_t, size_t> found_;
+  std::vector<int> bucketOf_;  // program -> bucket (over all groups), -1 for none
+  mutable std::vector<std::optional<TFormFacts>> facts_;  // of first members, once asked for
+  int nextBucket_ = 0;
   std::vector<TSimilarPair> pairs_;
 };
 

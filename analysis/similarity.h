@@ -20,16 +20,14 @@
 
 namespace emu {
 
-// A cell's next state in a canonical form that leads to a state with no
-// entries: every such state behaves alike (the machine stops there), so its
-// number means nothing.
-inline constexpr uint8_t kToEmptyState = 255;
-
 // A Turing program up to the numbering of its states and the order of its
-// alphabet line. Column 0 is the blank, then the user symbols in byte order;
-// the states with entries are numbered 1.. breadth-first from q1, a state's
-// cells visited in column order, and the states no move reaches follow in their
-// old order. A cell's Next is 0 (stop), a state's new number or kToEmptyState.
+// alphabet line. Column 0 is the blank, then the user symbols in byte order.
+// The form holds the states with entries and the states a move leads into
+// (those may have none: a state like any other, where the machine stops).
+// They are numbered 1.. breadth-first from q1, a state's cells visited in
+// column order; the states no move from q1 reaches follow, walked the same way
+// from the root whose rows come out least, so that their old numbers do not
+// matter either. A cell's Next is 0 (stop) or a state's new number.
 struct TTuringForm {
   std::string Symbols;  // the user symbols in byte order, without the blank
   int Columns = 0;      // Symbols.size() + 1
@@ -75,7 +73,21 @@ struct TFigure {
 // of the searches from either program's side is taken. A local search: on
 // generated programs one changed cell costs that cell alone in all but about
 // one case in 10,000.
+//
+// The search is staged: a bound that no pairing can beat, then the cheap starts
+// improved through the unequal rows; only when these two differ does the whole
+// search run.
 TFigure TuringStructure(const TTuringForm& a, const TTuringForm& b);
+
+// The figure as a class's search gives it when it reaches `threshold`, else
+// nothing: bounds first (the kinds of cells both have and the cells each
+// column holds, then what each pair of rows could agree on), a pair below
+// them skipped before any pairing; then only the cheap search (canonical,
+// walk and vote starts, swaps through the unequal rows), whose figure is
+// given. It meets the bound, or is the best the whole search finds, between
+// near copies all but always, and it does not depend on the threshold or on
+// the order of the two forms.
+std::optional<TFigure> TuringStructureAtLeast(const TTuringForm& a, const TTuringForm& b, double threshold);
 
 // 2 * (longest common subsequence of the rules) of (the two rule counts).
 TFigure MarkovStructure(const TMarkovForm& a, const TMarkovForm& b);
@@ -84,10 +96,18 @@ TFigure MarkovStructure(const TMarkovForm& a, const TMarkovForm& b);
 // in the symbols' byte order), the empty word first.
 std::vector<std::string> ProbeWords(const std::string& symbols, std::size_t limit = 300);
 
-// The answers of a program on the words, each run silently as a task test is
-// run: the word obtained, or "<l>" for a run that ended abnormally.
-std::vector<std::string> TuringAnswers(const TTuringProgram& program, const std::vector<std::string>& words);
-std::vector<std::string> MarkovAnswers(const TMarkovProgram& program, const std::vector<std::string>& words);
+// How a probe run ended: the word obtained, or an abnormal end (step limit,
+// off the tape, word too long), which is no word: a Markov program may well
+// stop with the word "<l>" that a test writes for such an end.
+struct TProbeAnswer {
+  bool Abnormal = false;
+  std::string Word;  // empty after an abnormal end
+  bool operator==(const TProbeAnswer&) const = default;
+};
+
+// The answers of a program on the words, each run silently as a task test is run.
+std::vector<TProbeAnswer> TuringAnswers(const TTuringProgram& program, const std::vector<std::string>& words);
+std::vector<TProbeAnswer> MarkovAnswers(const TMarkovProgram& program, const std::vector<std::string>& words);
 
 // The input symbols of a Markov model solution: those of its initial word, or
 // when that is empty those of its left parts, in byte order.
@@ -95,8 +115,8 @@ std::string MarkovInputSymbols(const TMarkovProgram& program);
 
 // Among the words where at least one of the two programs answers differently
 // from the model, those on which both give the same wrong answer.
-TFigure SharedMistakes(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                       const std::vector<std::string>& model);
+TFigure SharedMistakes(const std::vector<TProbeAnswer>& a, const std::vector<TProbeAnswer>& b,
+                       const std::vector<TProbeAnswer>& model);
 
 // One program of a class as the search sees it.
 struct TSimilarProgram {
@@ -104,7 +124,7 @@ struct TSimilarProgram {
   std::optional<TTuringForm> Turing;
   std::optional<TMarkovForm> Markov;
   std::string Bytes;                 // the file as it is: equal bytes make an identical pair
-  std::vector<std::string> Answers;  // on the probe words, when run beside the model
+  std::vector<TProbeAnswer> Answers;       // on the probe words, when run beside the model
 };
 
 // The group key of a Turing program (its symbols as a set) and of a Markov program.
@@ -125,7 +145,7 @@ struct TSimilarOptions {
   double Threshold = 90;  // percent
   // The answers of the model on the probe words, and the group of the programs
   // run beside it.
-  std::optional<std::vector<std::string>> ModelAnswers;
+  std::optional<std::vector<TProbeAnswer>> ModelAnswers;
   std::string ModelGroup;
   // A group with more distinct programs than this is searched for near copies
   // through MinHash signatures instead of pair by pair (see FindSimilar).
@@ -142,12 +162,16 @@ struct TSimilarResult {
 };
 
 // Every pair of one group whose structure figure, or shared-mistake figure,
-// is at least the threshold. Programs with nothing in them are paired with
-// nothing. Copies up to renumbering are found by hashing the canonical forms;
-// near copies among the distinct forms pair by pair (with a cheap bound that
-// skips hopeless pairs) or, in a group larger than ExactLimit, among the pairs
-// whose MinHash signatures agree on a band; either way every reported figure
-// is computed exactly.
+// is at least the threshold, said once: programs with the same canonical form
+// (identical or renumbered copies) are one program to the search, so such a
+// set is reported as its first program paired with each of the others, and a
+// pair of near copies between two such sets as the sets' first programs; the
+// groups list every program all the same. Programs with nothing in them are
+// paired with nothing. Near copies among the distinct forms are sought pair
+// by pair behind cheap bounds (the kinds of cells both have, the cells each
+// column holds) or, in a group larger than ExactLimit, among the pairs whose
+// MinHash signatures agree on a band; a pair's figure is that of
+// TuringStructureAtLeast or MarkovStructure.
 TSimilarResult FindSimilar(const std::vector<TSimilarProgram>& programs, const TSimilarOptions& options);
 
 }  // namespace emu

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <numeric>
 
 namespace emu {
 
@@ -82,6 +83,22 @@ class TPairingSearch {
   TPairingSearch(const TTuringForm& a, const TTuringForm& b)
       : a_(a), b_(b), n_(std::max(a.States, b.States)), predecessors_(Predecessors(a)),
         predecessorsB_(Predecessors(b)), stamp_(n_, 0) {}
+
+  TPairingScore Quick(const TPairingScore& bound) {
+    TStatePairing best;
+    for (int start = 0; start < 3; ++start) {
+      // The vote start (the dearest) is for tables whose canonical numberings
+      // went apart; where one of the others is already near the bound, the
+      // swaps below do better with it.
+      if (start == 2 && best.Score.Equal * 4 >= bound.Equal * 3) break;
+      std::vector<int> pairing = start == 0 ? CanonicalStart() : start == 1 ? WalkStart() : VoteStart();
+      const TPairingScore score = Score(pairing);
+      if (best.Pairing.empty() || best.Score < score) best = {std::move(pairing), score};
+      if (best.Score == bound) return best.Score;
+    }
+    if (SwapThroughUnequalRows(best.Pairing)) best.Score = Score(best.Pairing);
+    return best.Score;
+  }
 
   TStatePairing Best() {
     TStatePairing best;
@@ -256,9 +273,11 @@ class TPairingSearch {
     return score;
   }
 
-  std::vector<int> AffectedRows(std::initializer_list<int> states) {
+  // Valid until the next call.
+  const std::vector<int>& AffectedRows(std::initializer_list<int> states) {
     ++round_;
-    std::vector<int> rows;
+    std::vector<int>& rows = rows_;
+    rows.clear();
     const auto add = [&](int s) {
       if (s < a_.States && stamp_[s] != round_) {
         stamp_[s] = round_;
@@ -282,7 +301,7 @@ class TPairingSearch {
       for (int s1 = 0; s1 < a_.States; ++s1)
         for (int s2 = s1 + 1; s2 < n_; ++s2) {
           if (pairing[s1] >= b_.States && pairing[s2] >= b_.States) continue;
-          const std::vector<int> rows = AffectedRows({s1, s2});
+          const std::vector<int>& rows = AffectedRows({s1, s2});
           const TPairingScore before = LocalScore(pairing, rows);
           std::swap(pairing[s1], pairing[s2]);
           if (before < LocalScore(pairing, rows)) {
@@ -291,6 +310,75 @@ class TPairingSearch {
             std::swap(pairing[s1], pairing[s2]);
           }
         }
+    }
+    return gained;
+  }
+
+  // Swaps that gain, as SwapUntilStable makes them, among those that can: a
+  // swap changes the rows of the two states and of those leading into them,
+  // and a row equal cell for cell to its partner's cannot gain, so one of the
+  // two states is an unequal row or is led into from one.
+  bool SwapThroughUnequalRows(std::vector<int>& pairing) {
+    // What bounds a swap's gain without making it: the cells of two rows that
+    // act alike (and the places both fill) whatever their targets' pairing,
+    // each row's present score, and the cells leading into a state that are
+    // not equal now and so might become so.
+    std::vector<int> act(static_cast<size_t>(a_.States) * b_.States, 0);
+    std::vector<int> both(static_cast<size_t>(a_.States) * b_.States, 0);
+    for (int s = 0; s < a_.States; ++s)
+      for (int t = 0; t < b_.States; ++t)
+        for (int c = 0; c < a_.Columns; ++c) {
+          const TTuringCell& x = a_.Cell(s + 1, c);
+          const TTuringCell& y = b_.Cell(t + 1, c);
+          if (x.IsEmpty() || y.IsEmpty()) continue;
+          ++both[s * b_.States + t];
+          act[s * b_.States + t] += SameAction(x, y);
+        }
+    const auto actOf = [&](int s, int t) { return s < a_.States && t < b_.States ? act[s * b_.States + t] : 0; };
+    const auto bothOf = [&](int s, int t) { return s < a_.States && t < b_.States ? both[s * b_.States + t] : 0; };
+    std::vector<TPairingScore> row(n_);
+    std::vector<int> intoUnequal(n_, 0);
+    const auto measure = [&] {
+      for (int s = 0; s < n_; ++s) row[s] = RowScore(pairing, s);
+      std::fill(intoUnequal.begin(), intoUnequal.end(), 0);
+      for (int s = 0; s < a_.States; ++s)
+        for (const TPlace& place : predecessors_[s])
+          intoUnequal[s] += !Equal(pairing, place.State, pairing[place.State], place.Column);
+    };
+    bool gained = false;
+    for (int pass = 0; pass < 8; ++pass) {
+      measure();
+      std::vector<bool> candidate(n_, false);
+      for (int s : UnequalRows(pairing)) {
+        candidate[s] = true;
+        for (int c = 0; c < a_.Columns; ++c) {
+          const uint8_t next = a_.Cell(s + 1, c).Next;
+          if (!a_.Cell(s + 1, c).IsEmpty() && IsStateNext(next, a_.States)) candidate[next - 1] = true;
+        }
+      }
+      bool again = false;
+      for (int s1 = 0; s1 < n_; ++s1) {
+        if (!candidate[s1]) continue;
+        for (int s2 = 0; s2 < n_; ++s2) {
+          if (s2 == s1 || (candidate[s2] && s2 < s1)) continue;
+          const int t1 = pairing[s1], t2 = pairing[s2];
+          if (t1 >= b_.States && t2 >= b_.States) continue;
+          const int equalGain = actOf(s1, t2) + actOf(s2, t1) - row[s1].Equal - row[s2].Equal + intoUnequal[s1] +
+                                intoUnequal[s2];
+          const int overlapGain = bothOf(s1, t2) + bothOf(s2, t1) - row[s1].Overlap - row[s2].Overlap;
+          if (equalGain < 0 || (equalGain == 0 && overlapGain <= 0)) continue;
+          const std::vector<int>& rows = AffectedRows({s1, s2});
+          const TPairingScore before = LocalScore(pairing, rows);
+          std::swap(pairing[s1], pairing[s2]);
+          if (before < LocalScore(pairing, rows)) {
+            again = gained = true;
+            measure();
+          } else {
+            std::swap(pairing[s1], pairing[s2]);
+          }
+        }
+      }
+      if (!again) break;
     }
     return gained;
   }
@@ -344,7 +432,7 @@ class TPairingSearch {
       for (int s2 = 0; s2 < n_; ++s2)
         for (int s3 = s2 + 1; s3 < n_; ++s3) {
           if (s2 == s1 || s3 == s1) continue;
-          const std::vector<int> rows = AffectedRows({s1, s2, s3});
+          const std::vector<int>& rows = AffectedRows({s1, s2, s3});
           const TPairingScore before = LocalScore(pairing, rows);
           for (int turn = 0; turn < 2; ++turn) {
             const int t1 = pairing[s1], t2 = pairing[s2], t3 = pairing[s3];
@@ -384,11 +472,117 @@ class TPairingSearch {
   std::vector<std::vector<TPlace>> predecessors_;  // of each state of a, self-loops aside
   std::vector<std::vector<TPlace>> predecessorsB_;
   std::vector<int> stamp_;
+  std::vector<int> rows_;
   int round_ = 0;
 };
+
+// What leads into each state (self-loops aside) as column, symbol and move,
+// sorted: a state's in-cells as any pairing sees them.
+std::vector<std::vector<uint32_t>> InKeys(const TTuringForm& form) {
+  std::vector<std::vector<uint32_t>> keys(form.States);
+  for (int s = 1; s <= form.States; ++s)
+    for (int c = 0; c < form.Columns; ++c) {
+      const TTuringCell& cell = form.Cell(s, c);
+      if (cell.IsEmpty() || !IsStateNext(cell.Next, form.States) || cell.Next == s) continue;
+      keys[cell.Next - 1].push_back(static_cast<uint32_t>(c) << 16 |
+                                    static_cast<uint32_t>(static_cast<unsigned char>(cell.Symbol)) << 8 |
+                                    static_cast<unsigned char>(cell.Move));
+    }
+  for (auto& list : keys) std::sort(list.begin(), list.end());
+  return keys;
+}
+
+int CommonCount(const std::vector<uint32_t>& x, const std::vector<uint32_t>& y) {
+  int common = 0;
+  for (size_t i = 0, j = 0; i < x.size() && j < y.size();) {
+    if (x[i] < y[j]) {
+      ++i;
+    } else if (y[j] < x[i]) {
+      ++j;
+    } else {
+      ++common, ++i, ++j;
+    }
+  }
+  return common;
+}
 
 }  // namespace
 
 TStatePairing PairStates(const TTuringForm& a, const TTuringForm& b) { return TPairingSearch(a, b).Best(); }
+
+TPairingScore QuickPairing(const TTuringForm& a, const TTuringForm& b, const TPairingScore& bound) {
+  return TPairingSearch(a, b).Quick(bound);
+}
+
+TPairingScore CanonicalScore(const TTuringForm& a, const TTuringForm& b) {
+  TPairingScore score;
+  const int columns = std::min(a.Columns, b.Columns);
+  for (int s = 1; s <= std::min(a.States, b.States); ++s)
+    for (int c = 0; c < columns; ++c) {
+      const TTuringCell& x = a.Cell(s, c);
+      const TTuringCell& y = b.Cell(s, c);
+      if (x.IsEmpty() || y.IsEmpty()) continue;
+      ++score.Overlap;
+      score.Equal += SameAction(x, y) && x.Next == y.Next;
+    }
+  return score;
+}
+
+TFormFacts FactsOf(const TTuringForm& form) {
+  TFormFacts facts;
+  facts.ColumnCounts.assign(form.Columns, 0);
+  facts.Kinds.reserve(form.Filled);
+  for (int s = 1; s <= form.States; ++s)
+    for (int c = 0; c < form.Columns; ++c) {
+      const TTuringCell& cell = form.Cell(s, c);
+      if (cell.IsEmpty()) continue;
+      ++facts.ColumnCounts[c];
+      const uint32_t next = cell.Next == 0 ? 0 : cell.Next == s ? 1 : 2;
+      facts.Kinds.push_back(static_cast<uint32_t>(c) << 24 |
+                            static_cast<uint32_t>(static_cast<unsigned char>(cell.Symbol)) << 16 |
+                            static_cast<uint32_t>(static_cast<unsigned char>(cell.Move)) << 8 | next);
+    }
+  std::sort(facts.Kinds.begin(), facts.Kinds.end());
+  facts.InKeys = InKeys(form);
+  return facts;
+}
+
+TPairingScore KindBound(const TFormFacts& a, const TFormFacts& b) {
+  TPairingScore bound;
+  for (size_t c = 0; c < std::min(a.ColumnCounts.size(), b.ColumnCounts.size()); ++c)
+    bound.Overlap += std::min(a.ColumnCounts[c], b.ColumnCounts[c]);
+  bound.Equal = CommonCount(a.Kinds, b.Kinds);
+  return bound;
+}
+
+TPairingScore PairingBound(const TTuringForm& a, const TFormFacts& factsA, const TTuringForm& b,
+                           const TFormFacts& factsB, const TPairingScore& kindBound) {
+  TPairingScore bound = kindBound;
+  const std::vector<std::vector<uint32_t>>& inA = factsA.InKeys;
+  const std::vector<std::vector<uint32_t>>& inB = factsB.InKeys;
+  // A cell that stops or stays in its state is equal on its row pair alone, so
+  // it counts twice there; one that leads on counts once there and once where
+  // it leads.
+  std::vector<int> bestOfA(a.States, 0), bestOfB(b.States, 0);
+  for (int s = 1; s <= a.States; ++s)
+    for (int t = 1; t <= b.States; ++t) {
+      int agree = CommonCount(inA[s - 1], inB[t - 1]);
+      for (int c = 0; c < a.Columns; ++c) {
+        const TTuringCell& x = a.Cell(s, c);
+        const TTuringCell& y = b.Cell(t, c);
+        if (!SameAction(x, y)) continue;
+        const bool xStays = x.Next == 0 || x.Next == s;
+        const bool yStays = y.Next == 0 || y.Next == t;
+        if (xStays != yStays || (xStays && (x.Next == 0) != (y.Next == 0))) continue;
+        agree += xStays ? 2 : 1;
+      }
+      bestOfA[s - 1] = std::max(bestOfA[s - 1], agree);
+      bestOfB[t - 1] = std::max(bestOfB[t - 1], agree);
+    }
+  const int sumA = std::accumulate(bestOfA.begin(), bestOfA.end(), 0);
+  const int sumB = std::accumulate(bestOfB.begin(), bestOfB.end(), 0);
+  bound.Equal = std::min(std::min(sumA, sumB) / 2, kindBound.Equal);
+  return bound;
+}
 
 }  // namespace emu

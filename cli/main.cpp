@@ -28,6 +28,19 @@ const CLI::Validator kSeed(
     },
     "SEED");
 
+// A percentage from 0 to 100. A range check alone lets "nan" through, since
+// no comparison with it holds, and a threshold nothing reaches reports nothing.
+const CLI::Validator kPercent(
+    [](std::string& text) {
+      double value = 0;
+      const char* const end = text.data() + text.size();
+      const auto [stop, error] = std::from_chars(text.data(), end, value);
+      if (text.empty() || error != std::errc() || stop != end || !(value >= 0 && value <= 100))
+        return std::string("not a number from 0 to 100: ") + text;
+      return std::string();
+    },
+    "P");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,12 +163,15 @@ int main(int argc, char** argv) {
       "             two correct programs score 0.\n"
       "  KIND       identical (the same bytes), renumbered (the same program up to state numbers, alphabet\n"
       "             order, comments and notes) or similar.\n"
+      "Copies count as one program: a set of identical or renumbered copies is listed as its first program\n"
+      "paired with each of the others (any two of them are copies too), a near copy of the set is paired with\n"
+      "its first program alone, and the group: line names every member.\n"
       "A file that cannot be read is reported on standard error and skipped. Exit status: 0 no pair, 1 some\n"
       "pair, 2 bad usage or no program could be read.");
   similarCommand->add_option("PROGRAM", similar.Programs, "program files (.trn, .mar) or folders of them")
       ->required();
   similarCommand->add_option("--threshold", similar.Threshold, "report pairs at or above P percent (default 90)")
-      ->check(CLI::Range(0.0, 100.0));
+      ->check(kPercent);
   similarCommand->add_option("--model", similar.Model, "model solution: adds the shared-mistake figure");
   similarCommand->add_flag("--csv", similar.Csv, "CSV output: a,b,structure,mistakes,kind,group");
   similarCommand->callback([&] { command = [&] { return SimilarCommand(similar, std::cout, std::cerr); }; });

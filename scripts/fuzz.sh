@@ -21,13 +21,13 @@ trap 'rm -rf "$work"' EXIT
 # Graphviz keeps a few tables of its own to the end of the process (the
 # diagram's target draws with it).
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-targets=(fuzz_trn fuzz_mar fuzz_task fuzz_cell fuzz_inputs fuzz_report fuzz_cp1251 fuzz_turing_run fuzz_markov_run fuzz_mutants
-  fuzz_diagram)
+targets=(fuzz_trn fuzz_mar fuzz_task fuzz_cell fuzz_inputs fuzz_report fuzz_cp1251 fuzz_turing_run fuzz_markov_run
+  fuzz_mutants fuzz_similarity fuzz_diagram)
 
 # The dictionary of a target's format: the run targets read program files.
 dictionary() {
   case "$1" in
-    turing_run | diagram) echo "$root/fuzz/dict/trn.dict" ;;
+    turing_run | similarity | diagram) echo "$root/fuzz/dict/trn.dict" ;;
     markov_run | mutants) echo "$root/fuzz/dict/mar.dict" ;;
     *) echo "$root/fuzz/dict/$1.dict" ;;
   esac

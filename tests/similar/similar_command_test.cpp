@@ -58,10 +58,7 @@ TEST_F(SimilarCommandTest, FindsRenumberedAndChangedCopies) {
   EXPECT_EQ(out_,
             "class/a_reverse.trn\tclass/b_renumbered.trn\t100.0\t-\trenumbered\n"
             "class/a_reverse.trn\tclass/late/c_alphabet.trn\t100.0\t-\trenumbered\n"
-            "class/b_renumbered.trn\tclass/late/c_alphabet.trn\t100.0\t-\trenumbered\n"
             "class/a_reverse.trn\tclass/d_changed.trn\t" + near + "\t-\tsimilar\n"
-            "class/b_renumbered.trn\tclass/d_changed.trn\t" + near + "\t-\tsimilar\n"
-            "class/d_changed.trn\tclass/late/c_alphabet.trn\t" + near + "\t-\tsimilar\n"
             "group:\tclass/a_reverse.trn\tclass/b_renumbered.trn\tclass/d_changed.trn\tclass/late/c_alphabet.trn\n");
   EXPECT_EQ(err_, "");
   // A threshold above the changed copy's figure leaves the exact copies; the
@@ -84,8 +81,7 @@ TEST_F(SimilarCommandTest, CsvRowsCarryTheirGroup) {
   EXPECT_EQ(out_,
             "a,b,structure,mistakes,kind,group\r\n"
             "class/a_reverse.trn,\"with,comma.trn\",100.0,,identical,1\r\n"
-            "class/a_reverse.trn,class/d_changed.trn," + near + ",,similar,1\r\n"
-            "\"with,comma.trn\",class/d_changed.trn," + near + ",,similar,1\r\n");
+            "class/a_reverse.trn,class/d_changed.trn," + near + ",,similar,1\r\n");
 }
 
 // The bundled parity check as the model; a correct solution of our own that
@@ -113,7 +109,6 @@ TEST_F(SimilarMistakesTest, CopiesOfAWrongProgramShareTheirMistakes) {
   EXPECT_EQ(out_,
             "works/wrong1.trn\tworks/wrong2.trn\t100.0\t100.0\trenumbered\n"
             "works/wrong1.trn\tworks/wrong_alt.trn\t22.2\t100.0\tsimilar\n"
-            "works/wrong2.trn\tworks/wrong_alt.trn\t22.2\t100.0\tsimilar\n"
             "group:\tworks/wrong1.trn\tworks/wrong2.trn\tworks/wrong_alt.trn\n");
   EXPECT_EQ(err_, "");
 }
@@ -176,6 +171,8 @@ TEST(SimilarFilesTest, RefusesBadUsage) {
            {"similar"},
            {"similar", "a.trn", "--threshold", "101"},
            {"similar", "a.trn", "--threshold", "x"},
+           {"similar", "a.trn", "--threshold", "nan"},
+           {"similar", "a.trn", "--threshold", "-0.5"},
            {"similar", "a.trn", "--model", "absent.trn"},
        }) {
     EXPECT_EQ(test::RunChecker(args, &out, &err, dir.Path()), 2) << testing::PrintToString(args);

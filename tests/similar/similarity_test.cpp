@@ -59,18 +59,83 @@ TEST(SimilarityTest, CanonicalFormIgnoresNumberingAlphabetOrderCommentsAndEmptyS
 
 TEST(SimilarityTest, CanonicalFormNumbersStatesBreadthFirstAndUnreachedLast) {
   // q1 leads to q4 on the blank and to q3 on 1; q2 is never reached; q4 leads
-  // to q5, which has no entries.
+  // to q5, which has no entries but is a state all the same.
   const TTuringForm form = FormOf(Lines({"^1", "", "^R4 1R3 ", "1N0     ", "^L1     ", "1R5     ", "cm0"}));
   EXPECT_EQ(form.Symbols, "1");
-  ASSERT_EQ(form.States, 4);
+  ASSERT_EQ(form.States, 5);
   EXPECT_EQ(form.Filled, 5);
   const std::vector<TTuringCell> expected = {
-      {'^', 'R', 2}, {'1', 'R', 3},                 // q1
-      {'1', 'R', kToEmptyState}, {' ', ' ', 0},     // old q4
-      {'^', 'L', 1}, {' ', ' ', 0},                 // old q3
-      {'1', 'N', 0}, {' ', ' ', 0},                 // old q2, never reached
+      {'^', 'R', 2}, {'1', 'R', 3},  // q1
+      {'1', 'R', 4}, {' ', ' ', 0},  // old q4
+      {'^', 'L', 1}, {' ', ' ', 0},  // old q3
+      {' ', ' ', 0}, {' ', ' ', 0},  // old q5, without entries
+      {'1', 'N', 0}, {' ', ' ', 0},  // old q2, never reached
   };
   EXPECT_EQ(form.Cells, expected);
+}
+
+// States no move from q1 reaches, renumbered among themselves: q3 leads to q4
+// and q5, q4 back to q3; then two alike states (q6, q7) of which only one is
+// led into (from q8), so that which of them comes first decides the form.
+TEST(SimilarityTest, CanonicalFormOrdersUnreachedStatesByWhatTheyHold) {
+  const std::string original =
+      Lines({"^1", "", "^R2 1N0 ", "^L1     ", "1R4 ^R5 ", "^L3 1N0 ", "1L5     ", "1N0     ", "1N0     ",
+             "^R6     ", "cm0"});
+  const TTuringForm form = FormOf(original);
+  for (const std::vector<int>& number : std::vector<std::vector<int>>{
+           {1, 2, 5, 3, 4, 6, 7, 8}, {1, 2, 4, 5, 3, 6, 7, 8}, {1, 2, 3, 4, 5, 7, 6, 8}, {1, 8, 6, 3, 7, 2, 5, 4}}) {
+    TTrnFile renumbered(original);
+    renumbered.Renumber(number);
+    EXPECT_EQ(FormOf(renumbered.Bytes()), form) << testing::PrintToString(number);
+  }
+  // Twelve alike dead states (too many to try in every order), one of them led
+  // into from q14: which one that is must not matter.
+  std::vector<std::string> lines = {"^1", "", "1R1     "};
+  for (int q = 2; q <= 13; ++q) lines.push_back("^N0     ");
+  lines.insert(lines.end(), {"^R5     ", "cm0"});
+  const TTuringForm dead = FormOf(Lines(lines));
+  for (const std::vector<int>& number : std::vector<std::vector<int>>{
+           {1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 14}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2, 14}}) {
+    TTrnFile renumbered(Lines(lines));
+    renumbered.Renumber(number);
+    EXPECT_EQ(FormOf(renumbered.Bytes()), dead) << testing::PrintToString(number);
+  }
+  // A dead state leading into six states without entries: they are numbered
+  // by the walk from it, in its column order, whatever their numbers.
+  const std::string fan = Lines({"^abAB*", "", "^N0                     ", "^R3 aR4 bR5 AR6 BR7 *R8 ", "cm0"});
+  const TTuringForm fanned = FormOf(fan);
+  for (const std::vector<int>& number :
+       std::vector<std::vector<int>>{{1, 2, 8, 7, 6, 5, 4, 3}, {1, 2, 5, 3, 8, 4, 7, 6}}) {
+    TTrnFile renumbered(fan);
+    renumbered.Renumber(number);
+    EXPECT_EQ(FormOf(renumbered.Bytes()), fanned) << testing::PrintToString(number);
+  }
+}
+
+// A state whose cells are all gone is still a state: a cell that leads into it
+// equals a cell that leads into the state paired with it.
+TEST(SimilarityTest, AStateWithoutEntriesIsPairedLikeAnyOther) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> A, B;
+    TFigure Expected;
+  };
+  const std::vector<TCase> cases = {
+      {"q1 emptied, q2 leading into it", {"^1", "", "1R2     ", "1R1     ", "cm0"},
+       {"^1", "", "        ", "1R1     ", "cm0"}, {1, 2}},
+      {"the last state emptied", {"^1", "", "^R2 1R1 ", "^L3     ", "1N0     ", "cm0"},
+       {"^1", "", "^R2 1R1 ", "^L3     ", "        ", "cm0"}, {3, 4}},
+      {"the last state emptied and renumbered", {"^1", "", "^R2 1R1 ", "^L3     ", "1N0     ", "cm0"},
+       {"^1", "", "^R3 1R1 ", "        ", "^L2     ", "cm0"}, {3, 4}},
+      {"two states emptied, each led into once", {"^1", "", "^R2 1R3 ", "1N0     ", "^N0     ", "cm0"},
+       {"^1", "", "^R3 1R2 ", "        ", "        ", "cm0"}, {2, 4}},
+  };
+  for (const TCase& c : cases) {
+    const TTuringForm a = FormOf(Lines(c.A));
+    const TTuringForm b = FormOf(Lines(c.B));
+    EXPECT_EQ(TuringStructure(a, b), c.Expected) << c.Name;
+    EXPECT_EQ(TuringStructure(b, a), c.Expected) << c.Name;
+  }
 }
 
 TEST(SimilarityTest, OneChangedCellCostsThatCellAlone) {
@@ -171,6 +236,13 @@ TEST(SimilarityTest, ProbeWordsAreShortLexOverTheSortedSymbols) {
   EXPECT_EQ(ProbeWords("<>", 7), (std::vector<std::string>{"", "<", ">", "<<", "><", ">>", "<<<"}));
 }
 
+// Answers written as a test writes them: "<l>" for an abnormal end.
+std::vector<TProbeAnswer> Answers(const std::vector<std::string>& written) {
+  std::vector<TProbeAnswer> answers;
+  for (const std::string& word : written) answers.push_back(word == "<l>" ? TProbeAnswer{true, ""} : TProbeAnswer{false, word});
+  return answers;
+}
+
 TEST(SimilarityTest, SharedMistakesCountIdenticalWrongAnswersWhereEitherIsWrong) {
   const std::vector<std::string> model = {"0", "1", "0", "1"};
   struct TCase {
@@ -185,20 +257,36 @@ TEST(SimilarityTest, SharedMistakesCountIdenticalWrongAnswersWhereEitherIsWrong)
       {"wrong differently", {"1", "1", "0", "1"}, {"", "1", "0", "1"}, {0, 1}},
       {"one shared, one not", {"1", "1", "1", "1"}, {"1", "1", "0", "0"}, {1, 3}},
   };
-  for (const TCase& c : cases) EXPECT_EQ(SharedMistakes(c.A, c.B, model), c.Expected) << c.Name;
+  for (const TCase& c : cases)
+    EXPECT_EQ(SharedMistakes(Answers(c.A), Answers(c.B), Answers(model)), c.Expected) << c.Name;
 }
 
 TEST(SimilarityTest, ProbeRunsAnswerAsTestsDo) {
   // Stands on an a for ever, stops at once on the blank.
   const TTuringProgram walk = TuringOf(Lines({"^a", "", "^N0 aN1 ", "cm0"}));
-  EXPECT_EQ(TuringAnswers(walk, {"", "a"}), (std::vector<std::string>{"", "<l>"}));
+  EXPECT_EQ(TuringAnswers(walk, {"", "a"}), Answers({"", "<l>"}));
   const auto erase = ParseMarkovFile(Lines({"abcab", "a --> ", "  "}));
   ASSERT_TRUE(erase);
-  EXPECT_EQ(MarkovAnswers(erase->Program, {"", "ab", "ba"}), (std::vector<std::string>{"", "b", "b"}));
+  EXPECT_EQ(MarkovAnswers(erase->Program, {"", "ab", "ba"}), Answers({"", "b", "b"}));
   EXPECT_EQ(MarkovInputSymbols(erase->Program), "abc");
   const auto noWord = ParseMarkovFile(Lines({"", "*b --> a*", "ba |-> ", "  "}));
   ASSERT_TRUE(noWord);
   EXPECT_EQ(MarkovInputSymbols(noWord->Program), "*ab");
+}
+
+// A Markov program may stop with the very word "<l>"; that is an answer like
+// any other, not the end of one that loops.
+TEST(SimilarityTest, AWordSpelledLikeAnAbnormalEndIsNotOne) {
+  const auto model = ParseMarkovFile(Lines({"a", "a |-> b", "  "}));
+  const auto spells = ParseMarkovFile(Lines({"a", "a |-> <l>", "  "}));
+  const auto loops = ParseMarkovFile(Lines({"a", "a --> a", "  "}));
+  ASSERT_TRUE(model && spells && loops);
+  const std::vector<std::string> words = {"a"};
+  const std::vector<TProbeAnswer> spelled = MarkovAnswers(spells->Program, words);
+  const std::vector<TProbeAnswer> looped = MarkovAnswers(loops->Program, words);
+  EXPECT_EQ(spelled, (std::vector<TProbeAnswer>{{false, "<l>"}}));
+  EXPECT_EQ(looped, (std::vector<TProbeAnswer>{{true, ""}}));
+  EXPECT_EQ(SharedMistakes(spelled, looped, MarkovAnswers(model->Program, words)), (TFigure{0, 1}));
 }
 
 TSimilarProgram TuringEntry(const std::string& bytes) {
@@ -243,15 +331,13 @@ TEST(SimilarityTest, FindSimilarReportsPairsAndGroups) {
   };
   const int filled = renumbered.Filled();
   const int copyFilled = copyReordered.Filled();
+  // 0, 2 and 6 are one program: paired through 0 alone, and 5 with 0 alone.
   const std::vector<TSimilarPair> expected = {
       {0, 2, {filled, filled}, std::nullopt, TPairKind::Renumbered},
       {0, 6, {filled, filled}, std::nullopt, TPairKind::Identical},
-      {2, 6, {filled, filled}, std::nullopt, TPairKind::Renumbered},
       {3, 7, {22, 22}, std::nullopt, TPairKind::Identical},
       {4, 8, {copyFilled, copyFilled}, std::nullopt, TPairKind::Renumbered},
       {0, 5, {filled - 1, filled}, std::nullopt, TPairKind::Similar},
-      {2, 5, {filled - 1, filled}, std::nullopt, TPairKind::Similar},
-      {5, 6, {filled - 1, filled}, std::nullopt, TPairKind::Similar},
   };
   const std::vector<std::vector<int>> groups = {{0, 2, 5, 6}, {3, 7}, {4, 8}};
   for (const size_t exactLimit : {size_t{3000}, size_t{0}}) {
