@@ -40,6 +40,21 @@ const char* KindName(TPairKind kind) {
   return "similar";
 }
 
+// A folder's .trn and .mar files at any depth (folder links not followed); a
+// folder or subfolder that cannot be listed is reported and the rest read on.
+void FindPrograms(const fs::path& folder, std::vector<fs::path>& found, std::ostream& err) {
+  std::error_code error;
+  fs::directory_iterator it(folder, error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError) && !it->is_symlink(typeError))
+      FindPrograms(it->path(), found, err);
+    else if (it->is_regular_file(typeError) && ProgramKind(it->path().string()) != TFileKind::Unknown)
+      found.push_back(it->path());
+  }
+  if (error) err << folder.string() << ": the folder cannot be read (" << error.message() << ")\n";
+}
+
 // The program files named: a file as given, a folder's .trn and .mar files at
 // any depth in path order; each file once. What cannot be listed is reported.
 std::vector<std::string> ListPrograms(const std::vector<std::string>& arguments, std::ostream& err) {
@@ -57,13 +72,7 @@ std::vector<std::string> ListPrograms(const std::vector<std::string>& arguments,
       continue;
     }
     std::vector<fs::path> found;
-    fs::recursive_directory_iterator it(argument, fs::directory_options::skip_permission_denied, error);
-    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-      std::error_code typeError;
-      if (it->is_regular_file(typeError) && ProgramKind(it->path().string()) != TFileKind::Unknown)
-        found.push_back(it->path());
-    }
-    if (error) err << argument << ": the folder cannot be read to its end (" << error.message() << ")\n";
+    FindPrograms(argument, found, err);
     std::sort(found.begin(), found.end());
     for (const fs::path& path : found) add(path);
   }

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tests/cli/checker_fixture.h"
+#include "tests/support/permission_checks.h"
 #include "tests/similar/program_texts.h"
 
 namespace emu {
@@ -160,6 +161,33 @@ TEST(SimilarFilesTest, DamagedFilesAreSkippedWithTheirReason) {
   EXPECT_EQ(test::RunChecker({"similar", "class/broken.trn", "class/notes.txt"}, &out, &err, dir.Path()), 2);
   EXPECT_EQ(out, "");
   EXPECT_NE(err.find("no program could be read"), std::string::npos) << err;
+}
+
+// A file or a folder that may not be read is reported with its reason, the
+// rest of the class compared all the same.
+TEST(SimilarFilesTest, WhatMayNotBeReadIsReportedAndSkipped) {
+  test::ScopedWorkDir dir;
+  std::filesystem::create_directories(dir.Path() / "class" / "locked");
+  dir.Write("class/a.trn", DataFile("003_add_unary.trn"));
+  dir.Write("class/b.trn", DataFile("003_add_unary.trn"));
+  dir.Write("class/closed.trn", DataFile("003_add_unary.trn"));
+  dir.Write("class/locked/c.trn", DataFile("003_add_unary.trn"));
+  std::filesystem::permissions(dir.Path() / "class/closed.trn", std::filesystem::perms::none);
+  std::filesystem::permissions(dir.Path() / "class/locked", std::filesystem::perms::none);
+  std::string out;
+  std::string err;
+  {
+    test::ScopedPermissionChecks checks;
+    if (!checks.Active()) GTEST_SKIP() << "running as root without the right to lay down its rights";
+    EXPECT_EQ(test::RunChecker({"similar", "class"}, &out, &err, dir.Path()), 1);
+  }
+  std::filesystem::permissions(dir.Path() / "class/locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(out,
+            "class/a.trn\tclass/b.trn\t100.0\t-\tidentical\n"
+            "group:\tclass/a.trn\tclass/b.trn\n");
+  EXPECT_EQ(err,
+            "class/locked: the folder cannot be read (Permission denied)\n"
+            "class/closed.trn: the file cannot be read\n");
 }
 
 TEST(SimilarFilesTest, RefusesBadUsage) {
