@@ -39,13 +39,28 @@ inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 // kMaxFileBytes + 1 bytes are read, so that IsOversized tells the reader to
 // refuse it as damaged.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+inline bool IsOversized(const std::string& bytes) { return bytes.size() > kMaxFileBytes; }
 
 // Why a program file was not read: both emulators' readers say it alike.
 enum class TFileReadError { CannotOpen, Damaged };
+// A program file read whole and parsed: nothing when it cannot be opened or
+// read, or is damaged (a file over kMaxFileBytes is), and then *error (when
+// given) says which.
+template <class Parse>
+auto ReadProgramFile(const std::string& path, Parse parse, TFileReadError* error) -> decltype(parse(std::string())) {
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes) {
+    if (error != nullptr) *error = TFileReadError::CannotOpen;
+    return std::nullopt;
+  }
+  auto loaded = IsOversized(*bytes) ? std::nullopt : parse(*bytes);
+  if (!loaded && error != nullptr) *error = TFileReadError::Damaged;
+  return loaded;
+}
+
 // The checker's words for a program or task file that exists but cannot be
 // opened or read, after its name.
 inline constexpr const char* kUnreadableFileReason = "the file cannot be read";
-inline bool IsOversized(const std::string& bytes) { return bytes.size() > kMaxFileBytes; }
 
 // The file could be written; errors are reported by the caller ("Неверное имя файла ...").
 bool WriteFileBytes(const std::string& path, const std::string& bytes);

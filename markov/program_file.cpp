@@ -83,14 +83,7 @@ std::optional<TLoadedMarkovProgram> ParseMarkovFile(const std::string& bytes) {
 }
 
 std::optional<TLoadedMarkovProgram> ReadMarkovFile(const std::string& path, TFileReadError* error) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) {
-    if (error != nullptr) *error = TFileReadError::CannotOpen;
-    return std::nullopt;
-  }
-  auto loaded = IsOversized(*bytes) ? std::nullopt : ParseMarkovFile(*bytes);
-  if (!loaded && error != nullptr) *error = TFileReadError::Damaged;
-  return loaded;
+  return ReadProgramFile(path, ParseMarkovFile, error);
 }
 
 void ApplyMarkovProgram(TMarkovAlgorithm& algorithm, TRunStatus& status, TCommentLines& comments,

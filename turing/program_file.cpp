@@ -141,14 +141,7 @@ std::optional<TLoadedTuringProgram> ParseTuringFile(const std::string& bytes) {
 }
 
 std::optional<TLoadedTuringProgram> ReadTuringFile(const std::string& path, TFileReadError* error) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) {
-    if (error != nullptr) *error = TFileReadError::CannotOpen;
-    return std::nullopt;
-  }
-  auto loaded = IsOversized(*bytes) ? std::nullopt : ParseTuringFile(*bytes);
-  if (!loaded && error != nullptr) *error = TFileReadError::Damaged;
-  return loaded;
+  return ReadProgramFile(path, ParseTuringFile, error);
 }
 
 void ApplyTuringProgram(TTuringMachine& machine, TRunStatus& status, TCommentLines& comments,

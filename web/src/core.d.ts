@@ -30,13 +30,13 @@ declare module '@core/core.mjs' {
     test(task: Uint8Array, taskName: string, seed: string | number | null): string | null;
     lastTest(): TestReport;
     testCount(): number;
+    setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     delete(): void;
   }
   export interface TuringSession extends FileSession {
     newProgram(symbols: string): string | null;
     setAlphabet(symbols: string): string | null;
     setWord(word: string): string | null;
-    setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     notes(): string[];
     symbols(): string;
     symbolCount(): number;
@@ -68,7 +68,6 @@ declare module '@core/core.mjs' {
     report(): Uint8Array;
     newProgram(): void;
     setWord(word: string): string | null;
-    setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     notes(): string[];
     initialWord(): string;
     currentWord(): string;

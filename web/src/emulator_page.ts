@@ -178,6 +178,19 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     text.focus();
   }
 
+  // "Ввод" on the notes: stored and the input closed, or refused with the
+  // memo left open as it was typed.
+  protected async acceptNotes(): Promise<void> {
+    const notes = this.el.notes as HTMLTextAreaElement;
+    const refusal = this.session.setNotes(notes.value.split('\n'));
+    if (refusal !== null) {
+      await message(refusal, 'error');
+      notes.focus();
+      return;
+    }
+    this.endInput();
+  }
+
   protected endInput(): void {
     this.inputKind = 0;
     this.el.input.hidden = true;

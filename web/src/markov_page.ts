@@ -224,18 +224,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
 
   private async acceptInput(): Promise<void> {
     const text = this.el['input-text'] as HTMLInputElement;
-    if (this.inputKind === 2) {
-      const notes = this.el.notes as HTMLTextAreaElement;
-      const refusal = this.session.setNotes(notes.value.split('\n'));
-      // A refused memo stays open as it was typed.
-      if (refusal !== null) {
-        await message(refusal, 'error');
-        notes.focus();
-        return;
-      }
-      this.endInput();
-      return;
-    }
+    if (this.inputKind === 2) return this.acceptNotes();
     const value = text.value;
     const error = this.session.setWord(value);
     // A refused word stays in the line without its spaces, for the user to mend.

@@ -228,18 +228,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   private async acceptInput(): Promise<void> {
     const text = this.el['input-text'] as HTMLInputElement;
     const kind = this.inputKind;
-    if (kind === 4) {
-      const notes = this.el.notes as HTMLTextAreaElement;
-      const refusal = this.session.setNotes(notes.value.split('\n'));
-      // A refused memo stays open as it was typed.
-      if (refusal !== null) {
-        await message(refusal, 'error');
-        notes.focus();
-        return;
-      }
-      this.endInput();
-      return;
-    }
+    if (kind === 4) return this.acceptNotes();
     const value = text.value;
     const error = kind === 2 ? this.session.setWord(value) : kind === 1 ? this.session.setAlphabet(value)
       : this.session.newProgram(value);
