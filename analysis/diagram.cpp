@@ -51,15 +51,15 @@ std::string QuotedEdgeLabel(const TDiagramEdge& edge) {
   return label + "\"";
 }
 
-// dot centres the label of an edge within a rank (a state down to its stop
-// mark) nearly on the edge itself: it goes beside the edge, on its left.
+// The external label of an edge within a rank (a state down to its stop mark)
+// may lie on or against the edge itself: it goes beside it, on its left.
 void MoveLabelOffStraightDownEdge(TDiagramEdge& edge) {
   if (edge.Curve.empty() || edge.Lines.empty()) return;
   const double x = edge.Curve.front().X;
   for (const TGvPoint& p : edge.Curve)
     if (std::abs(p.X - x) > 0.5) return;
   const double half = edge.LabelSize.X / 2;
-  if (std::abs(edge.LabelCenter.X - x) >= half) return;
+  if (std::abs(edge.LabelCenter.X - x) >= half + 3) return;
   edge.LabelCenter.X = std::max(half, x - 3 - half);
 }
 
@@ -182,10 +182,12 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
           << "  {rank=same; " << DiagramNodeName(node.State) << "; " << DiagramStopName(node.State) << "}\n";
   }
   dot << "  start -> q1;\n";
+  // An edge to a stop mark lies within a rank, and dot (2.42) frees the label
+  // of such an edge twice in some graphs: its label is an external one.
   for (const TDiagramEdge& edge : diagram.Edges)
     dot << "  " << DiagramNodeName(edge.From) << " -> "
         << (edge.To == kStopNode ? DiagramStopName(edge.From) : DiagramNodeName(edge.To))
-        << " [label=" << QuotedEdgeLabel(edge) << "];\n";
+        << (edge.To == kStopNode ? " [xlabel=" : " [label=") << QuotedEdgeLabel(edge) << "];\n";
   dot << "}\n";
   return dot.str();
 }

@@ -129,9 +129,10 @@ TGvGraph Collect(Agraph_t* graph, bool laidOut) {
         for (int i = 0; i < curve.size; ++i) out.Curve.push_back(place(curve.list[i]));
         if (curve.eflag) out.ArrowTip = place(curve.ep);
       }
-      if (laidOut && ED_label(edge) != nullptr && ED_label(edge)->set) {
-        out.LabelCenter = place(ED_label(edge)->pos);
-        out.LabelSize = {ED_label(edge)->dimen.x, ED_label(edge)->dimen.y};
+      const textlabel_t* label = ED_label(edge) != nullptr ? ED_label(edge) : ED_xlabel(edge);
+      if (laidOut && label != nullptr && label->set) {
+        out.LabelCenter = place(label->pos);
+        out.LabelSize = {label->dimen.x, label->dimen.y};
       }
       result.Edges.push_back(std::move(out));
     }

@@ -36,7 +36,7 @@ struct TGvEdge {
   std::map<std::string, std::string> Attributes;
   // Laid out only: the curve as cubic Bezier pieces (a start point, then three
   // points a piece), the tip of its arrowhead when it has one, and the centre
-  // and size of its label when it has one.
+  // and size of its label (or external label) when it has one.
   std::vector<TGvPoint> Curve;
   std::optional<TGvPoint> ArrowTip;
   std::optional<TGvPoint> LabelCenter;

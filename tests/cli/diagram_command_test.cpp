@@ -35,7 +35,7 @@ TEST_F(DiagramCommandTest, WritesDotOnStandardOutputByDefault) {
   for (const char* part :
        {"q1 [label=\"q1\", tooltip=\"к концу числа\"];",
         "stop2 [label=\"\", shape=doublecircle, width=0.15, height=0.15, fixedsize=true];", "{rank=same; q2; stop2}",
-        "start -> q1;", "q1 -> q2 [label=\"^ → ^, L\\l\"];", "q2 -> stop2 [label=\"^ → 1, N\\l0 → 1, N\\l\"];"})
+        "start -> q1;", "q1 -> q2 [label=\"^ → ^, L\\l\"];", "q2 -> stop2 [xlabel=\"^ → 1, N\\l0 → 1, N\\l\"];"})
     EXPECT_NE(out_.find(part), std::string::npos) << part << "\n" << out_;
   EXPECT_EQ(out_.find("stop1"), std::string::npos) << "q1 never stops";
 }
@@ -158,6 +158,17 @@ TEST_F(DiagramCommandTest, WritesTheOutputAtomicallyAndNeverOverItsProgram) {
   // A folder that does not exist: nothing is written, the status says so.
   EXPECT_EQ(Check({"diagram", "inc.trn", "-o", "none/d.dot"}), 2);
   EXPECT_NE(err_.find("none/d.dot: cannot write the diagram"), std::string::npos) << err_;
+}
+
+// Unreachable parts where a state stops: Graphviz's dot freed the label of the
+// edge to a stop mark twice (found by fuzzing); every format draws it.
+TEST_F(DiagramCommandTest, PartsApartWithStopMarksAreDrawnInEveryFormat) {
+  dir_.Write("apart.trn", Lines({"^1a*", "1", "", "^R3 1LL ", "^N0 1L6 ", "aR3 *L^ ", "^N6 ", "cm0"}));
+  for (const char* format : {"dot", "svg", "png", "pdf"}) {
+    SCOPED_TRACE(format);
+    EXPECT_EQ(Check({"diagram", "apart.trn", "--format", format}), 0) << err_;
+    EXPECT_FALSE(out_.empty());
+  }
 }
 
 }  // namespace

@@ -112,10 +112,14 @@ TEST(StateDiagramDot, ReadsBackWithTheExpectedNodesEdgesAndMarks) {
     EXPECT_EQ(dashed, c.dashed);
     EXPECT_EQ(red, c.red);
 
-    // libcgraph gives a node's edges back in the order of their heads.
+    // libcgraph gives a node's edges back in the order of their heads. An
+    // edge to a stop mark has an external label, the others a label.
     std::multiset<std::pair<std::string, std::string>> edges;
-    for (const TGvEdge& edge : graph->Edges)
-      edges.emplace(edge.Tail + ">" + edge.Head, Attribute(edge.Attributes, "label"));
+    for (const TGvEdge& edge : graph->Edges) {
+      const bool toStop = edge.Head.rfind("stop", 0) == 0;
+      EXPECT_EQ(Attribute(edge.Attributes, toStop ? "label" : "xlabel"), "") << edge.Tail << ">" << edge.Head;
+      edges.emplace(edge.Tail + ">" + edge.Head, Attribute(edge.Attributes, toStop ? "xlabel" : "label"));
+    }
     EXPECT_EQ(edges, std::multiset(c.edges.begin(), c.edges.end()));
   }
 }
