@@ -180,13 +180,14 @@ int main(int argc, char** argv) {
   auto* diagramCommand =
       app.add_subcommand("diagram", "Draw the state diagram of a Turing program (laid out by Graphviz).");
   diagramCommand->footer(
-      "A node per state in use (q1 always), a double circle \"!\" for the stop, one edge per pair of states\n"
-      "labelled with a line \"READ → WRITTEN, MOVE\" per cell; unreachable states dashed and grey, states\n"
-      "moved into without entries in red. The format is --format's, else FILE's extension (.dot, .gv, .svg,\n"
-      ".png, .pdf), else DOT; without -o the diagram goes to standard output. A Markov program has no\n"
-      "state diagram: exit status 2.");
+      "A node per state in use (q1 always), a small double circle beside each state that can stop, one\n"
+      "edge per pair of states labelled with a line \"READ → WRITTEN, MOVE\" per cell; unreachable states\n"
+      "dashed and grey, states moved into without entries in red. Comments and symbols show as typed.\n"
+      "The format is --format's, else FILE's extension (.dot, .gv, .svg, .png, .pdf), else DOT; without -o\n"
+      "the diagram goes to standard output. A Markov program has no state diagram: exit status 2.");
   diagramCommand->add_option("PROGRAM", diagram.Program, "Turing program file (.trn)")->required();
-  diagramCommand->add_option("-o", diagram.Output, "output file (replaced if it exists)");
+  diagramCommand->add_option("-o", diagram.Output,
+                             "output file (replaced whole if it exists, through a temporary file; never the program)");
   diagramCommand->add_option("--format", diagram.Format, "dot, svg, png or pdf")
       ->check(CLI::IsMember({"dot", "svg", "png", "pdf"}));
   diagramCommand->callback([&] { command = [&] { return DiagramCommand(diagram, std::cout, std::cerr); }; });
