@@ -129,8 +129,9 @@ TGvGraph Collect(Agraph_t* graph, bool laidOut) {
         for (int i = 0; i < curve.size; ++i) out.Curve.push_back(place(curve.list[i]));
         if (curve.eflag) out.ArrowTip = place(curve.ep);
       }
-      const textlabel_t* label = ED_label(edge) != nullptr ? ED_label(edge) : ED_xlabel(edge);
-      if (laidOut && label != nullptr && label->set) {
+      // An edge's record of layout data exists only once it is laid out.
+      const textlabel_t* label = !laidOut ? nullptr : ED_label(edge) != nullptr ? ED_label(edge) : ED_xlabel(edge);
+      if (label != nullptr && label->set) {
         out.LabelCenter = place(label->pos);
         out.LabelSize = {label->dimen.x, label->dimen.y};
       }
