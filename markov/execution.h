@@ -66,18 +66,19 @@ TMarkovEnd EndReason(const TMarkovAlgorithm& algorithm, const TRunStatus& status
 // The condition that ends the continuous run loop: a stop request or any end flag.
 bool RunEnded(const TMarkovAlgorithm& algorithm, const TRunStatus& status);
 
-// The loop of every continuous run, started already: the rule for the word is
-// found and found(rule) told (0 when none applies), the rule applied, then
-// stepped() told; until RunEnded. The window draws in found and lets the
-// user's keys through in stepped; the silent runs pass nothing that acts.
+// The loop of every continuous run, started already: while the run has not
+// ended (so a run that has ended applies nothing more), the rule for the word
+// is found and found(rule) told (0 when none applies), the rule applied, then
+// stepped() told. The window draws in found and lets the user's keys through
+// in stepped; the silent runs pass nothing that acts.
 template <typename Found, typename Stepped>
 void RunUntilEnd(TMarkovAlgorithm& algorithm, TRunStatus& status, Found&& found, Stepped&& stepped) {
-  do {
+  while (!RunEnded(algorithm, status)) {
     FindApplicableRule(algorithm);
     found(algorithm.Run.CurrentRule);
     if (algorithm.Run.CurrentRule != 0) ApplyRule(algorithm, status);
     stepped();
-  } while (!RunEnded(algorithm, status));
+  }
 }
 
 struct TMarkovResult {

@@ -283,6 +283,28 @@ TEST(RunLoop, StopRequestEndsTheRunAfterTheCurrentStepWithoutAReason) {
   EXPECT_EQ(algorithm.Run.TransformationLog, "a (1,30)-> aa (2,30)-> aaa (3,30)-> aaaa");
 }
 
+// The run loop asks first whether the run has ended: called again after a
+// terminal rule or a stop request, it applies nothing more.
+TEST(RunLoop, ARunThatHasEndedAppliesNothingMore) {
+  TMarkovAlgorithm algorithm = MakeAlgorithm({{1, "a", T, "b"}, {2, "b", O, "c"}}, "aa");
+  TRunStatus status;
+  ASSERT_TRUE(BeginExecution(algorithm, status));
+  int found = 0;
+  RunUntilEnd(algorithm, status, [&](int) { ++found; }, [] {});
+  ASSERT_EQ(algorithm.Run.CurrentWord, "ba");
+  ASSERT_EQ(EndReason(algorithm, status), TMarkovEnd::Halted);
+  RunUntilEnd(algorithm, status, [&](int) { ++found; }, [] {});
+  EXPECT_EQ(algorithm.Run.CurrentWord, "ba");
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(status.StepCount, 1);
+
+  TMarkovAlgorithm stopped = MakeAlgorithm({{1, "a", O, "aa"}}, "a");
+  ASSERT_TRUE(BeginExecution(stopped, status));
+  stopped.Run.StopRequested = true;
+  RunUntilEnd(stopped, status, [&](int) { ++found; }, [] {});
+  EXPECT_EQ(stopped.Run.CurrentWord, "a");
+}
+
 TEST(FollowRule, ScrollsOnlyWhenTheRuleLeavesTheView) {
   struct Row {
     int top;
