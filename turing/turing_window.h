@@ -47,7 +47,10 @@ class TuringWindow : public EmulatorWindow {
   TTuringMachine& Machine() { return machine_; }
   const TTuringMetrics& Metrics() const { return metrics_; }
   int VisibleRows() const { return visibleRows_; }
-  int InputKind() const { return inputKind_; }
+  // The in-place inputs: the alphabet, the initial word, the alphabet of a new
+  // program, the notes.
+  enum class TInputKind { None, Alphabet, Word, NewAlphabet, Notes };
+  TInputKind InputKind() const { return inputKind_; }
 
   // Drawing (turing_window_drawing.cpp).
   void RedrawAll() override;
@@ -89,7 +92,7 @@ class TuringWindow : public EmulatorWindow {
 
   // Inputs: 1 alphabet of the present program, 2 initial word, 3 alphabet of a
   // new program, 4 comment lines.
-  void BeginInput(int kind);
+  void BeginInput(TInputKind kind);
   void EndInput();
   bool CheckAlphabet();
   bool CheckWord();
@@ -150,7 +153,7 @@ class TuringWindow : public EmulatorWindow {
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;
   int visibleRows_ = 20;
-  int inputKind_ = 0;
+  TInputKind inputKind_ = TInputKind::None;
   TProgramGrid grid_;
   TuringFollower* diagram_ = nullptr;
 };

@@ -57,7 +57,7 @@ void TuringWindow::OnNew() {
   if (!files_.StartNew()) return;
   Shared().Task.TestCount = 0;
   HideMachine();
-  BeginInput(3);
+  BeginInput(TInputKind::NewAlphabet);
   // The machine is hidden, but the new alphabet is typed beside its caption.
   alphabetLabel_->show();
 }

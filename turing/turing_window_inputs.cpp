@@ -25,41 +25,42 @@
 
 namespace emu {
 
-void TuringWindow::BeginInput(int kind) {
+void TuringWindow::BeginInput(TInputKind kind) {
   inputKind_ = kind;
   const int W = metrics_.ScreenW, H = metrics_.ScreenH;
-  if (kind == 4) {
+  if (kind == TInputKind::Notes) {
     if (MemoLines(*notesMemo_).empty()) RedrawAsWithNotes();
     notesMemo_->setReadOnly(false);
     PlaceInputButtons(*acceptButton_, *cancelButton_, Round(W / 1.45), notesLabel_->y() - Div(H, 200),
                       Round(1.1 * notesLabel_->height()), W);
   } else {
-    QLabel* caption = kind == 2 ? tapeLabel_ : alphabetLabel_;
-    (kind == 2 ? tapePicture_ : alphabetPicture_)->hide();
+    const bool word = kind == TInputKind::Word;
+    QLabel* caption = word ? tapeLabel_ : alphabetLabel_;
+    (word ? tapePicture_ : alphabetPicture_)->hide();
     std::string text;
-    if (kind == 1) text = machine_.Program.Alphabet.substr(1);
-    if (kind == 2) text = machine_.Tape.InitialWord;
+    if (kind == TInputKind::Alphabet) text = machine_.Program.Alphabet.substr(1);
+    if (word) text = machine_.Tape.InitialWord;
     inputEdit_->setText(ToQ(text));
-    inputEdit_->setGeometry((kind == 2 ? tapeLabelRight_ : alphabetLabelRight_) + Div(W, 20), caption->y(), Div(W, 3),
+    inputEdit_->setGeometry((word ? tapeLabelRight_ : alphabetLabelRight_) + Div(W, 20), caption->y(), Div(W, 3),
                             Round(1.25 * caption->height()));
     inputEdit_->show();
     PlaceInputButtonsAfter(*inputEdit_, *acceptButton_, *cancelButton_, W, ToolButton(1));
   }
-  if (kind == 4)
+  if (kind == TInputKind::Notes)
     OpenInput(*notesMemo_);
   else
     OpenInput(*inputEdit_);
 }
 
 void TuringWindow::EndInput() {
-  const int kind = inputKind_;
+  const TInputKind kind = inputKind_;
   CloseInput();
   inputEdit_->hide();
   for (QWidget* w :
        std::initializer_list<QWidget*>{alphabetPicture_, tapeLabel_, statusLabel_, tapePicture_, programPicture_})
     w->show();
   notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * (MemoLines(*notesMemo_).empty() ? 0.95 : 0.68)));
-  if (kind == 4) RedrawAll();
+  if (kind == TInputKind::Notes) RedrawAll();
 }
 
 bool TuringWindow::CheckAlphabet() {
@@ -81,15 +82,15 @@ bool TuringWindow::CheckWord() {
 void TuringWindow::OnAccept() {
   TSharedState& shared = Shared();
   switch (inputKind_) {
-    case 1:
-    case 3: {
+    case TInputKind::Alphabet:
+    case TInputKind::NewAlphabet: {
       if (!CheckAlphabet()) {
         inputEdit_->setFocus();
         return;
       }
-      const int kind = inputKind_;
+      const TInputKind kind = inputKind_;
       EndInput();
-      if (kind == 3) {
+      if (kind == TInputKind::NewAlphabet) {
         const std::string alphabet = machine_.Program.Alphabet;
         ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
         shared.Task.TestCount = 0;
@@ -101,7 +102,7 @@ void TuringWindow::OnAccept() {
       RedrawAll();
       return;
     }
-    case 2:
+    case TInputKind::Word:
       if (!CheckWord()) {
         inputEdit_->setFocus();
         return;
@@ -109,18 +110,18 @@ void TuringWindow::OnAccept() {
       EndInput();
       RedrawAll();
       return;
-    case 4:
+    case TInputKind::Notes:
       if (!StoreNotes()) return;
       EndInput();
       machine_.Modified = true;
       RedrawAll();
       return;
-    default: return;
+    case TInputKind::None: return;
   }
 }
 
 void TuringWindow::OnCancel() {
-  if (inputKind_ == 4) RestoreNotes();
+  if (inputKind_ == TInputKind::Notes) RestoreNotes();
   RedrawAll();
   EndInput();
 }

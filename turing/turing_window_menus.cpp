@@ -70,10 +70,10 @@ void TuringWindow::OnEditAlphabet() {
   if (!files_.AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для "
                         "машины Тьюринга. Записать текущую программу на диск?"))
     return;
-  BeginInput(1);
+  BeginInput(TInputKind::Alphabet);
 }
 
-void TuringWindow::OnEditWord() { BeginInput(2); }
+void TuringWindow::OnEditWord() { BeginInput(TInputKind::Word); }
 
 void TuringWindow::OnEditProgram() {
   if (RefuseReferenceExample(kNoEditingReference)) return;
@@ -84,7 +84,7 @@ void TuringWindow::OnEditProgram() {
 
 void TuringWindow::OnEditNotes() {
   if (RefuseReferenceExample(kNoEditingReference)) return;
-  BeginInput(4);
+  BeginInput(TInputKind::Notes);
 }
 
 void TuringWindow::OnRemoveEmptyRows() {

@@ -256,7 +256,7 @@ class TuringWindowMonkey : public ::testing::Test {
       // Mostly what the check accepts, so that the machine changes.
       if (Chance(random_, 50)) {
         f.inputEdit_->clear();
-        const bool alphabet = f.InputKind() != 2;
+        const bool alphabet = f.InputKind() != TuringWindow::TInputKind::Word;
         f.inputEdit_->insert(ToQ(alphabet ? fuzz::RandomAlphabet(random_).substr(1)
                                      : fuzz::RandomWord(random_, machineAlphabet_, 34)));
       } else {

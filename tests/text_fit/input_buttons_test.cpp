@@ -33,11 +33,12 @@ void ExpectButtonsUncovered(Window& window) {
 class TuringInputButtonsTest : public test::TuringWindowFixture {};
 class MarkovInputButtonsTest : public test::MarkovWindowFixture {};
 
-// 1: the alphabet, 2: the word, 3: the new program's alphabet.
+// The alphabet, the word, the new program's alphabet.
 TEST_F(TuringInputButtonsTest, ToolButtonsLeaveTheInputButtonsFree) {
+  using Kind = TuringWindow::TInputKind;
   for (const QSize& screen : kScreens)
-    for (int kind : {1, 2, 3}) {
-      SCOPED_TRACE(testing::Message() << screen.width() << " input " << kind);
+    for (Kind kind : {Kind::Alphabet, Kind::Word, Kind::NewAlphabet}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << " input " << static_cast<int>(kind));
       OpenWindowAt(screen.width(), screen.height());
       Form().BeginInput(kind);
       ExpectButtonsUncovered(Form());

@@ -498,7 +498,7 @@ TEST_F(TuringFilesWindowTest, NewProgramAsksThenOpensTheAlphabetInput) {
   Form().newAction_->trigger();
   EXPECT_EQ(Title(), kTitle);
   EXPECT_EQ(Shared().Task.TestCount, 0);
-  EXPECT_EQ(Form().InputKind(), 3);
+  EXPECT_EQ(Form().InputKind(), TuringWindow::TInputKind::NewAlphabet);
   EXPECT_FALSE(Form().inputEdit_->isHidden());
   EXPECT_FALSE(Form().alphabetLabel_->isHidden()) << "the new alphabet is typed beside its caption";
   EXPECT_TRUE(Form().alphabetPicture_->isHidden());
@@ -519,7 +519,7 @@ TEST_F(TuringFilesWindowTest, AlphabetCommandSavesANamedProgramOnYes) {
   EXPECT_EQ(LastText(), kAlphabetQuestion);
   EXPECT_TRUE(dialogs_->FileDialogs.empty()) << "the program is saved under its name";
   EXPECT_EQ(dir_.Read("prog.trn"), kSampleChanged);
-  EXPECT_EQ(Form().InputKind(), 1);
+  EXPECT_EQ(Form().InputKind(), TuringWindow::TInputKind::Alphabet);
   EXPECT_FALSE(Form().acceptButton_->isHidden());
 }
 
