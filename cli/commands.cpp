@@ -38,21 +38,8 @@ int RefuseWord(const std::string& message, const TTypedText& typed, std::ostream
   return kExitError;
 }
 
-const char* MarkovEndName(TMarkovEnd end) {
-  switch (end) {
-    case TMarkovEnd::Halted:
-      return "terminal";
-    case TMarkovEnd::NoRuleApplicable:
-      return "no-rule";
-    case TMarkovEnd::StepLimit:
-      return "step-limit";
-    case TMarkovEnd::Overflow:
-      return "too-long";
-    case TMarkovEnd::None:
-      break;
-  }
-  return "stopped";
-}
+// A run the user cannot stop here ends with a reason; "stopped" never shows.
+const char* MarkovEndName(TMarkovEnd end) { return end == TMarkovEnd::None ? "stopped" : EndKindName(end); }
 
 int RunMarkovProgram(const TRunOptions& options, std::ostream& out, std::ostream& err) {
   auto loaded = LoadMarkovProgram(options.Program, err);
@@ -74,18 +61,6 @@ int RunMarkovProgram(const TRunOptions& options, std::ostream& out, std::ostream
   out << "end: " << MarkovEndName(result.End) << "\n";
   if (options.Log) out << "log: " << Cp1251ToUtf8(result.Log) << "\n";
   return result.End == TMarkovEnd::Halted || result.End == TMarkovEnd::NoRuleApplicable ? kExitOk : kExitFailed;
-}
-
-const char* EndName(TTuringEnd end) {
-  switch (end) {
-    case TTuringEnd::Halted:
-      return "halted";
-    case TTuringEnd::OffTape:
-      return "off-tape";
-    case TTuringEnd::StepLimit:
-      return "step-limit";
-  }
-  return "";
 }
 
 // The draw of alternatives and order from the seed; without a seed the clock
@@ -215,7 +190,7 @@ int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostrea
   }
   out << "word: " << Cp1251ToUtf8(result.Word) << "\n";
   out << "steps: " << result.Total << "\n";
-  out << "end: " << EndName(result.End) << "\n";
+  out << "end: " << EndKindName(result.End) << "\n";
   return result.End == TTuringEnd::Halted ? kExitOk : kExitFailed;
 }
 

@@ -210,6 +210,17 @@ TMarkovEnd EndReason(const TMarkovAlgorithm& algorithm, const TRunStatus& status
   return TMarkovEnd::None;
 }
 
+const char* EndKindName(TMarkovEnd end) {
+  switch (end) {
+    case TMarkovEnd::Halted: return "terminal";
+    case TMarkovEnd::NoRuleApplicable: return "no-rule";
+    case TMarkovEnd::StepLimit: return "step-limit";
+    case TMarkovEnd::Overflow: return "too-long";
+    case TMarkovEnd::None: break;
+  }
+  return "";
+}
+
 bool RunEnded(const TMarkovAlgorithm& algorithm, const TRunStatus& status) {
   return algorithm.Run.StopRequested || EndFlagSet(algorithm.Run, status);
 }

@@ -62,6 +62,9 @@ bool StepBack(TMarkovAlgorithm& algorithm, TRunStatus& status, int visibleRows);
 // None while the run goes on or when the user stopped it.
 enum class TMarkovEnd { None, Halted, NoRuleApplicable, StepLimit, Overflow };
 TMarkovEnd EndReason(const TMarkovAlgorithm& algorithm, const TRunStatus& status);
+// The end's name in the checker's output and the page: "terminal", "no-rule",
+// "step-limit", "too-long"; "" for None.
+const char* EndKindName(TMarkovEnd end);
 
 // The condition that ends the continuous run loop: a stop request or any end flag.
 bool RunEnded(const TMarkovAlgorithm& algorithm, const TRunStatus& status);

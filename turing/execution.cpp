@@ -161,19 +161,26 @@ TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::s
 
 }  // namespace
 
+TTuringEnd EndOf(const TRunStatus& status) {
+  if (status.Overflow) return TTuringEnd::OffTape;
+  if (status.StepLimitHit) return TTuringEnd::StepLimit;
+  return TTuringEnd::Halted;
+}
+
+const char* EndKindName(TTuringEnd end) {
+  switch (end) {
+    case TTuringEnd::OffTape: return "off-tape";
+    case TTuringEnd::StepLimit: return "step-limit";
+    case TTuringEnd::Halted: break;
+  }
+  return "halted";
+}
+
 bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result) {
   if (!status.Running && !BeginExecution(machine, status)) return false;
   RunUntilEnd(machine, status, [](int, char) {}, [] {});
-  if (status.Overflow) {
-    result.End = TTuringEnd::OffTape;
-    result.Total = status.StepCount;
-  } else if (status.StepLimitHit) {
-    result.End = TTuringEnd::StepLimit;
-    result.Total = status.StepCount;
-  } else {
-    result.End = TTuringEnd::Halted;
-    result.Total = status.StepCount + 1;
-  }
+  result.End = EndOf(status);
+  result.Total = result.End == TTuringEnd::Halted ? status.StepCount + 1 : status.StepCount;
   result.Word = TapeWord(machine.Tape);
   EndExecution(machine, status);
   return true;

@@ -54,6 +54,10 @@ void EndExecution(TTuringMachine& machine, TRunStatus& status);
 bool StepBack(TTuringMachine& machine, TRunStatus& status, int visibleRows);
 
 enum class TTuringEnd { Halted, OffTape, StepLimit };
+// How a run that has ended ended, by the status's flags.
+TTuringEnd EndOf(const TRunStatus& status);
+// The end's name in the checker's output and the page: "halted", "off-tape", "step-limit".
+const char* EndKindName(TTuringEnd end);
 
 struct TTuringResult {
   TTuringEnd End = TTuringEnd::Halted;

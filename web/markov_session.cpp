@@ -19,17 +19,6 @@ namespace {
 constexpr int kColumns = RuleCommentColumn;
 constexpr int kChecked = RuleCommentColumn;  // the parts, the type and the comment are checked as typed
 
-const char* EndName(TMarkovEnd end) {
-  switch (end) {
-    case TMarkovEnd::Halted: return "terminal";
-    case TMarkovEnd::NoRuleApplicable: return "no-rule";
-    case TMarkovEnd::StepLimit: return "step-limit";
-    case TMarkovEnd::Overflow: return "too-long";
-    case TMarkovEnd::None: break;
-  }
-  return "";
-}
-
 TRuleGrid GridOf(const TCells& cells) {
   TRuleGrid grid;
   FillGrid(grid, cells, MaxRules, kColumns);
@@ -158,7 +147,7 @@ void MarkovSession::RunApply() {
 
 bool MarkovSession::RunEnded() const { return emu::RunEnded(algorithm_, status_); }
 
-std::string MarkovSession::EndKind() const { return EndName(EndReason(algorithm_, status_)); }
+std::string MarkovSession::EndKind() const { return EndKindName(EndReason(algorithm_, status_)); }
 
 bool MarkovSession::StepBack(int visibleRows) {
   if (!status_.Running) return false;
@@ -245,7 +234,7 @@ std::optional<TRunReport> MarkovSession::CheckRun(const std::string& bytes, cons
   const auto run = [](MarkovSession& session, std::string& refusal) -> std::optional<TRunReport> {
     TMarkovResult result;
     if (RunToEnd(session.algorithm_, session.status_, result))
-      return TRunReport{Cp1251ToUtf8(result.Word), result.Total, EndName(result.End)};
+      return TRunReport{Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)};
     refusal = "word";
     return std::nullopt;
   };

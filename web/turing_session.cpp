@@ -19,12 +19,6 @@ namespace emu::web {
 
 namespace {
 
-const char* EndName(const TRunStatus& status) {
-  if (status.Overflow) return "off-tape";
-  if (status.StepLimitHit) return "step-limit";
-  return "halted";
-}
-
 // The program's refusal of a task: "no-program", "alphabet:<the task's
 // symbols>" or "task:<why the file is refused>"; nothing when the tests may run.
 std::optional<std::string> ReadTask(const TTuringMachine& machine, const std::string& taskBytes,
@@ -165,7 +159,7 @@ void TuringSession::Step(int visibleRows) {
   FollowState(machine_, status_, visibleRows);
 }
 
-std::string TuringSession::EndKind() const { return EndName(status_); }
+std::string TuringSession::EndKind() const { return EndKindName(EndOf(status_)); }
 
 bool TuringSession::StepBack(int visibleRows) {
   if (!status_.Running) return false;
@@ -268,10 +262,8 @@ std::optional<TRunReport> TuringSession::CheckRun(const std::string& bytes, cons
                                          refusal = "tape";
                                          return std::nullopt;
                                        }
-                                       const char* end = result.End == TTuringEnd::OffTape     ? "off-tape"
-                                                         : result.End == TTuringEnd::StepLimit ? "step-limit"
-                                                                                               : "halted";
-                                       return TRunReport{Cp1251ToUtf8(result.Word), result.Total, end};
+                                       return TRunReport{Cp1251ToUtf8(result.Word), result.Total,
+                                                         EndKindName(result.End)};
                                      });
 }
 
