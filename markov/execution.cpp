@@ -211,14 +211,8 @@ TMarkovEnd EndReason(const TMarkovAlgorithm& algorithm, const TRunStatus& status
 }
 
 const char* EndKindName(TMarkovEnd end) {
-  switch (end) {
-    case TMarkovEnd::Halted: return "terminal";
-    case TMarkovEnd::NoRuleApplicable: return "no-rule";
-    case TMarkovEnd::StepLimit: return "step-limit";
-    case TMarkovEnd::Overflow: return "too-long";
-    case TMarkovEnd::None: break;
-  }
-  return "";
+  static constexpr const char* kNames[] = {"", "terminal", "no-rule", "step-limit", "too-long"};  // TMarkovEnd's order
+  return kNames[static_cast<int>(end)];
 }
 
 bool RunEnded(const TMarkovAlgorithm& algorithm, const TRunStatus& status) {

@@ -168,12 +168,8 @@ TTuringEnd EndOf(const TRunStatus& status) {
 }
 
 const char* EndKindName(TTuringEnd end) {
-  switch (end) {
-    case TTuringEnd::OffTape: return "off-tape";
-    case TTuringEnd::StepLimit: return "step-limit";
-    case TTuringEnd::Halted: break;
-  }
-  return "halted";
+  static constexpr const char* kNames[] = {"halted", "off-tape", "step-limit"};  // in TTuringEnd's order
+  return kNames[static_cast<int>(end)];
 }
 
 bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result) {
