@@ -216,8 +216,9 @@ std::vector<TLintFinding> LintTuringTests(TTuringMachine& machine, TRunStatus& s
     for (int column = 1; column <= program.SymbolCount; ++column) {
       if (program.Cell(state, column).IsEmpty() || used[state][column]) continue;
       const std::string cell = CellName(program, state, column);
-      findings.push_back(Finding(UnusedByTests, Cp1251ToUtf8(cell), Win("Ни один тест не выполняет команду ячейки ") + cell + ".",
-                                 ProgramPlace, state, column));
+      findings.push_back(Finding(UnusedByTests, Cp1251ToUtf8(cell),
+                                 Win("Ни один тест не выполняет команду ячейки ") + cell + ".", ProgramPlace, state,
+                                 column));
     }
   SortFindings(findings);
   return findings;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -620,6 +621,12 @@ TMutantReport MarkovMutants(const TMarkovProgram& model, const std::vector<TLint
                             const TMutantSearch& search) {
   MarkovRunner runner(model, tests);
   return AssessMutants(runner, tests, search);
+}
+
+std::function<bool()> BudgetOfSeconds(double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6)));
+  return [deadline] { return std::chrono::steady_clock::now() >= deadline; };
 }
 
 TMutantReport TuringMutants(const TTuringProgram& model, const std::vector<TLintTest>& tests, int length) {

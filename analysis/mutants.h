@@ -72,6 +72,10 @@ struct TMutantReport {
   std::vector<TMutantSurvivor> Survivors;  // in program order
 };
 
+// An OutOfBudget for TMutantSearch: true once `seconds` (0 to 10^6) have
+// passed since the call.
+std::function<bool()> BudgetOfSeconds(double seconds);
+
 // How far an assessment has come, for a progress line.
 struct TMutantProgress {
   int Mutants = 0;

@@ -185,15 +185,19 @@ void DiagramWindow::FitToWindow() { Rescale(FittingScale(), true); }
 int DiagramWindow::PictureWidth() const { return DiagramPictureWidth(diagram_, scale_); }
 int DiagramWindow::PictureHeight() const { return DiagramPictureHeight(diagram_, scale_); }
 
-void DiagramWindow::DrawOn(Canvas& canvas) {
+void DiagramWindow::DrawOn(Canvas& canvas) { DrawPart(canvas, highlight_, 0, 0); }
+
+// The picture from (left, top) on, or what Graphviz said where it failed.
+void DiagramWindow::DrawPart(Canvas& canvas, const TDiagramHighlight& highlight, int left, int top) {
   if (!layoutError_.empty()) {
     canvas.SetBrushColor(kWhite);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    canvas.TextOut(kDiagramMargin, kDiagramMargin, Win("Диаграмма не построена: ") + Utf8ToCp1251(layoutError_));
+    canvas.TextOut(kDiagramMargin - left, kDiagramMargin - top,
+                   Win("Диаграмма не построена: ") + Utf8ToCp1251(layoutError_));
     return;
   }
   if (fontSize_ == 0) fontSize_ = DiagramFontSize(canvas, diagram_, scale_);
-  DrawStateDiagram(canvas, diagram_, highlight_, scale_, fontSize_);
+  DrawStateDiagram(canvas, diagram_, highlight, scale_, fontSize_, left, top);
 }
 
 QRect DiagramWindow::RedrawHighlight() {
@@ -227,17 +231,7 @@ void DiagramWindow::Paint(QWidget& target, const QRect& area) {
     picture_ = QPixmap(pictureArea_.size());
     {
       QtCanvas canvas(picture_);
-      if (fontSize_ == 0) fontSize_ = DiagramFontSize(canvas, diagram_, scale_);
-      if (layoutError_.empty()) {
-        DrawStateDiagram(canvas, diagram_, TDiagramHighlight{}, scale_, fontSize_, pictureArea_.left(),
-                         pictureArea_.top());
-      } else {
-        canvas.SetBrushColor(kWhite);
-        canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-        if (pictureArea_.contains(QPoint(kDiagramMargin, kDiagramMargin)))
-          canvas.TextOut(kDiagramMargin - pictureArea_.left(), kDiagramMargin - pictureArea_.top(),
-                         Win("Диаграмма не построена: ") + Utf8ToCp1251(layoutError_));
-      }
+      DrawPart(canvas, TDiagramHighlight{}, pictureArea_.left(), pictureArea_.top());
     }
     pictureStale_ = false;
     RedrawHighlight();

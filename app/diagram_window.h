@@ -77,6 +77,7 @@ class DiagramWindow : public QWidget, public TuringFollower {
   // Draws the highlight's part of the picture again; returns where the old
   // and the new highlight were.
   QRect RedrawHighlight();
+  void DrawPart(Canvas& canvas, const TDiagramHighlight& highlight, int left, int top);
   void Rescale(double scale, bool fit);
   double FittingScale() const;
   // The part of the picture the viewport shows, in the view's coordinates.

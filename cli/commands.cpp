@@ -5,7 +5,6 @@
 // task on task files; lint on a program with or without its task.
 #include "cli/commands.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -333,11 +332,8 @@ int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostre
   }
   TMutantSearch search;
   search.Length = length;
-  const auto start = std::chrono::steady_clock::now();
-  const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                    std::chrono::duration<double>(std::min(options.Budget, 1e6)));
-  search.OutOfBudget = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
-  MutantProgressLine progress(start, err);
+  search.OutOfBudget = BudgetOfSeconds(options.Budget);
+  MutantProgressLine progress(std::chrono::steady_clock::now(), err);
   if (options.Progress) search.Progress = [&](const TMutantProgress& done) { progress.Show(done); };
   const TMutantReport report = program->Mutants(tests, search);
   progress.Clear();

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/text_grid.h"
 #include "platform/cp1251.h"
 #include "platform/qt_form.h"
 #include "platform/qt_text.h"
@@ -129,28 +130,18 @@ class ProgramEditor : public TFormBase {
     return typed;
   }
 
-  // Writes texts read as typed back, after the grid's keys have changed them:
-  // a text holding kForeignSymbol takes back the characters typed in the first
-  // cell not yet used whose typed text was the same, in reading order, so a row
-  // moved up or down keeps them; a text that changed takes them from its own cell.
+  // Writes texts read as typed back, after the grid's keys have changed them
+  // (TypedTextsAfterMove): what was typed stays, moved rows included.
   template <class Grid>
   void WriteTypedCells(const Grid& grid, int columns, const TTypedCells& typed) {
-    std::vector<bool> used(typed.size(), false);
+    const auto restored = TypedTextsAfterMove(grid, RowCount(), columns, [&](int row, int column) {
+      const auto cell = typed.find(std::pair(row, column));
+      return cell != typed.end() ? &cell->second : nullptr;
+    });
     for (int row = 1; row <= RowCount(); ++row)
       for (int column = 1; column <= columns; ++column) {
-        const std::string& text = grid.At(row, column);
-        const TTypedText* source = nullptr;
-        if (text.find(kForeignSymbol) != std::string::npos) {
-          size_t i = 0;
-          for (auto cell = typed.begin(); cell != typed.end() && source == nullptr; ++cell, ++i)
-            if (!used[i] && cell->second.Bytes == text) {
-              used[i] = true;
-              source = &cell->second;
-            }
-          if (source == nullptr)
-            if (const auto own = typed.find(std::pair(row, column)); own != typed.end()) source = &own->second;
-        }
-        SetCellText(row, column, Utf8ToQ(source != nullptr ? TypedTextToUtf8(text, *source) : Cp1251ToUtf8(text)));
+        const auto text = restored.find(std::pair(row, column));
+        SetCellText(row, column, Utf8ToQ(text != restored.end() ? text->second : Cp1251ToUtf8(grid.At(row, column))));
       }
   }
 

@@ -34,8 +34,11 @@ std::optional<std::string> RefuseForeignSymbol(const std::string& text, const st
   return prefix + Win("символ '") + kForeignSymbol + "' " + Win("нельзя использовать ") + where;
 }
 
-std::optional<std::string> RefuseForeignInNotes(const std::string& notes) {
-  return RefuseForeignSymbol(notes, Win("Ошибка: "), Win("в примечаниях."));
+std::optional<std::string> RefuseForeignInNotes(const std::string& utf8Notes) {
+  const TTypedText typed = ReadTypedText(utf8Notes);
+  const auto refusal = RefuseForeignSymbol(typed.Bytes, Win("Ошибка: "), Win("в примечаниях."));
+  if (!refusal) return std::nullopt;
+  return TypedTextToUtf8(*refusal, typed);
 }
 
 void SqueezeSpaces(std::string& s, int mode) {

@@ -25,9 +25,10 @@ void SqueezeSpaces(std::string& s, int mode);
 std::optional<std::string> RefuseForeignSymbol(const std::string& text, const std::string& prefix,
                                                const std::string& where);
 
-// The refusal of the notes (their lines joined by line breaks, read as typed)
-// when they hold a character the files cannot hold.
-std::optional<std::string> RefuseForeignInNotes(const std::string& notes);
+// The refusal of the notes as typed (UTF-8, their lines joined by line
+// breaks) when they hold a character the files cannot hold, in UTF-8 naming
+// the first such character as typed.
+std::optional<std::string> RefuseForeignInNotes(const std::string& utf8Notes);
 
 // True when the file-name part (after the last "/" or "\") begins with three
 // digits and an underscore: a reference example.

@@ -348,9 +348,9 @@ void EmulatorWindow::RedrawAsWithNotes() {
 }
 
 bool EmulatorWindow::StoreNotes() {
-  const TTypedText typed = ReadTypedText(QToUtf8(notesMemo_->toPlainText().remove(QChar(0x2060))));
-  if (const std::optional<std::string> error = RefuseForeignInNotes(typed.Bytes)) {
-    ShowError(TypedTextToUtf8(*error, typed));
+  const QString typed = notesMemo_->toPlainText().remove(QChar(0x2060));  // the joiners of SetReadingText
+  if (const std::optional<std::string> error = RefuseForeignInNotes(QToUtf8(typed))) {
+    ShowError(*error);
     notesMemo_->setFocus();
     return false;
   }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/flow_switches.h"
+#include "common/program_files.h"
 
 class QWidget;
 
@@ -34,6 +35,10 @@ struct TProgramFileSetup {
 
 // How a read of a program file ended.
 enum class TProgramRead { Read, CannotOpen, Damaged };
+// A reader's failure as the file commands tell it.
+inline TProgramRead ReadFailure(TFileReadError error) {
+  return error == TFileReadError::CannotOpen ? TProgramRead::CannotOpen : TProgramRead::Damaged;
+}
 
 // The window's side. Every callback must be set.
 struct TProgramFileHooks {

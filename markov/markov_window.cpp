@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -58,6 +59,15 @@ void MarkovWindow::CreateControls() {
   // The commands of the picture buttons are in the menus and keys: the
   // buttons are kept, with their state and hints, but never shown.
   for (int i = 1; i <= 5; ++i) ToolButton(i)->hide();
+  // The sequence memo wraps its text again when its scroll bar appears or its
+  // layout catches up, and the newest lines then lie below the end it was put
+  // to: it goes on following as long as nobody moved it from there.
+  QScrollBar* bar = notesMemo_->verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (!sequenceShown_ || memoFollowValue_ < 0 || bar->value() != memoFollowValue_) return;
+    bar->setValue(maximum);
+    memoFollowValue_ = bar->value();
+  });
 }
 
 void MarkovWindow::LayOut() {

@@ -151,7 +151,6 @@ class MarkovWindow : public EmulatorWindow {
   QElapsedTimer memoShown_;      // since the memo last took a piece of the log
   // Where the memo was put to follow the newest step; -1 when it stopped following.
   int memoFollowValue_ = -1;
-  bool followConnected_ = false;
   std::string keptWord_;         // the user's word while the tests run
 };
 

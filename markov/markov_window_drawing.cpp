@@ -109,18 +109,6 @@ void MarkovWindow::ShowSequenceInMemo() {
   memoFollowValue_ = 0;
   memoShown_.invalidate();
   notesMemo_->show();
-  // The memo wraps its text again when its scroll bar appears or its layout
-  // catches up, and the newest lines then lie below the end it was put to:
-  // it goes on following as long as nobody moved it from there.
-  if (!followConnected_) {
-    followConnected_ = true;
-    QScrollBar* bar = notesMemo_->verticalScrollBar();
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
-      if (!sequenceShown_ || memoFollowValue_ < 0 || bar->value() != memoFollowValue_) return;
-      bar->setValue(maximum);
-      memoFollowValue_ = bar->value();
-    });
-  }
 }
 
 void MarkovWindow::ShowNotesInMemo() {

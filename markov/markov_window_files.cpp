@@ -33,7 +33,7 @@ TProgramFileHooks MarkovWindow::FileHooks() {
     TFileReadError error = TFileReadError::Damaged;
     const std::optional<TLoadedMarkovProgram> loaded = ReadMarkovFile(path, &error);
     algorithm_.OpenFailed = !loaded && error == TFileReadError::CannotOpen;
-    if (!loaded) return algorithm_.OpenFailed ? TProgramRead::CannotOpen : TProgramRead::Damaged;
+    if (!loaded) return ReadFailure(error);
     ResetToEmptyProgram();
     TSharedState& shared = Shared();
     ApplyMarkovProgram(algorithm_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, path);

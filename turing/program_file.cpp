@@ -4,8 +4,6 @@
 // The Turing program file: writing and reading.
 #include "turing/program_file.h"
 
-#include <algorithm>
-
 #include <vector>
 
 #include "turing/inputs.h"
@@ -56,7 +54,7 @@ std::optional<TTuringCell> ReadCell(const TTuringProgram& program, const std::st
     if (code >= '0' && code <= '9')
       cell.Next = static_cast<uint8_t>(code - '0');
     else if (code >= 'A')
-      cell.Next = static_cast<uint8_t>(std::min(code - 55, 255));
+      cell.Next = static_cast<uint8_t>(code - 55);
     else
       return std::nullopt;
   }

@@ -90,8 +90,7 @@ class TuringWindow : public EmulatorWindow {
   void OnStop() override;
   void OnRestoreWord() override;
 
-  // Inputs: 1 alphabet of the present program, 2 initial word, 3 alphabet of a
-  // new program, 4 comment lines.
+  // The in-place inputs (TInputKind).
   void BeginInput(TInputKind kind);
   void EndInput();
   bool CheckAlphabet();

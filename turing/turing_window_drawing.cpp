@@ -101,7 +101,8 @@ void TuringWindow::LayoutForTests(const std::string& taskText, int testCount) {
 // paint the program over it.
 bool TuringWindow::IsScrollAllowed() const {
   const TRunStatus& status = Shared().Status;
-  return !status.Running && !status.Testing && taskTextLabel_->isHidden() && !(IsInputOpen() && inputKind_ == TInputKind::Notes);
+  return !status.Running && !status.Testing && taskTextLabel_->isHidden() &&
+         !(IsInputOpen() && inputKind_ == TInputKind::Notes);
 }
 
 // A click on the leftmost or rightmost visible cell moves the window and the

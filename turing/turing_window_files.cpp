@@ -32,7 +32,7 @@ TProgramFileHooks TuringWindow::FileHooks() {
   hooks.Read = [this](const std::string& path) {
     TFileReadError error = TFileReadError::Damaged;
     const std::optional<TLoadedTuringProgram> loaded = ReadTuringFile(path, &error);
-    if (!loaded) return error == TFileReadError::CannotOpen ? TProgramRead::CannotOpen : TProgramRead::Damaged;
+    if (!loaded) return ReadFailure(error);
     TSharedState& shared = Shared();
     ApplyTuringProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, path);
     SetMemoLines(*notesMemo_, LoadedNoteLines(shared.CommentLines));

@@ -6,8 +6,6 @@
 // are the checker's own.
 #include "web/checker_tools.h"
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "analysis/checker_text.h"
@@ -125,10 +123,7 @@ TCheckerAnswer MutantsOn(const std::string& programBytes, const std::string& pro
   if (const auto failure = ModelFailure(*read.Program, tests, taskName)) return Refused(*failure);
   TMutantSearch search;
   search.Length = length;
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(std::clamp(budget, 0.0, 1e6)));
-  search.OutOfBudget = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+  search.OutOfBudget = BudgetOfSeconds(budget);
   const TMutantReport report = read.Program->Mutants(tests, search);
   return {MutantLines(report), "", NothingSurvives(report) ? kExitOk : kExitFailed};
 }

@@ -26,8 +26,7 @@ void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo) {
 std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments) {
   std::string joined;
   for (size_t i = 0; i < lines.size(); ++i) joined += (i > 0 ? "\n" : "") + lines[i];
-  const TTypedText typed = ReadTypedText(joined);
-  if (const std::optional<std::string> error = RefuseForeignInNotes(typed.Bytes)) return TypedTextToUtf8(*error, typed);
+  if (std::optional<std::string> error = RefuseForeignInNotes(joined)) return error;
   std::vector<std::string> memo;
   for (const std::string& line : lines) memo.push_back(Utf8ToCp1251(line));
   CommitComments(memo, comments);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "common/text_grid.h"
 #include "exercises/task_file.h"
 #include "platform/canvas.h"
 #include "platform/cp1251.h"
@@ -121,30 +122,17 @@ std::vector<std::vector<TTypedText>> ReadTypedCells(Grid& grid, const TCells& ce
   return typed;
 }
 
-// The grid's texts after a key moved its rows, the cells read as typed (with
-// ReadTypedCells) keeping what was typed: a text holding kForeignSymbol takes
-// back the characters of the first cell not yet used whose typed text was the
-// same, in reading order, so a row moved up or down keeps them; a text that
-// changed takes them from its own cell.
+// The grid's texts after a key moved its rows, the cells of columns
+// 1..checked read as typed (with ReadTypedCells) keeping what was typed
+// (TypedTextsAfterMove).
 template <class Grid>
 TCells TypedCellsOf(const Grid& grid, const std::vector<std::vector<TTypedText>>& typed, int rows, int columns,
                     int checked) {
   TCells cells = CellsOfGrid(grid, rows, columns);
-  std::vector<std::vector<bool>> used(rows + 1, std::vector<bool>(checked + 1, false));
-  for (int row = 1; row <= rows; ++row)
-    for (int column = 1; column <= checked; ++column) {
-      const std::string& text = grid.At(row, column);
-      if (text.find(kForeignSymbol) == std::string::npos) continue;
-      const TTypedText* source = nullptr;
-      for (int r = 1; r <= rows && source == nullptr; ++r)
-        for (int c = 1; c <= checked && source == nullptr; ++c)
-          if (!used[r][c] && !typed[r][c].Foreign.empty() && typed[r][c].Bytes == text) {
-            used[r][c] = true;
-            source = &typed[r][c];
-          }
-      if (source == nullptr) source = &typed[row][column];
-      cells[row - 1][column - 1] = TypedTextToUtf8(text, *source);
-    }
+  const auto restored = TypedTextsAfterMove(grid, rows, checked, [&](int row, int column) {
+    return typed[row][column].Foreign.empty() ? nullptr : &typed[row][column];
+  });
+  for (const auto& [place, text] : restored) cells[place.first - 1][place.second - 1] = text;
   return cells;
 }
 
