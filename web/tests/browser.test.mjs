@@ -8,7 +8,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, freshPage, answerMessage, openFile, checkerOut, assertResults } from './support.mjs';
+import { serveSite, launchBrowser, dataDir, freshPage, answerMessage, openFile, checkerOut, assertResults,
+  editorCellOf } from './support.mjs';
 
 let site, browser, page;
 const errors = [];
@@ -57,7 +58,7 @@ test('a cell in a wrong notation is refused with the core message and the editor
   await page.keyboard.press('Enter');
   await page.locator('#input').waitFor({ state: 'hidden' });
   await page.keyboard.press('F5');
-  const cell = page.locator('dialog.editor input[data-row="2"][data-column="2"]');
+  const cell = editorCellOf(page, 2, 2);
   await cell.fill('aXq1');
   await page.click('dialog.editor .ok');
   const text = await answerMessage(page);
@@ -115,7 +116,7 @@ async function newProgramInEditor() {
   await page.locator('dialog.editor[open]').waitFor();
 }
 
-const editorCell = (row, column) => page.locator(`dialog.editor input[data-row="${row}"][data-column="${column}"]`);
+const editorCell = (row, column) => editorCellOf(page, row, column);
 
 test('a character Windows-1251 lacks is refused in a comment and in the notes, named as typed, and nothing changes', async () => {
   await newProgramInEditor();

@@ -11,7 +11,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, checker, freshPage, answerMessage, openFile, checkerOut, assertResults } from './support.mjs';
+import { serveSite, launchBrowser, dataDir, checker, freshPage, answerMessage, openFile, checkerOut, assertResults,
+  editorCellOf } from './support.mjs';
 
 let site, browser, page, work;
 const errors = [];
@@ -126,7 +127,7 @@ test('the rule found is brought into view, and the initial word is checked as th
 test('the editor refuses a part too long with the core message and stays open; a typed part makes a rule', async () => {
   await openMarkov();
   await page.keyboard.press('F5');
-  const cell = (row, column) => page.locator(`dialog.editor input[data-row="${row}"][data-column="${column}"]`);
+  const cell = (row, column) => editorCellOf(page, row, column);
   await cell(1, 1).fill('ab');
   // Text typed in a row without a type makes it an ordinary rule; a key in the type column makes it terminal.
   assert.equal(await cell(1, 2).inputValue(), ' --> ');
@@ -194,7 +195,7 @@ test('the report and a saved file are the checker bytes; a damaged file changes 
 test('a character Windows-1251 lacks is refused in a rule comment and in the notes, named as typed', async () => {
   await openMarkov();
   await page.keyboard.press('F5');
-  const cell = (row, column) => page.locator(`dialog.editor input[data-row="${row}"][data-column="${column}"]`);
+  const cell = (row, column) => editorCellOf(page, row, column);
   await cell(1, 1).fill('a');
   await cell(1, 3).fill('b');
   await cell(1, 4).fill('замена 中 …');

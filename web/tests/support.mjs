@@ -86,6 +86,10 @@ export async function answerMessage(page, answer = 'ok') {
   return text.replace(/^\S+\s*/, '');
 }
 
+// The text field of a program editor's cell (rows and columns from 1).
+export const editorCellOf = (page, row, column) =>
+  page.locator(`dialog.editor input[data-row="${row}"][data-column="${column}"]`);
+
 // Opens a program through Ctrl+O and the browser's file chooser.
 export async function openFile(page, name, buffer) {
   const chooser = page.waitForEvent('filechooser');
