@@ -12,11 +12,11 @@
 
 #include "analysis/diagram.h"
 #include "analysis/diagram_drawing.h"
-#include "app/diagram_window.h"
+#include "desktop/turing/diagram_window.h"
 #include "bench/window_bench.h"
-#include "platform/qt_canvas.h"
+#include "desktop/qt/qt_canvas.h"
 #include "tests/diagram/full_program.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QAction>
 
 #include "bench/window_bench.h"
-#include "markov/markov_window.h"
+#include "desktop/markov/markov_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/window_bench.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace {
 

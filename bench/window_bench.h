@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_shared.h"
 #include "platform/scripted_dialogs.h"
 
 namespace bench {

@@ -142,7 +142,7 @@ include(CPack)
 # The screenshots of the README, drawn by the program's own windows:
 # `cmake --build <dir> --target screenshot` renews those in the source tree.
 add_executable(turing-markov-screenshot ${TM_PACKAGING_DIR}/screenshot.cpp)
-target_link_libraries(turing-markov-screenshot PRIVATE ui)
+target_link_libraries(turing-markov-screenshot PRIVATE desktop)
 set(TM_SCREENSHOTS ${TM_PACKAGING_DIR}/screenshots)
 add_custom_target(screenshot
   COMMAND turing-markov-screenshot ${CMAKE_SOURCE_DIR}/data/006_reverse.trn ${TM_SCREENSHOTS}/turing-window.png

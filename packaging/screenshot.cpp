@@ -20,16 +20,16 @@
 #include <cstring>
 #include <string>
 
-#include "app/diagram_window.h"
+#include "desktop/turing/diagram_window.h"
 #include "common/help_texts.h"
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_shared.h"
 #include "markov/execution.h"
-#include "markov/markov_window.h"
+#include "desktop/markov/markov_window.h"
 #include "platform/dialogs.h"
-#include "platform/qt_form.h"
+#include "desktop/qt/qt_form.h"
 #include "platform/screen_size.h"
 #include "platform/scripted_dialogs.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace {
 

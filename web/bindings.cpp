@@ -12,7 +12,7 @@
 #include "platform/cp1251.h"
 #include "turing/drawing.h"
 #include "turing/model.h"
-#include "web/turing_session.h"
+#include "turing/session.h"
 #include "web/embind_helpers.h"
 #include "web/web_canvas.h"
 
@@ -124,6 +124,7 @@ val MetricsJs(int screenW, int screenH) {
 }  // namespace emu::web
 
 EMSCRIPTEN_BINDINGS(turing_markov_core) {
+  using namespace emu;
   using namespace emu::web;
   // The session's own members are registered on its base, the page's typed ones on PageSession.
   emscripten::class_<TuringSession>("TuringSessionBase")

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "web/session_common.h"
+#include "common/session.h"
 
 namespace emu::web {
 

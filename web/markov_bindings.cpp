@@ -12,7 +12,7 @@
 #include "markov/drawing.h"
 #include "platform/cp1251.h"
 #include "web/embind_helpers.h"
-#include "web/markov_session.h"
+#include "markov/session.h"
 #include "web/web_canvas.h"
 
 namespace emu::web {
@@ -131,6 +131,7 @@ val MarkovMetricsJs(int screenW, int screenH) {
 }  // namespace emu::web
 
 EMSCRIPTEN_BINDINGS(markov_core) {
+  using namespace emu;
   using namespace emu::web;
   emscripten::class_<MarkovSession>("MarkovSessionBase")
       .function("setFileName", &MarkovSession::SetFileName)

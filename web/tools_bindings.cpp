@@ -48,6 +48,7 @@ val ReportJs(const std::string& emulator, const std::string& programBytes, const
 }  // namespace emu::web
 
 EMSCRIPTEN_BINDINGS(turing_markov_tools) {
+  using namespace emu;
   using namespace emu::web;
   emscripten::function("checkerTask", &TaskJs);
   emscripten::function("checkerLint", &LintJs);

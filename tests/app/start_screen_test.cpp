@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/start_screen.h"
-#include "common/help_window.h"
-#include "common/ui_shared.h"
-#include "markov/markov_window.h"
+#include "desktop/start_screen.h"
+#include "desktop/shared/help_window.h"
+#include "desktop/shared/ui_shared.h"
+#include "desktop/markov/markov_window.h"
 #include "support/test_support.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace emu {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "platform/screen_size.h"
 #include "common/help_texts.h"
-#include "common/help_window.h"
-#include "common/overwrite_dialog.h"
-#include "common/ui_editor_panes.h"
-#include "common/ui_memo.h"
-#include "common/ui_shared.h"
+#include "desktop/shared/help_window.h"
+#include "desktop/shared/overwrite_dialog.h"
+#include "desktop/shared/ui_editor_panes.h"
+#include "desktop/shared/ui_memo.h"
+#include "desktop/shared/ui_shared.h"
 #include "support/test_support.h"
 
 namespace emu {

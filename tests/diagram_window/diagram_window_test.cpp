@@ -17,12 +17,12 @@
 #include <cmath>
 
 #include "analysis/diagram_drawing.h"
-#include "app/diagram_window.h"
+#include "desktop/turing/diagram_window.h"
 #include "platform/recording_canvas.h"
 #include "support/turing_window_fixture.h"
 #include "tests/diagram/full_program.h"
 #include "turing/execution.h"
-#include "turing/turing_editor.h"
+#include "desktop/turing/turing_editor.h"
 
 namespace emu {
 namespace {

@@ -13,11 +13,11 @@
 
 #include <functional>
 
-#include "markov/markov_editor.h"
+#include "desktop/markov/markov_editor.h"
 #include "support/memo_checks.h"
 #include "support/markov_window_fixture.h"
 #include "support/turing_window_fixture.h"
-#include "turing/turing_editor.h"
+#include "desktop/turing/turing_editor.h"
 
 namespace emu {
 namespace {

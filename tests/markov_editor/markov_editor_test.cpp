@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "markov/markov_editor.h"
+#include "desktop/markov/markov_editor.h"
 #include "support/program_editor_fixture.h"
-#include "turing/turing_editor.h"
+#include "desktop/turing/turing_editor.h"
 
 namespace emu {
 namespace {

@@ -18,13 +18,13 @@
 #include <memory>
 #include <optional>
 
-#include "common/overwrite_dialog.h"
-#include "common/ui_shared.h"
-#include "markov/markov_window.h"
+#include "desktop/shared/overwrite_dialog.h"
+#include "desktop/shared/ui_shared.h"
+#include "desktop/markov/markov_window.h"
 #include "markov/program_file.h"
 #include "markov/report.h"
-#include "platform/picture_box.h"
-#include "platform/qt_text.h"
+#include "desktop/qt/picture_box.h"
+#include "desktop/qt/qt_text.h"
 #include "support/file_size_limit.h"
 #include "support/report_command_checks.h"
 #include "support/save_fault_checks.h"

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "markov/program_file.h"
-#include "platform/picture_box.h"
+#include "desktop/qt/picture_box.h"
 #include "platform/recording_canvas.h"
 #include "support/markov_window_fixture.h"
 #include "support/task_testing_fixture.h"

@@ -24,11 +24,11 @@
 #include <functional>
 #include <map>
 
-#include "common/help_window.h"
-#include "common/ui_memo.h"
-#include "markov/markov_editor.h"
+#include "desktop/shared/help_window.h"
+#include "desktop/shared/ui_memo.h"
+#include "desktop/markov/markov_editor.h"
 #include "platform/cp1251.h"
-#include "platform/picture_box.h"
+#include "desktop/qt/picture_box.h"
 #include "platform/recording_canvas.h"
 #include "support/markov_window_fixture.h"
 

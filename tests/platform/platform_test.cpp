@@ -9,9 +9,9 @@
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
-#include "platform/picture_box.h"
-#include "platform/qt_keys.h"
-#include "platform/qt_translations.h"
+#include "desktop/qt/picture_box.h"
+#include "desktop/qt/qt_keys.h"
+#include "desktop/qt/qt_translations.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_dialogs.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen_size.h"
-#include "app/start_screen_text.h"
+#include "common/start_screen_text.h"
 #include "support/test_support.h"
 
 namespace emu {

@@ -23,16 +23,16 @@
 #include <fstream>
 #include <memory>
 
-#include "common/help_window.h"
-#include "common/overwrite_dialog.h"
-#include "common/ui_shared.h"
+#include "desktop/shared/help_window.h"
+#include "desktop/shared/overwrite_dialog.h"
+#include "desktop/shared/ui_shared.h"
 #include "platform/cp1251.h"
-#include "platform/picture_box.h"
+#include "desktop/qt/picture_box.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/robustness/fuzz_support.h"
 #include "tests/support/test_support.h"
-#include "turing/turing_editor.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_editor.h"
+#include "desktop/turing/turing_window.h"
 
 namespace emu {
 namespace {

@@ -4,7 +4,7 @@
 // The window fixtures' common part.
 #include "support/emulator_window_fixture.h"
 
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_shared.h"
 
 namespace emu::test {
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "common/ui_shared.h"
-#include "platform/qt_form.h"
+#include "desktop/shared/ui_shared.h"
+#include "desktop/qt/qt_form.h"
 #include "support/test_support.h"
 
 namespace emu::test {

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "markov/markov_window.h"
+#include "desktop/markov/markov_window.h"
 #include "support/emulator_window_fixture.h"
 
 namespace emu::test {

@@ -9,7 +9,7 @@
 #include <QFontMetrics>
 
 #include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "desktop/qt/qt_canvas.h"
 #include "platform/recording_canvas.h"
 
 namespace emu::test {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_shared.h"
 #include "platform/cp1251.h"
 #include "support/test_support.h"
 

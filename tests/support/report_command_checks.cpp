@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/overwrite_dialog.h"
-#include "platform/qt_text.h"
+#include "desktop/shared/overwrite_dialog.h"
+#include "desktop/qt/qt_text.h"
 
 namespace emu::test {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_emulator_window.h"
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_emulator_window.h"
+#include "desktop/shared/ui_shared.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_dialogs.h"
 #include "support/test_support.h"

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 
 #include "platform/cp1251.h"
-#include "platform/qt_form.h"
+#include "desktop/qt/qt_form.h"
 
 namespace emu::test {
 

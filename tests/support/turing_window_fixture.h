@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/emulator_window_fixture.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace emu::test {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "common/help_window.h"
+#include "desktop/shared/help_window.h"
 #include "markov/program_file.h"
 #include "common/text_utils.h"
-#include "common/ui_memo.h"
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_memo.h"
+#include "desktop/shared/ui_shared.h"
 #include "platform/cp1251.h"
 #include "support/markov_window_fixture.h"
 #include "support/memo_checks.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/geometry.h"
-#include "platform/picture_box.h"
+#include "desktop/qt/picture_box.h"
 #include "support/measured_canvas.h"
 #include "support/turing_window_fixture.h"
 

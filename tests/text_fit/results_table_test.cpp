@@ -17,7 +17,7 @@
 
 #include "exercises/test_table.h"
 #include "platform/geometry.h"
-#include "platform/picture_box.h"
+#include "desktop/qt/picture_box.h"
 #include "support/markov_window_fixture.h"
 #include "support/measured_canvas.h"
 #include "support/turing_window_fixture.h"

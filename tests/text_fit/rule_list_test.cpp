@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_memo.h"
-#include "platform/picture_box.h"
+#include "desktop/shared/ui_memo.h"
+#include "desktop/qt/picture_box.h"
 #include "support/markov_window_fixture.h"
 #include "support/measured_canvas.h"
 

@@ -15,7 +15,7 @@
 #include "platform/keys.h"
 #include "support/program_editor_fixture.h"
 #include "turing/program_file.h"
-#include "turing/turing_editor.h"
+#include "desktop/turing/turing_editor.h"
 
 namespace emu {
 namespace {

@@ -17,10 +17,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/overwrite_dialog.h"
-#include "common/ui_shared.h"
-#include "platform/picture_box.h"
-#include "platform/qt_text.h"
+#include "desktop/shared/overwrite_dialog.h"
+#include "desktop/shared/ui_shared.h"
+#include "desktop/qt/picture_box.h"
+#include "desktop/qt/qt_text.h"
 #include "support/file_size_limit.h"
 #include "support/report_command_checks.h"
 #include "support/save_fault_checks.h"
@@ -29,7 +29,7 @@
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
 #include "turing/report.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace emu {
 namespace {

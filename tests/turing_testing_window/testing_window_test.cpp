@@ -16,14 +16,14 @@
 #include <array>
 #include <memory>
 
-#include "common/ui_shared.h"
-#include "platform/picture_box.h"
+#include "desktop/shared/ui_shared.h"
+#include "desktop/qt/picture_box.h"
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
 #include "support/task_testing_fixture.h"
 #include "support/turing_window_fixture.h"
 #include "turing/program_file.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_window.h"
 
 namespace emu {
 namespace {

@@ -18,17 +18,17 @@
 
 #include <memory>
 
-#include "common/help_window.h"
+#include "desktop/shared/help_window.h"
 #include "common/text_utils.h"
-#include "common/ui_shared.h"
+#include "desktop/shared/ui_shared.h"
 #include "platform/cp1251.h"
-#include "platform/picture_box.h"
-#include "platform/qt_text.h"
+#include "desktop/qt/picture_box.h"
+#include "desktop/qt/qt_text.h"
 #include "platform/recording_canvas.h"
 #include "support/test_support.h"
 #include "support/turing_window_fixture.h"
-#include "turing/turing_editor.h"
-#include "turing/turing_window.h"
+#include "desktop/turing/turing_editor.h"
+#include "desktop/turing/turing_window.h"
 
 namespace emu {
 namespace {

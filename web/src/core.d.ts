@@ -98,7 +98,32 @@ declare module '@core/core.mjs' {
     drawResults(p: Painter, width: number, height: number, screenW: number, screenH: number, upTo: number): void;
   }
   export type RunResult = { word: string; steps: number; end: string } | { error: string };
+  // The core's texts by table and name (common/texts.h, turing/texts.h,
+  // markov/texts.h); each table's names are listed here so a misspelt one
+  // does not compile.
+  // common/texts.h
+  export type CommonTextName =
+    | 'Accept'
+    | 'Cancel';
+  // turing/texts.h
+  export type TuringTextName =
+    | 'OffTape';
+  // markov/texts.h
+  export type MarkovTextName =
+    | 'WordLabel';
+  // The three tables.
+  export interface CoreTexts {
+    common: Record<CommonTextName, string>;
+    turing: Record<TuringTextName, string>;
+    markov: Record<MarkovTextName, string>;
+  }
+
   export interface Core {
+    texts(): CoreTexts;
+    // The page's names of the commands a mode ('idle', 'exec', 'input', 'results') enables.
+    enabledCommands(emulator: 'turing' | 'markov', mode: string): string[];
+    // Whether the mode turns tool button 1..5 on.
+    toolButtonOn(emulator: 'turing' | 'markov', mode: string, button: number): boolean;
     TuringSession: new () => TuringSession;
     MarkovSession: new () => MarkovSession;
     checkMarkovRun(bytes: Uint8Array, word: string | null): RunResult;

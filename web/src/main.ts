@@ -6,6 +6,7 @@
 // emulator's program used last, and keeps the site for use offline.
 import createCore from '@core/core.mjs';
 import { T } from './texts';
+import { loadTexts } from './core_texts';
 import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, fetchBytes, type Bundled } from './bundled';
@@ -15,6 +16,7 @@ import { registerOffline } from './offline';
 
 async function start(): Promise<void> {
   const core = await createCore();
+  loadTexts(core);
   const startPage = document.getElementById('start')!;
   // A task's draw comes from the clock, as on the desktop; ?seed=N fixes it
   // (as the checker's --seed; the core reads the text and takes the clock for

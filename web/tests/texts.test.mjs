@@ -14,7 +14,7 @@ const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 function sources() {
   let text = "";
-  for (const folder of ["app", "common", "turing", "markov", "platform", "exercises"]) {
+  for (const folder of ["desktop", "desktop/shared", "desktop/turing", "desktop/markov", "desktop/qt", "common", "turing", "markov", "platform", "exercises"]) {
     for (const name of readdirSync(join(root, folder))) {
       if (name.endsWith(".cpp") || name.endsWith(".h")) text += readFileSync(join(root, folder, name), "utf8");
     }

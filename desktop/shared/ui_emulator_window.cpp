@@ -1,0 +1,520 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The emulator windows' shared frame: placement, shared controls, keys, closing.
+#include "desktop/shared/ui_emulator_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/screen_size.h"
+#include "desktop/shared/help_window.h"
+#include "common/text_utils.h"
+#include "desktop/shared/ui_input_buttons.h"
+#include "desktop/shared/ui_memo.h"
+#include "desktop/shared/ui_messages.h"
+#include "desktop/shared/ui_shared.h"
+#include "desktop/shared/ui_task_testing.h"
+#include "desktop/shared/ui_tool_glyphs.h"
+#include "platform/cp1251.h"
+#include "platform/geometry.h"
+#include "platform/keys.h"
+#include "desktop/qt/picture_box.h"
+#include "desktop/qt/qt_canvas.h"
+#include "desktop/qt/qt_keys.h"
+#include "desktop/qt/qt_text.h"
+
+namespace emu {
+
+EmulatorWindow::EmulatorWindow(TEmulator emulator, QWidget* parent) : TFormBase(parent) {
+  const QSize display = DisplaySize();
+  const TWindowRect r = PlaceMainWindow(display.width(), display.height(), Shared().Screen);
+  windowW_ = r.Width;
+  windowH_ = r.Height;
+  SetFixedClientSize(windowW_, windowH_);
+  PinAt(r.Left, r.Top);
+  menuBar_ = new QMenuBar(this);
+  menuBar_->installEventFilter(this);
+  CreateMenuBar(emulator);
+}
+
+namespace {
+
+enum TMenuKind { kSubmenu, kItem, kTopItem };
+
+struct TMenuRow {
+  TMenuKind Kind;
+  QAction* EmulatorWindow::*Action;
+  const char* Name;
+  void (EmulatorWindow::*Handler)();  // none for a submenu
+  const char* TuringCaption;
+  const char* MarkovCaption;  // a few captions differ in look-alike letters
+};
+
+// Each submenu is followed by its items; help stands alone on the bar.
+const TMenuRow kMenuRows[] = {
+    {kSubmenu, &EmulatorWindow::fileMenu_, "fileMenu", nullptr,
+     "Файл", "Файл"},
+    {kItem, &EmulatorWindow::newAction_, "newAction", &EmulatorWindow::OnNew,
+     "Новая программа", "Новая программа"},
+    {kItem, &EmulatorWindow::openAction_, "openAction", &EmulatorWindow::OnOpen,
+     "Прочитать - Ctrl+O", "Прочитать - Сtrl+O"},
+    {kItem, &EmulatorWindow::saveAction_, "saveAction", &EmulatorWindow::OnSave,
+     "Записать - Ctrl+S", "Записать - Ctrl+S"},
+    {kItem, &EmulatorWindow::saveAsAction_, "saveAsAction", &EmulatorWindow::OnSaveAs,
+     "Записать как", "Записать как"},
+    {kItem, &EmulatorWindow::reportAction_, "reportAction", &EmulatorWindow::OnSaveReport,
+     "Записать в текстовый файл", "Записать в текстовый файл"},
+    {kItem, &EmulatorWindow::exitAction_, "exitAction", &EmulatorWindow::OnExit,
+     "Конец", "Koнец"},
+    {kSubmenu, &EmulatorWindow::editMenu_, "editMenu", nullptr,
+     "Редактирование", "Редактирование"},
+    {kItem, &EmulatorWindow::wordAction_, "wordAction", &EmulatorWindow::OnEditWord,
+     "Исходное слово - F4", "Исходное слово - F4"},
+    {kItem, &EmulatorWindow::programAction_, "programAction", &EmulatorWindow::OnEditProgram,
+     "Программа - F5", "Программа - F5"},
+    {kItem, &EmulatorWindow::notesAction_, "notesAction", &EmulatorWindow::OnEditNotes,
+     "Примечания", "Примечания"},
+    {kSubmenu, &EmulatorWindow::runMenu_, "runMenu", nullptr,
+     "Выполнение", "Выполнение"},
+    {kItem, &EmulatorWindow::runAction_, "runAction", &EmulatorWindow::OnRun,
+     "Выполнение - F9", "Выполнение - F9"},
+    {kItem, &EmulatorWindow::stepAction_, "stepAction", &EmulatorWindow::OnStep,
+     "По шагам - F8", "По шагам - F8"},
+    {kItem, &EmulatorWindow::stepBackAction_, "stepBackAction", &EmulatorWindow::OnStepBack,
+     "Шаг назад - Backspace", "Шаг назад - Backspace"},
+    {kItem, &EmulatorWindow::stopAction_, "stopAction", &EmulatorWindow::OnStop,
+     "Остановка - Esc", "Ocтановка - esc"},
+    {kItem, &EmulatorWindow::restoreWordAction_, "restoreWordAction", &EmulatorWindow::OnRestoreWord,
+     "Восстановление исходного слова - Backspace", "Восстановление исходного слова - Backspace"},
+    {kSubmenu, &EmulatorWindow::testingMenu_, "testingMenu", nullptr,
+     "Тестирование", "Тестирование"},
+    {kItem, &EmulatorWindow::chooseTaskAction_, "chooseTaskAction", &EmulatorWindow::OnChooseTask,
+     "Выбор задачи", "Выбоp задачи"},
+    {kItem, &EmulatorWindow::testAction_, "testAction", &EmulatorWindow::OnTest,
+     "Тестирование - F7", "Тестирование - F7"},
+    {kItem, &EmulatorWindow::backToProgramAction_, "backToProgramAction", &EmulatorWindow::OnBackToProgram,
+     "Возвpaт к программe", "Вoзврат к программе"},
+    {kTopItem, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp,
+     "Cправка", "Cправка"},
+};
+
+}  // namespace
+
+void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
+  QMenu* submenu = nullptr;
+  for (const TMenuRow& row : kMenuRows) {
+    const QString caption =
+        QString::fromUtf8(emulator == TEmulator::Turing ? row.TuringCaption : row.MarkovCaption);
+    QAction* action = nullptr;
+    switch (row.Kind) {
+      case kSubmenu:
+        submenu = menuBar_->addMenu(caption);
+        action = submenu->menuAction();
+        break;
+      case kItem: action = submenu->addAction(caption); break;
+      case kTopItem: action = menuBar_->addAction(caption); break;
+    }
+    action->setObjectName(row.Name);
+    this->*row.Action = action;
+    if (row.Handler != nullptr)
+      connect(action, &QAction::triggered, this, [this, handler = row.Handler] { (this->*handler)(); });
+  }
+}
+
+void EmulatorWindow::CreateModeTable() {
+  modes_ = ModeTable(ModeRules(), {fileMenu_, editMenu_, runMenu_, testingMenu_, helpAction_, restoreWordAction_,
+                                   stepBackAction_, stopAction_, backToProgramAction_, wordButton_, programButton_,
+                                   runButton_, stepButton_, restoreButton_});
+}
+
+void EmulatorWindow::Build() {
+  CreateMenus();
+  CreateControls();
+  CreateModeTable();
+  testing_ = CreateTaskTesting();
+  SetMode(WindowMode::Idle);
+  LayOut();
+}
+
+QAction* EmulatorWindow::InsertAction(QAction* submenu, QAction* before, const char* utf8Caption, const char* name) {
+  auto* action = new QAction(QString::fromUtf8(utf8Caption), submenu->menu());
+  action->setObjectName(name);
+  submenu->menu()->insertAction(before, action);
+  return action;
+}
+
+void EmulatorWindow::CreateClientArea() {
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, windowW_, menuHeight);
+  clientArea_ = new QWidget(this);
+  clientArea_->setGeometry(0, menuHeight, windowW_, windowH_ - menuHeight);
+}
+
+QLabel* EmulatorWindow::AddLabel(const char* utf8Text) {
+  auto* label = new QLabel(QString::fromUtf8(utf8Text), clientArea_);
+  label->hide();
+  return label;
+}
+
+PictureBox* EmulatorWindow::AddPicture() {
+  auto* picture = new PictureBox(clientArea_);
+  picture->hide();
+  return picture;
+}
+
+void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8Hints) {
+  notesMemo_ = new QPlainTextEdit(clientArea_);
+  notesMemo_->setReadOnly(true);
+  notesMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  notesMemo_->installEventFilter(this);
+  notesMemo_->hide();
+
+  acceptButton_ = MakeInputButton("Ввод", clientArea_);
+  cancelButton_ = MakeInputButton("Отказ", clientArea_);
+  connect(acceptButton_, &QPushButton::clicked, this, [this] { OnAccept(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+  const char* names[] = {"wordButton", "programButton", "runButton", "stepButton", "restoreButton"};
+  QToolButton** buttons[] = {&wordButton_, &programButton_, &runButton_, &stepButton_, &restoreButton_};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new QToolButton(clientArea_);
+    b->setObjectName(names[i]);
+    b->setToolTip(QString::fromUtf8(utf8Hints[i]));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(false);
+    b->installEventFilter(this);
+    connect(b, &QToolButton::clicked, this, [this, i] { OnToolButton(i + 1); });
+    *buttons[i] = b;
+  }
+}
+
+void EmulatorWindow::LayOutToolButtons(int screenW, const std::array<int, 5>& pictures) {
+  const int side = Div(screenW, 40);
+  for (int i = 1; i <= 5; ++i) {
+    QToolButton* b = ToolButton(i);
+    b->setGeometry(Round(screenW * 0.76) + (i - 1) * (side + Div(screenW, 500)), 0, side, side);
+    b->setIconSize(QSize(side - 4, side - 4));
+    b->setIcon(ToolButtonIcon(pictures[i - 1], side - 4));
+  }
+}
+
+QToolButton* EmulatorWindow::ToolButton(int index) const {
+  switch (index) {
+    case 1: return wordButton_;
+    case 2: return programButton_;
+    case 3: return runButton_;
+    case 4: return stepButton_;
+    default: return restoreButton_;
+  }
+}
+
+void EmulatorWindow::OnToolButton(int index) {
+  ToolButton(index)->setDown(false);
+  switch (index) {
+    case 1:
+      if (editMenu_->isEnabled()) OnEditWord();
+      break;
+    case 2:
+      if (editMenu_->isEnabled()) OnEditProgram();
+      break;
+    case 3:
+      if (runMenu_->isEnabled()) OnRun();
+      break;
+    case 4:
+      if (runMenu_->isEnabled()) OnStep();
+      break;
+    default:
+      if (!runMenu_->isEnabled()) break;
+      if (Shared().Status.Running)
+        OnStepBack();
+      else
+        OnRestoreWord();
+      break;
+  }
+}
+
+void EmulatorWindow::DispatchCommandKey(int key) {
+  TRunStatus& status = Shared().Status;
+  switch (key) {
+    case VK_ESCAPE:
+      if (status.Running) {
+        status.StopNoAsk = true;
+        OnStop();
+      }
+      break;
+    case CHAR_CTRL_S:
+      if (!status.Running) OnSave();
+      break;
+    case CHAR_CTRL_O:
+      if (!status.Running) OnOpen();
+      break;
+    case VK_F4:
+      if (!status.Running) OnEditWord();
+      break;
+    case VK_F5:
+      if (!status.Running) OnEditProgram();
+      break;
+    case VK_F8: OnStep(); break;
+    case VK_F9: OnRun(); break;
+    default: break;
+  }
+}
+
+void EmulatorWindow::SetMode(WindowMode mode) {
+  mode_ = mode;
+  modes_.Apply(mode);
+}
+
+bool EmulatorWindow::IsInputOpen() const { return !acceptButton_->isHidden(); }
+
+void EmulatorWindow::OpenInput(QWidget& input) {
+  acceptButton_->show();
+  cancelButton_->show();
+  SetMode(WindowMode::Input);
+  openInput_ = &input;
+  input.setFocus();
+}
+
+void EmulatorWindow::CloseInput() {
+  openInput_ = nullptr;
+  acceptButton_->hide();
+  cancelButton_->hide();
+  SetMode(WindowMode::Idle);
+}
+
+void EmulatorWindow::AcceptOnEnter(QLineEdit& input) {
+  enterInputs_.push_back(&input);
+  input.installEventFilter(this);
+}
+
+std::optional<std::string> EmulatorWindow::CheckTypedInput(QLineEdit& input, const TextCheck& check) {
+  const TTypedText typed = ReadTypedText(QToUtf8(input.text()));
+  std::string text = typed.Bytes;
+  const std::optional<std::string> error = check(text);
+  input.setText(Utf8ToQ(TypedTextToUtf8(text, typed)));
+  if (error) {
+    ShowError(TypedTextToUtf8(*error, typed));
+    return std::nullopt;
+  }
+  return text;
+}
+
+bool EmulatorWindow::RefuseReferenceExample(const std::string& utf8Message) {
+  if (!IsReferenceExample(Shared().ProgramFileName)) return false;
+  ShowError(utf8Message);
+  return true;
+}
+
+bool EmulatorWindow::EditModally(QDialog* editor) {
+  TRunStatus& status = Shared().Status;
+  status.Accepted = false;
+  if (editor != nullptr) ShowModal(*editor);
+  return status.Accepted;
+}
+
+void EmulatorWindow::OpenHelp(int helpMode) {
+  Shared().HelpMode = helpMode;
+  MakeLaterWindows();
+  if (TheHelpWindow != nullptr) ShowModal(*TheHelpWindow);
+}
+
+bool EmulatorWindow::LayOutNotes(QLabel& caption, int topWithNotes, int topWithout) {
+  std::vector<std::string> lines = MemoLines(*notesMemo_);
+  if (lines.size() > static_cast<size_t>(MaxCommentLines)) {
+    lines.resize(MaxCommentLines);
+    SetMemoLines(*notesMemo_, lines);
+  }
+  const bool any = !lines.empty();
+  caption.setVisible(any);
+  notesMemo_->setVisible(any);
+  notesMemo_->move(notesMemo_->x(), any ? topWithNotes : topWithout);
+  return any;
+}
+
+void EmulatorWindow::RedrawAsWithNotes() {
+  if (!MemoLines(*notesMemo_).empty()) {
+    RedrawAll();
+    return;
+  }
+  SetMemoLines(*notesMemo_, {" "});
+  RedrawAll();
+  SetMemoLines(*notesMemo_, {});
+}
+
+bool EmulatorWindow::StoreNotes() {
+  const QString typed = notesMemo_->toPlainText().remove(QChar(0x2060));  // the joiners of SetReadingText
+  if (const std::optional<std::string> error = RefuseForeignInNotes(QToUtf8(typed))) {
+    ShowError(*error);
+    notesMemo_->setFocus();
+    return false;
+  }
+  std::vector<std::string> lines = MemoLines(*notesMemo_);
+  CommitComments(lines, Shared().CommentLines);
+  SetMemoLines(*notesMemo_, lines);
+  notesMemo_->setReadOnly(true);
+  return true;
+}
+
+void EmulatorWindow::RestoreNotes() {
+  SetMemoLines(*notesMemo_, RestoreComments(Shared().CommentLines));
+  notesMemo_->setReadOnly(true);
+}
+
+void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
+  const std::string text = taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1);
+  // The text keeps inside the window and above the table (which starts LH div
+  // 12 below it): in a smaller type where it is long, on further lines below
+  // the readable size, cut with "…" (and whole in the tooltip) at the last.
+  const int parentWidth = label.parentWidget() != nullptr ? label.parentWidget()->width() : 0;
+  const int room = parentWidth - 2 * Div(parentWidth, 15);
+  const int height = Div(Shared().Screen.ScreenH, 12) - 2;
+  const TFittedText fitted = FitText(
+      text, fontSize, room,
+      [&](int size, const std::string& line) { return QFontMetrics(LabelFont(size)).horizontalAdvance(ToQ(line)); },
+      [&](int size) { return height / QFontMetrics(LabelFont(size)).lineSpacing(); });
+  QStringList lines;
+  for (const std::string& line : fitted.Lines) lines << ToQ(line);
+  label.setFont(LabelFont(fitted.Size));
+  label.setText(lines.join('\n'));
+  label.setToolTip(fitted.Cut ? ToQ(text) : QString());
+  label.adjustSize();
+}
+
+void EmulatorWindow::OnChooseTask() { testing_->OnChooseTask(); }
+void EmulatorWindow::OnTest() { testing_->OnTest(); }
+void EmulatorWindow::OnBackToProgram() { testing_->OnBackToProgram(); }
+void EmulatorWindow::SetTaskRandom(std::mt19937* random) { testing_->SetRandom(random); }
+
+QFont EmulatorWindow::LabelFont(int size, bool bold) {
+  TFontSpec font;
+  font.Size = size;
+  font.Bold = bold;
+  return MakeQFont(font);
+}
+
+// Typed characters are ignored while the task list or the results are up.
+void EmulatorWindow::FormKeyPress(int ch) {
+  if (testing_->IsShown()) return;
+  if (ch == CHAR_CTRL_O || ch == CHAR_CTRL_S || ch == VK_ESCAPE) FormKeyDown(ch);
+}
+
+bool EmulatorWindow::FormCloseQuery() {
+  if (!CloseConfirmed) OnExit();
+  return CloseConfirmed;
+}
+
+void EmulatorWindow::showEvent(QShowEvent* event) {
+  TFormBase::showEvent(event);
+  FormActivate();
+}
+
+void EmulatorWindow::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  TFormBase::closeEvent(event);
+}
+
+// Every way of closing the dialog (its close box, a platform reject) runs the
+// exit command first; Esc never gets here because the window keeps its keys.
+void EmulatorWindow::reject() {
+  if (FormCloseQuery()) TFormBase::reject();
+}
+
+void EmulatorWindow::keyPressEvent(QKeyEvent* event) {
+  DispatchKey(*event);
+  event->accept();
+}
+
+namespace {
+
+// The keys that move along the menus while the menu bar highlights one.
+bool IsMenuNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// Double clicks on the tool buttons and the keys of the read-only notes memo
+// and of the menu bar are the window's.
+bool EmulatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A menu closed with Esc leaves the keyboard focus on the menu bar, which
+  // would take every later Esc for itself: the window's keys reach the window
+  // from there too. The keys that move along the menus stay the bar's while it
+  // highlights one, and Esc also reaches the bar, so it puts the highlight away.
+  if (watched == menuBar_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (menuBar_->activeAction() != nullptr && IsMenuNavigationKey(key->key())) return false;
+    DispatchKey(*key);
+    return key->key() != Qt::Key_Escape;
+  }
+  // A double click on a tool button only puts it up again: the first click has
+  // acted already, and a second run or step would surprise the user.
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (int i = 1; i <= 5; ++i)
+      if (watched == ToolButton(i)) {
+        ToolButton(i)->setDown(false);
+        return true;
+      }
+  }
+  // Enter accepts an open single-line input; the key goes no further, so no
+  // button or window acts on it a second time.
+  if (event->type() == QEvent::KeyPress && IsInputOpen() && watched == openInput_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool singleLine = std::find(enterInputs_.begin(), enterInputs_.end(), watched) != enterInputs_.end();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && singleLine) {
+      OnAccept();
+      return true;
+    }
+  }
+  // The memo passes its keys on, except the ones that scroll it.
+  if (watched == notesMemo_ && event->type() == QEvent::KeyPress && notesMemo_->isReadOnly()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_Left:
+      case Qt::Key_Right: return false;
+      default: DispatchKey(*key); return true;
+    }
+  }
+  return TFormBase::eventFilter(watched, event);
+}
+
+// One key event is a key and, when it types something, a character. Esc and
+// Backspace type themselves: they were handled as keys already and are not
+// passed on a second time.
+void EmulatorWindow::DispatchKey(const QKeyEvent& event) {
+  const int key = VirtualKeyOf(event);
+  if (key != 0) FormKeyDown(key);
+  const int ch = TypedCharOf(event);
+  if (ch >= 0 && ch != key) FormKeyPress(ch);
+}
+
+}  // namespace emu

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Turing machine window: creation and layout of its controls and its
+// first activation.
+#include "desktop/turing/turing_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "common/text_utils.h"
+#include "desktop/shared/ui_memo.h"
+#include "desktop/shared/ui_shared.h"
+#include "platform/geometry.h"
+#include "desktop/qt/picture_box.h"
+#include "desktop/qt/qt_canvas.h"
+#include "desktop/qt/qt_text.h"
+
+namespace emu {
+
+TuringWindow* TheTuringWindow = nullptr;
+
+namespace {
+
+int RightEdge(const QWidget* w) { return w->x() + w->width(); }
+
+}  // namespace
+
+TuringWindow::~TuringWindow() {
+  if (diagram_ != nullptr) diagram_->Unfollow();
+}
+
+TuringWindow::TuringWindow(QWidget* parent) : EmulatorWindow(TEmulator::Turing, parent) {
+  TScreenSize& screen = Shared().Screen;
+  metrics_ = TuringMetrics(screen.ScreenW, screen.ScreenH);
+  screen.BaseFontSize = metrics_.FontSize;
+  setWindowTitle(QString::fromUtf8("Машины Тьюринга"));
+  Build();
+}
+
+void TuringWindow::CreateControls() {
+  CreateClientArea();
+  alphabetLabel_ = AddLabel("Алфавит символов:");
+  tapeLabel_ = AddLabel("Лента:");
+  statusLabel_ = AddLabel("");
+  notesLabel_ = AddLabel("Примечания:");
+  taskListLabel_ = AddLabel("");
+  taskTextLabel_ = AddLabel("");
+  alphabetPicture_ = AddPicture();
+  tapePicture_ = AddPicture();
+  programPicture_ = AddPicture();
+  tapePicture_->OnClick = [this](int x, int y) { OnTapeClick(x, y); };
+  programPicture_->OnClick = [this](int x, int y) { OnProgramClick(x, y); };
+
+  inputEdit_ = new QLineEdit(clientArea_);
+  inputEdit_->hide();
+  AcceptOnEnter(*inputEdit_);
+  taskList_ = new QListWidget(clientArea_);
+  taskList_->hide();
+
+  CreateSharedControls({"Редактирование исходного слова", "Редактирование программы", "Выполнение программы",
+                        "Выполнение программы по шагам", "Восстановление исходного слова"});
+}
+
+void TuringWindow::LayOut() {
+  const int W = metrics_.ScreenW, H = metrics_.ScreenH, F = metrics_.FontSize, c = metrics_.CellWidth;
+  SetFonts();
+
+  alphabetLabel_->setGeometry(Div(W, 17), Div(H, 120), Div(W, 6), Div(H, 28));
+  alphabetLabelRight_ = RightEdge(alphabetLabel_);
+  alphabetPicture_->move(alphabetLabelRight_ + Div(W, 25), alphabetLabel_->y() - Div(H, 400));
+  alphabetPicture_->SetPictureSize(8 * c + 2, alphabetLabel_->height() + 2);
+  tapeLabel_->setGeometry(Div(W, 95), alphabetLabel_->y() + Div(H, 20), Div(W, 16), alphabetLabel_->height());
+  tapeLabelRight_ = RightEdge(tapeLabel_);
+  tapePicture_->move(tapeLabelRight_ + Div(W, 50), tapeLabel_->y() - Div(H, 200));
+  tapePicture_->SetPictureSize(VisibleCells * c + 2, tapeLabel_->height() + 2);
+  // The substitute of Verdana runs wider: the captions may reach into the gap
+  // before their strips rather than lose their last letters, and where even
+  // that is too little their type gets smaller until the whole caption shows.
+  for (auto [label, strip] : {std::pair{alphabetLabel_, alphabetPicture_}, std::pair{tapeLabel_, tapePicture_}}) {
+    const int room = strip->x() - label->x() - 2;
+    QFont font = label->font();
+    font.setPointSize(FittingSize(font.pointSize(), room, [&](int size) {
+      QFont f = font;
+      f.setPointSize(size);
+      return QFontMetrics(f).horizontalAdvance(label->text());
+    }));
+    label->setFont(font);
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), room), label->height());
+  }
+  statusLabel_->setGeometry(Round(W / 3.4), tapeLabel_->y() + Div(H, 28), Div(W, 2),
+                      QFontMetrics(LabelFont(Round(1.4 * F))).height() + 2);
+  notesLabel_->setGeometry(Div(W, 4), Round(H * 0.645), Div(W, 2), QFontMetrics(LabelFont(F)).height() + 2);
+  notesMemo_->setGeometry(Div(W, 35), Round(H * 0.68), windowW_ - Div(windowW_, 18),
+                          WholeLinesHeight(*notesMemo_, Round(H / 5.5)));
+  programPicture_->SetPictureSize(1200, 1000);
+
+  LayOutToolButtons(W, {1, 2, 3, 4, 5});
+
+  alphabetPicture_->Draw([&](Canvas& canvas) { PrepareStrip(canvas, MaxSymbols, c); });
+  tapePicture_->Draw([&](Canvas& canvas) { PrepareStrip(canvas, VisibleCells, c); });
+}
+
+void TuringWindow::SetFonts() {
+  const int F = metrics_.FontSize;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, taskListLabel_,
+                                       taskTextLabel_, inputEdit_, acceptButton_, cancelButton_, taskList_})
+    w->setFont(LabelFont(F));
+  notesMemo_->setFont(LabelFont(Round(0.9 * F)));
+}
+
+void TuringWindow::FormActivate() {
+  if (!Initialized) {
+    TSharedState& shared = Shared();
+    ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
+    SetMemoLines(*notesMemo_, RestoreComments(shared.CommentLines));
+    files_.ReadStateFile();
+    RedrawAll();
+    Initialized = true;
+  }
+  CloseConfirmed = false;
+}
+
+}  // namespace emu

@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's Markov commands do to the algorithm: the same core calls
+// the Markov window makes, with UTF-8 at the page's side.
+#include "markov/session.h"
+
+#include "common/text_utils.h"
+#include "markov/editor_rules.h"
+#include "markov/execution.h"
+#include "markov/program_file.h"
+#include "markov/report.h"
+#include "platform/cp1251.h"
+
+namespace emu {
+
+namespace {
+
+constexpr int kColumns = RuleCommentColumn;
+constexpr int kChecked = RuleCommentColumn;  // the parts, the type and the comment are checked as typed
+
+TRuleGrid GridOf(const TCells& cells) {
+  TRuleGrid grid;
+  FillGrid(grid, cells, MaxRules, kColumns);
+  return grid;
+}
+
+TCells CellsOf(const TRuleGrid& grid) { return CellsOfGrid(grid, MaxRules, kColumns); }
+
+}  // namespace
+
+MarkovSession::MarkovSession() { ResetProgram(algorithm_, status_, comments_, fileName_); }
+
+bool MarkovSession::Open(const std::string& bytes, const std::string& name) {
+  const auto loaded = ParseMarkovFile(bytes);
+  if (!loaded) return false;
+  ApplyMarkovProgram(algorithm_, status_, comments_, fileName_, *loaded, name);
+  task_.TestCount = 0;
+  return true;
+}
+
+std::string MarkovSession::FileBytes() const { return BuildMarkovFile(algorithm_.Program, comments_); }
+
+std::string MarkovSession::ReportBytes() const {
+  return BuildMarkovReport(algorithm_.Program, fileName_, comments_);
+}
+
+bool MarkovSession::IsEmpty() const { return IsProgramEmpty(algorithm_.Program); }
+
+void MarkovSession::NewProgram() {
+  ResetProgram(algorithm_, status_, comments_, fileName_);
+  task_.TestCount = 0;
+}
+
+std::optional<std::string> MarkovSession::SetWord(const std::string& word) {
+  std::string accepted;
+  if (auto error = CheckTyped(word, CheckInitialWordText, accepted)) return error;
+  AcceptInitialWord(algorithm_, accepted);
+  return std::nullopt;
+}
+
+std::optional<std::string> MarkovSession::SetNotes(const std::vector<std::string>& lines) {
+  if (auto error = StoreNotes(lines, comments_)) return error;
+  algorithm_.Modified = true;
+  return std::nullopt;
+}
+
+std::vector<std::string> MarkovSession::Notes() const { return NotesOf(comments_); }
+
+std::string MarkovSession::InitialWord() const { return Cp1251ToUtf8(algorithm_.Program.InitialWord); }
+
+std::string MarkovSession::CurrentWord() const { return Cp1251ToUtf8(algorithm_.Run.CurrentWord); }
+
+std::string MarkovSession::Log() const { return Cp1251ToUtf8(algorithm_.Run.TransformationLog); }
+
+TCells MarkovSession::EditorCells() const { return CellsOf(GridFromProgram(algorithm_.Program)); }
+
+std::optional<TEditorRefusal> MarkovSession::AcceptEditor(const TCells& cells) {
+  TRuleGrid grid = GridOf(cells);
+  const auto typed = ReadTypedCells(grid, cells, MaxRules, kColumns, kChecked);
+  const TRuleAcceptResult result = AcceptGrid(grid, algorithm_.Program);
+  if (result.Ok) {
+    algorithm_.Modified = true;
+    return std::nullopt;
+  }
+  return RefusalOf(result, typed, MaxRules, kColumns, kChecked);
+}
+
+namespace {
+
+// A key's work on the grid, the parts and comments keeping what was typed: the
+// key is also played on a grid of row numbers, which tells where each cell's
+// text came from (the type column holds only the type texts).
+template <class Key>
+TCells KeepTyped(const TCells& cells, Key key) {
+  TRuleGrid grid = GridOf(cells), rows;
+  for (int r = 1; r <= MaxRules; ++r)
+    for (int c = 1; c <= kColumns; ++c) rows.At(r, c) = std::to_string(r);
+  key(grid);
+  key(rows);
+  TCells out = CellsOf(grid);
+  for (int r = 1; r <= MaxRules; ++r)
+    for (int c = 1; c <= kColumns; ++c) {
+      const std::string& from = rows.At(r, c);
+      if (c == RuleTypeColumn || from.empty() || from.find_first_not_of("0123456789") != std::string::npos) continue;
+      const size_t source = std::stoul(from) - 1;
+      if (source < cells.size() && static_cast<size_t>(c) <= cells[source].size()) out[r - 1][c - 1] = cells[source][c - 1];
+    }
+  return out;
+}
+
+}  // namespace
+
+TCells MarkovSession::EditorKey(const TCells& cells, int key, int row, int column) {
+  return KeepTyped(cells, [&](TRuleGrid& grid) { RuleGridKeyPress(grid, key, row, column); });
+}
+
+TCells MarkovSession::EditorKeyUp(const TCells& cells, int row, int column) {
+  return KeepTyped(cells, [&](TRuleGrid& grid) { RuleGridKeyUp(grid, row, column); });
+}
+
+std::optional<std::string> MarkovSession::Begin(bool stepMode) {
+  if (!BeginExecution(algorithm_, status_)) return "word";
+  algorithm_.Run.StepMode = stepMode;
+  return std::nullopt;
+}
+
+bool MarkovSession::FindFirst(int visibleRows) {
+  FindApplicableRule(algorithm_);
+  return FollowRule(algorithm_, status_, visibleRows);
+}
+
+bool MarkovSession::Step(int visibleRows) {
+  DoStep(algorithm_, status_);
+  return FollowRule(algorithm_, status_, visibleRows);
+}
+
+// One turn of the window's run loop: the rule found is shown, then applied.
+bool MarkovSession::RunFind(int visibleRows) {
+  FindApplicableRule(algorithm_);
+  return FollowRule(algorithm_, status_, visibleRows);
+}
+
+void MarkovSession::RunApply() {
+  if (algorithm_.Run.CurrentRule != 0) ApplyRule(algorithm_, status_);
+}
+
+bool MarkovSession::RunEnded() const { return emu::RunEnded(algorithm_, status_); }
+
+std::string MarkovSession::EndKind() const { return EndKindName(EndReason(algorithm_, status_)); }
+
+bool MarkovSession::StepBack(int visibleRows) {
+  if (!status_.Running) return false;
+  if (status_.StepCount == 0) {
+    Leave();
+    return false;
+  }
+  emu::StepBack(algorithm_, status_, visibleRows);
+  return true;
+}
+
+void MarkovSession::Leave() { EndExecution(algorithm_, status_); }
+
+void MarkovSession::RestoreWord() {
+  if (!status_.Running) algorithm_.Run.CurrentWord = algorithm_.Program.InitialWord;
+}
+
+TTitle MarkovSession::Title(int screenW, int screenH) const {
+  const TRuleListTitle title = RuleListTitle(status_, MarkovMetrics(screenW, screenH));
+  return {Cp1251ToUtf8(title.Text), title.FontSize, title.Bold};
+}
+
+bool MarkovSession::RulesClick(int y, int height, int rows) {
+  const int top = ClickScrollTopRow(y, height, rows, status_.TopRow, status_.Running);
+  if (top == status_.TopRow) return false;
+  status_.TopRow = top;
+  return true;
+}
+
+TRuleListLayout MarkovSession::RulesLayout(int screenW, int screenH, bool memoHasLines) const {
+  const TMarkovProgram& program = algorithm_.Program;
+  return RuleListLayout(MarkovMetrics(screenW, screenH), program.HasComments, program.ShortComments, memoHasLines);
+}
+
+TWordDisplayLayout MarkovSession::WordLayout(int screenW, int screenH) const {
+  return WordDisplayLayout(MarkovMetrics(screenW, screenH), static_cast<int>(algorithm_.Run.CurrentWord.size()));
+}
+
+void MarkovSession::DrawRules(Canvas& canvas, int screenW, int screenH, bool memoHasLines, bool highlight) const {
+  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
+  TRuleListLayout layout = RulesLayout(screenW, screenH, memoHasLines);
+  layout.Bounds.Width = canvas.Width();
+  layout.Bounds.Height = canvas.Height();
+  TRunStatus status = status_;
+  if (!highlight) {
+    DrawRuleListGrid(canvas, layout);
+    status.Running = false;
+  }
+  DrawRuleRows(canvas, layout, algorithm_.Program, algorithm_.Run, status, metrics);
+}
+
+void MarkovSession::DrawWord(Canvas& canvas, int screenW, int screenH) const {
+  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
+  TWordDisplayLayout layout = WordLayout(screenW, screenH);
+  layout.Bounds.Width = canvas.Width();
+  layout.Bounds.Height = canvas.Height();
+  DrawWordDisplay(canvas, layout, algorithm_.Run, WordMark(algorithm_, status_), metrics);
+}
+
+void MarkovSession::DrawResults(Canvas& canvas, int screenW, int screenH, int upTo) const {
+  PrepareResultsView(canvas, {0, 0, canvas.Width(), canvas.Height()}, MarkovMetrics(screenW, screenH));
+  DrawTaskTable(canvas, task_, upTo);
+}
+
+// The tests run on a copy, so the page's word stays; the rules without their
+// free slots stay so afterwards, as in the window.
+std::optional<std::string> MarkovSession::Test(const std::string& taskBytes, const std::string& taskName,
+                                               uint64_t seed) {
+  if (IsEmpty()) return "no-program";
+  TTaskSuite suite;
+  if (auto refusal = ReadTaskBytes(taskBytes, taskName, false, seed, suite)) return refusal;
+  if (status_.Running) Leave();
+  CompactRules(algorithm_.Program);
+  TMarkovAlgorithm algorithm = algorithm_;
+  TRunStatus status;
+  status.Testing = true;
+  lastTest_ = RunTaskTests(suite, [&](const std::string& word) { return RunTestWord(algorithm, status, word); });
+  task_ = suite;
+  return std::nullopt;
+}
+
+std::optional<TRunReport> MarkovSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
+                                                  std::string& message) {
+  const auto run = [](MarkovSession& session, std::string& refusal) -> std::optional<TRunReport> {
+    TMarkovResult result;
+    if (RunToEnd(session.algorithm_, session.status_, result))
+      return TRunReport{Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)};
+    refusal = "word";
+    return std::nullopt;
+  };
+  return CheckRunWith<MarkovSession>(bytes, word, message, run);
+}
+
+}  // namespace emu

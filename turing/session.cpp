@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's Turing commands do to the machine: the same core calls the
+// Turing window makes, with UTF-8 at the page's side.
+#include "turing/session.h"
+
+#include <algorithm>
+
+#include "common/text_utils.h"
+#include "exercises/task_file.h"
+#include "exercises/test_table.h"
+#include "platform/cp1251.h"
+#include "turing/drawing.h"
+#include "turing/inputs.h"
+#include "turing/program_file.h"
+
+namespace emu {
+
+namespace {
+
+// The program's refusal of a task: "no-program", "alphabet:<the task's
+// symbols>" or "task:<why the file is refused>"; nothing when the tests may run.
+std::optional<std::string> ReadTask(const TTuringMachine& machine, const std::string& taskBytes,
+                                    const std::string& taskName, uint64_t seed, TTaskSuite& suite) {
+  if (IsProgramEmpty(machine.Program)) return "no-program";
+  if (auto refusal = ReadTaskBytes(taskBytes, taskName, true, seed, suite)) return refusal;
+  if (machine.Program.Alphabet.substr(1) != suite.TaskAlphabet) return "alphabet:" + Cp1251ToUtf8(suite.TaskAlphabet);
+  return std::nullopt;
+}
+
+// Every test run silently on a copy of the machine, so the page's tape and word stay.
+TTestReport RunTests(TTuringMachine machine, TTaskSuite& suite) {
+  TRunStatus status;
+  return RunTaskTests(suite, [&](const std::string& word) { return RunTestWord(machine, status, word); });
+}
+
+std::optional<TLoadedTuringProgram> Parse(const std::string& bytes) { return ParseTuringFile(bytes); }
+
+}  // namespace
+
+TuringSession::TuringSession() { ResetProgram(machine_, status_, comments_, fileName_); }
+
+bool TuringSession::Open(const std::string& bytes, const std::string& name) {
+  const auto loaded = Parse(bytes);
+  if (!loaded) return false;
+  ApplyTuringProgram(machine_, status_, comments_, fileName_, *loaded, name);
+  task_.TestCount = 0;
+  return true;
+}
+
+std::string TuringSession::FileBytes() const { return BuildTuringFile(machine_, comments_); }
+
+void TuringSession::SetFileName(const std::string& name) { fileName_ = name; }
+
+bool TuringSession::IsEmpty() const { return IsProgramEmpty(machine_.Program); }
+
+std::optional<std::string> TuringSession::NewProgram(const std::string& symbols) {
+  std::string accepted;
+  if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted)) return error;
+  ApplyAlphabet(machine_, accepted);
+  const std::string alphabet = machine_.Program.Alphabet;
+  ResetProgram(machine_, status_, comments_, fileName_);
+  task_.TestCount = 0;
+  machine_.Program.Alphabet = alphabet;
+  machine_.Program.SymbolCount = static_cast<int>(alphabet.size());
+  machine_.Modified = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> TuringSession::SetAlphabet(const std::string& symbols) {
+  std::string accepted;
+  if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted)) return error;
+  ApplyAlphabet(machine_, accepted);
+  machine_.Modified = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> TuringSession::SetWord(const std::string& word) {
+  std::string accepted;
+  const auto check = [this](std::string& text) { return CheckWordText(machine_.Program, text); };
+  if (auto error = CheckTyped(word, check, accepted)) return error;
+  ApplyWord(machine_, accepted);
+  return std::nullopt;
+}
+
+std::optional<std::string> TuringSession::SetNotes(const std::vector<std::string>& lines) {
+  if (auto error = StoreNotes(lines, comments_)) return error;
+  machine_.Modified = true;
+  return std::nullopt;
+}
+
+std::vector<std::string> TuringSession::Notes() const { return NotesOf(comments_); }
+
+std::string TuringSession::Symbols() const { return Cp1251ToUtf8(machine_.Program.Alphabet.substr(1)); }
+
+std::string TuringSession::InitialWord() const { return Cp1251ToUtf8(machine_.Tape.InitialWord); }
+
+namespace {
+
+
+TCells CellsOf(const TEditorGrid& grid) { return CellsOfGrid(grid, StateCount, grid.CommentColumn()); }
+
+TEditorGrid GridOf(const TCells& cells, int symbolCount) {
+  TEditorGrid grid;
+  grid.SymbolCount = symbolCount;
+  FillGrid(grid, cells, StateCount, grid.CommentColumn());
+  return grid;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> TuringSession::EditorCells() const {
+  return CellsOf(GridFromProgram(machine_.Program));
+}
+
+// The table's cells and the comments are checked as typed, so a refusal names
+// a character the encoding lacks as it was typed.
+std::optional<TEditorRefusal> TuringSession::AcceptEditor(const std::vector<std::vector<std::string>>& cells) {
+  TEditorGrid grid = GridOf(cells, machine_.Program.SymbolCount);
+  const auto typed = ReadTypedCells(grid, cells, StateCount, grid.CommentColumn(), grid.CommentColumn());
+  const TAcceptResult result = AcceptGrid(grid, machine_.Program);
+  if (result.Ok) {
+    machine_.Modified = true;
+    return std::nullopt;
+  }
+  return RefusalOf(result, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
+}
+
+std::vector<std::vector<std::string>> TuringSession::MoveStates(const std::vector<std::vector<std::string>>& cells,
+                                                                int symbolCount, int row, bool insert) {
+  // The rows move with their texts as typed, so a character the files cannot
+  // hold stays until "Ввод" refuses it.
+  TEditorGrid grid = GridOf(cells, symbolCount);
+  const auto typed = ReadTypedCells(grid, cells, StateCount, grid.CommentColumn(), grid.CommentColumn());
+  if (row >= 1 && row <= StateCount) {
+    if (insert)
+      InsertState(grid, row);
+    else
+      DeleteState(grid, row);
+  }
+  return TypedCellsOf(grid, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
+}
+
+void TuringSession::RemoveEmptyRows() { emu::RemoveEmptyRows(machine_); }
+
+std::optional<std::string> TuringSession::Begin() {
+  if (!BeginExecution(machine_, status_)) {
+    status_.StopNoAsk = false;
+    status_.TopRow = 1;
+    return "tape";
+  }
+  status_.Running = true;
+  return std::nullopt;
+}
+
+void TuringSession::Step(int visibleRows) {
+  DoStep(machine_, status_);
+  FollowState(machine_, status_, visibleRows);
+}
+
+std::string TuringSession::EndKind() const { return EndKindName(EndOf(status_)); }
+
+bool TuringSession::StepBack(int visibleRows) {
+  if (!status_.Running) return false;
+  if (status_.StepCount == 0) {
+    Leave();
+    return false;
+  }
+  emu::StepBack(machine_, status_, visibleRows);
+  return true;
+}
+
+void TuringSession::Leave() {
+  EndExecution(machine_, status_);
+  status_.Running = false;
+}
+
+void TuringSession::RestoreWord() {
+  if (!status_.Running) PlaceWord(machine_.Tape, machine_.Tape.InitialWord);
+}
+
+std::string TuringSession::StatusLine() const { return Cp1251ToUtf8(StatusLineText(status_)); }
+
+// A click on the leftmost or rightmost visible cell moves the window and the
+// head one cell along.
+bool TuringSession::TapeClick(int cell) {
+  if (status_.Running) return false;
+  TTuringTape& tape = machine_.Tape;
+  if (cell == 0 && tape.WindowLeft > 1) {
+    --tape.WindowLeft;
+    tape.HeadPos = tape.WindowLeft;
+    return true;
+  }
+  if (cell == VisibleCells - 1 && tape.WindowLeft <= TapeCells - VisibleCells) {
+    ++tape.WindowLeft;
+    tape.HeadPos = tape.WindowLeft + VisibleCells - 1;
+    return true;
+  }
+  return false;
+}
+
+bool TuringSession::ProgramScroll(int delta, int visibleRows) {
+  if (status_.Running) return false;
+  const int top = std::clamp(status_.TopRow + delta, 1, StateCount - visibleRows + 1);
+  if (top == status_.TopRow) return false;
+  status_.TopRow = top;
+  return true;
+}
+
+TBounds TuringSession::ProgramBounds(int screenW, int screenH, int windowWidth, bool hasComments) const {
+  return ProgramViewBounds(TuringMetrics(screenW, screenH), windowWidth, machine_.Program.SymbolCount, 0, hasComments);
+}
+
+// The alphabet strip is prepared each time, the tape's frame only when asked
+// (its canvas was sized afresh): a run redraws the tape after every step.
+void TuringSession::DrawAlphabet(Canvas& canvas, int screenW, int screenH) const {
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  PrepareStrip(canvas, MaxSymbols, metrics.CellWidth);
+  DrawAlphabetStrip(canvas, machine_.Program, metrics);
+}
+
+void TuringSession::DrawTape(Canvas& canvas, int screenW, int screenH, bool prepare) const {
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  if (prepare) PrepareStrip(canvas, VisibleCells, metrics.CellWidth);
+  DrawTapeWindow(canvas, machine_.Tape, status_.Running, metrics);
+}
+
+// The whole view without highlight; with it, the cells a step changed as the
+// window draws them after each step.
+void TuringSession::DrawProgram(Canvas& canvas, int screenW, int screenH, int rows, bool highlight) const {
+  const TTuringMetrics metrics = TuringMetrics(screenW, screenH);
+  const TProgramGrid grid = ProgramGrid(canvas.Width(), canvas.Height(), rows, machine_.Program.SymbolCount, screenW);
+  TRunStatus status = status_;
+  if (!highlight) {
+    DrawProgramGrid(canvas, grid);
+    status.Running = false;
+  }
+  DrawProgramCells(canvas, grid, machine_, status, metrics);
+}
+
+void TuringSession::DrawResults(Canvas& canvas, int fontSize, int upTo) const {
+  PrepareResultsPicture(canvas, fontSize);
+  DrawTaskTable(canvas, task_, upTo);
+}
+
+std::optional<std::string> TuringSession::Test(const std::string& taskBytes, const std::string& taskName,
+                                               uint64_t seed) {
+  TTaskSuite suite;
+  if (auto refusal = ReadTask(machine_, taskBytes, taskName, seed, suite)) return refusal;
+  lastTest_ = RunTests(machine_, suite);
+  task_ = suite;
+  return std::nullopt;
+}
+
+std::optional<TRunReport> TuringSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
+                                                  std::string& message) {
+  return CheckRunWith<TuringSession>(bytes, word, message,
+                                     [](TuringSession& session, std::string& refusal) -> std::optional<TRunReport> {
+                                       TTuringResult result;
+                                       if (!RunToEnd(session.machine_, session.status_, result)) {
+                                         refusal = "tape";
+                                         return std::nullopt;
+                                       }
+                                       return TRunReport{Cp1251ToUtf8(result.Word), result.Total,
+                                                         EndKindName(result.End)};
+                                     });
+}
+
+std::optional<TTestReport> TuringSession::CheckTest(const std::string& programBytes, const std::string& taskBytes,
+                                                    const std::string& taskName, uint64_t seed,
+                                                    std::string& message) {
+  return CheckTestWith<TuringSession>(programBytes, taskBytes, taskName, seed, message);
+}
+
+}  // namespace emu
