@@ -82,25 +82,6 @@ TRunResult RunMarkov(TProgramFile& file, const TRunOptions& options) {
   return ran;
 }
 
-// Runs every test of the suite silently, as the window's test run does, and
-// judges each.
-TCheckerTests RunSuite(TTestedProgram& program, TTaskSuite& suite) {
-  TCheckerTests tests;
-  tests.TaskText = Cp1251ToUtf8(suite.TaskText);
-  for (int i = 1; i <= suite.TestCount; ++i) {
-    const TTestRunResult result = program.RunTest(suite.Tests[i].InitialWord);
-    EvaluateTest(suite, result.Obtained, i, result.Abnormal);
-    const TTestCase& test = suite.Tests[i];
-    const std::string obtained = result.Abnormal             ? kLoopingPattern
-                                 : test.ObtainedWord.empty() ? kEmptyWordPattern
-                                                             : Cp1251ToUtf8(test.ObtainedWord);
-    TCheckerTestRow row{Cp1251ToUtf8(test.InitialWord), Cp1251ToUtf8(test.Expected), obtained, TestPassed(suite, i)};
-    if (row.Passed) ++tests.Passed;
-    tests.Rows.push_back(std::move(row));
-  }
-  return tests;
-}
-
 // Why a program read for a task may not run its tests: empty, or of another
 // alphabet than the task read.
 std::optional<TRefused> RefuseProgramFor(const TTestedProgram& program, const TTaskSuite* suite) {
@@ -114,6 +95,11 @@ bool IsTuring(const TNamedBytes& task, std::optional<TFileKind> emulator) {
   return (emulator ? *emulator : TaskKind(task.Name)) == TFileKind::Turing;
 }
 
+// Every test of the suite run silently, as the window's test run does.
+TCheckerTests RunSuite(TTestedProgram& program, TTaskSuite& suite) {
+  return JudgeTaskTests(suite, [&](const std::string& word) { return program.RunTest(word); });
+}
+
 std::string MutantCsv(const TMutantReport& report) {
   std::string out = "where,change,test\r\n";
   for (const TMutantSurvivor& survivor : report.Survivors)
@@ -123,6 +109,23 @@ std::string MutantCsv(const TMutantReport& report) {
 }
 
 }  // namespace
+
+TCheckerTests JudgeTaskTests(TTaskSuite& suite, const std::function<TTestRunResult(const std::string&)>& runWord) {
+  TCheckerTests tests;
+  tests.TaskText = Cp1251ToUtf8(suite.TaskText);
+  for (int i = 1; i <= suite.TestCount; ++i) {
+    const TTestRunResult result = runWord(suite.Tests[i].InitialWord);
+    EvaluateTest(suite, result.Obtained, i, result.Abnormal);
+    const TTestCase& test = suite.Tests[i];
+    const std::string obtained = result.Abnormal             ? kLoopingPattern
+                                 : test.ObtainedWord.empty() ? kEmptyWordPattern
+                                                             : Cp1251ToUtf8(test.ObtainedWord);
+    TCheckerTestRow row{Cp1251ToUtf8(test.InitialWord), Cp1251ToUtf8(test.Expected), obtained, TestPassed(suite, i)};
+    if (row.Passed) ++tests.Passed;
+    tests.Rows.push_back(std::move(row));
+  }
+  return tests;
+}
 
 TRunResult RunCommand(const TNamedBytes& program, const TRunOptions& options) {
   TRefused refused;

@@ -65,6 +65,10 @@ struct TCheckerTests {
   int Passed = 0;
 };
 
+// Every test of the suite judged, as the window judges it, on what runWord
+// gives for a test's initial word.
+TCheckerTests JudgeTaskTests(TTaskSuite& suite, const std::function<TTestRunResult(const std::string&)>& runWord);
+
 struct TTestResult : TCheckerResult {
   std::optional<TCheckerTests> Tests;
   std::string TaskAlphabet;  // UTF-8, when the task was refused for its alphabet
