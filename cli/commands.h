@@ -1,55 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The checker's commands, each taking its parsed options and the output
-// streams and returning the exit status (0 success, 1 the program failed,
-// 2 bad usage or a file that cannot be read, is damaged or is refused).
+// The checker's commands as the command line gives them: the paths and
+// options parsed, the files read, the core's command called and what it
+// printed written out; each returns the exit status.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include "analysis/checker_text.h"
 
 namespace emu::cli {
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;
-inline constexpr int kExitError = 2;
-
-struct TRunOptions {
+struct TRunArgs {
   std::string Program;
   std::optional<std::string> Word;  // UTF-8 as typed
   bool Log = false;                 // Markov only
 };
 
-struct TReportOptions {
+struct TReportArgs {
   std::string Program;
   std::optional<std::string> Output;  // standard output when absent
 };
 
-struct TTestOptions {
+struct TTestArgs {
   std::string Program;
   std::string Task;
   std::optional<uint64_t> Seed;
 };
 
-struct TGradeOptions {
+struct TGradeArgs {
   std::string Task;
   std::vector<std::string> Programs;
   std::optional<uint64_t> Seed;
   bool Csv = false;
 };
 
-struct TTaskOptions {
+struct TTaskArgs {
   std::string Task;
 };
 
-struct TLintOptions {
+struct TLintArgs {
   std::string Program;
   std::optional<std::string> Task;
   // Taken as by test and grade; lint runs both pairs of every alternative line,
@@ -57,7 +50,7 @@ struct TLintOptions {
   std::optional<uint64_t> Seed;
 };
 
-struct TMutantsOptions {
+struct TMutantsArgs {
   std::string Program;
   std::string Task;
   std::optional<int> Length;  // longest word searched; 6 when not given
@@ -74,25 +67,20 @@ struct TSimilarArgs {
   bool Csv = false;
 };
 
-struct TDiagramOptions {
+struct TDiagramArgs {
   std::string Program;
   std::optional<std::string> Output;  // standard output when absent
   std::optional<std::string> Format;  // dot, svg, png, pdf; else from Output's extension, else dot
 };
 
-int RunProgramCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
-int ReportCommand(const TReportOptions& options, std::ostream& out, std::ostream& err);
-int TestCommand(const TTestOptions& options, std::ostream& out, std::ostream& err);
-int GradeCommand(const TGradeOptions& options, std::ostream& out, std::ostream& err);
-int TaskCommand(const TTaskOptions& options, std::ostream& out, std::ostream& err);
-int LintCommand(const TLintOptions& options, std::ostream& out, std::ostream& err);
-int MutantsCommand(const TMutantsOptions& options, std::ostream& out, std::ostream& err);
-int SimilarCommand(const TSimilarArgs& options, std::ostream& out, std::ostream& err);
-
-// A CSV field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR
-// or LF, with its quotes doubled.
-std::string CsvField(const std::string& field);
-
-int DiagramCommand(const TDiagramOptions& options, std::ostream& out, std::ostream& err);
+int RunProgramCommand(const TRunArgs& args, std::ostream& out, std::ostream& err);
+int ReportCommand(const TReportArgs& args, std::ostream& out, std::ostream& err);
+int TestCommand(const TTestArgs& args, std::ostream& out, std::ostream& err);
+int GradeCommand(const TGradeArgs& args, std::ostream& out, std::ostream& err);
+int TaskCommand(const TTaskArgs& args, std::ostream& out, std::ostream& err);
+int LintCommand(const TLintArgs& args, std::ostream& out, std::ostream& err);
+int MutantsCommand(const TMutantsArgs& args, std::ostream& out, std::ostream& err);
+int SimilarCommand(const TSimilarArgs& args, std::ostream& out, std::ostream& err);
+int DiagramCommand(const TDiagramArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli

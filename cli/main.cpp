@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "analysis/checker_loading.h"
 #include "cli/commands.h"
 
 namespace {
@@ -45,6 +46,8 @@ const CLI::Validator kPercent(
 
 int main(int argc, char** argv) {
   using namespace emu::cli;
+  using emu::kExitError;
+  using emu::kExitOk;
   CLI::App app{"Runs, tests and grades Turing machine and Markov algorithm programs.", "turing-markov-check"};
   app.set_version_flag("--version",
                        "turing-markov-check 1.0\n"
@@ -56,21 +59,21 @@ int main(int argc, char** argv) {
 
   std::function<int()> command;
 
-  TRunOptions run;
+  TRunArgs run;
   auto* runCommand = app.add_subcommand("run", "Run a program from its initial word or from WORD.");
   runCommand->add_option("PROGRAM", run.Program, "program file (.trn, .mar)")->required();
   runCommand->add_option("--word", run.Word, "initial word instead of the file's");
   runCommand->add_flag("--log", run.Log, "print the transformation sequence (Markov)");
   runCommand->callback([&] { command = [&] { return RunProgramCommand(run, std::cout, std::cerr); }; });
 
-  TTestOptions test;
+  TTestArgs test;
   auto* testCommand = app.add_subcommand("test", "Run the tests of a task on a program.");
   testCommand->add_option("PROGRAM", test.Program, "program file")->required();
   testCommand->add_option("TASK", test.Task, "task file (.trt, .mrt)")->required();
   testCommand->add_option("--seed", test.Seed, "seed of the draw of alternatives and order")->check(kSeed);
   testCommand->callback([&] { command = [&] { return TestCommand(test, std::cout, std::cerr); }; });
 
-  TGradeOptions grade;
+  TGradeArgs grade;
   auto* gradeCommand = app.add_subcommand("grade", "Test many programs against one task.");
   gradeCommand->add_option("TASK", grade.Task, "task file")->required();
   gradeCommand->add_option("PROGRAM", grade.Programs, "program files")->required();
@@ -78,18 +81,18 @@ int main(int argc, char** argv) {
   gradeCommand->add_flag("--csv", grade.Csv, "CSV output");
   gradeCommand->callback([&] { command = [&] { return GradeCommand(grade, std::cout, std::cerr); }; });
 
-  TTaskOptions task;
+  TTaskArgs task;
   auto* taskCommand = app.add_subcommand("task", "Show what the windows would load from a task file.");
   taskCommand->add_option("TASK", task.Task, "task file")->required();
   taskCommand->callback([&] { command = [&] { return TaskCommand(task, std::cout, std::cerr); }; });
 
-  TReportOptions report;
+  TReportArgs report;
   auto* reportCommand = app.add_subcommand("report", "Write the text report of a program.");
   reportCommand->add_option("PROGRAM", report.Program, "program file")->required();
   reportCommand->add_option("-o", report.Output, "report file (replaced if it exists)");
   reportCommand->callback([&] { command = [&] { return ReportCommand(report, std::cout, std::cerr); }; });
 
-  TLintOptions lint;
+  TLintArgs lint;
   auto* lintCommand = app.add_subcommand(
       "lint", "Find dead states, shadowed rules, endless programs, and what a task's tests miss or fail.");
   lintCommand->footer(
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
       ->check(kSeed);
   lintCommand->callback([&] { command = [&] { return LintCommand(lint, std::cout, std::cerr); }; });
 
-  TMutantsOptions mutants;
+  TMutantsArgs mutants;
   auto* mutantsCommand = app.add_subcommand(
       "mutants", "Task strength: one-change versions of a model solution that the task's tests let through.");
   mutantsCommand->footer(
@@ -176,7 +179,7 @@ int main(int argc, char** argv) {
   similarCommand->add_flag("--csv", similar.Csv, "CSV output: a,b,structure,mistakes,kind,group");
   similarCommand->callback([&] { command = [&] { return SimilarCommand(similar, std::cout, std::cerr); }; });
 
-  TDiagramOptions diagram;
+  TDiagramArgs diagram;
   auto* diagramCommand =
       app.add_subcommand("diagram", "Draw the state diagram of a Turing program (laid out by Graphviz).");
   diagramCommand->footer(

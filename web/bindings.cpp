@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The core as the page sees it (embind): the Turing session, the checker's
-// run and test, the core's own texts, and the byte and text crossings.
+// The core as the page sees it (embind): the Turing session, the core's own
+// texts, and the byte and text crossings.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -69,20 +69,6 @@ class PageSession : public TuringSession {
 };
 
 namespace {
-
-// The checker's run on a program file's bytes: {word, steps, end}, or {error}.
-val CheckRunJs(const val& bytes, const val& word) {
-  std::string message;
-  const auto report = TuringSession::CheckRun(BytesOf(bytes), OptionalText(word), message);
-  return RunResultJs(report, message);
-}
-
-// The checker's test: the report, or {error}.
-val CheckTestJs(const val& program, const val& task, const std::string& taskName, const val& seed) {
-  std::string message;
-  const auto report = TuringSession::CheckTest(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
-  return TestResultJs(report, message);
-}
 
 // A task file's first line, for the list of tasks ("" when it is refused).
 std::string TaskTextJs(const val& bytes) {
@@ -170,8 +156,6 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("drawResults", &PageSession::DrawResultsJs)
       .function("test", &PageSession::TestJs)
       .function("lastTest", &PageSession::LastTestJs);
-  emscripten::function("checkRun", &CheckRunJs);
-  emscripten::function("checkTest", &CheckTestJs);
   emscripten::function("taskText", &TaskTextJs);
   emscripten::function("isReferenceExample", &IsReferenceJs);
   emscripten::function("help", &HelpJs);

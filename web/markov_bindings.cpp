@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Markov emulator as the page sees it (embind): its session, the
-// checker's run, test and report on Markov files, and the Markov texts the
-// core holds.
+// The Markov emulator as the page sees it (embind): its session with its
+// report, and the Markov texts the core holds.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -89,18 +88,6 @@ class MarkovPageSession : public MarkovSession {
 
 namespace {
 
-val CheckMarkovRunJs(const val& bytes, const val& word) {
-  std::string message;
-  return RunResultJs(MarkovSession::CheckRun(BytesOf(bytes), OptionalText(word), message), message);
-}
-
-val CheckMarkovTestJs(const val& program, const val& task, const std::string& taskName, const val& seed) {
-  std::string message;
-  const auto report =
-      CheckTestWith<MarkovSession>(BytesOf(program), BytesOf(task), taskName, SeedOf(seed), message);
-  return TestResultJs(report, message);
-}
-
 // A Markov task file's first line, for the list of tasks ("" when it is refused).
 std::string MarkovTaskTextJs(const val& bytes) {
   const TTaskFileInfo info = InspectTaskBytes(BytesOf(bytes), false);
@@ -179,8 +166,6 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("drawResults", &MarkovPageSession::DrawResultsJs)
       .function("test", &MarkovPageSession::TestJs)
       .function("lastTest", &MarkovPageSession::LastTestJs);
-  emscripten::function("checkMarkovRun", &CheckMarkovRunJs);
-  emscripten::function("checkMarkovTest", &CheckMarkovTestJs);
   emscripten::function("markovTaskText", &MarkovTaskTextJs);
   emscripten::function("markovEditorHelp", &MarkovEditorHelpJs);
   emscripten::function("markovMetrics", &MarkovMetricsJs);

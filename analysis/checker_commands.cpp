@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The checker's commands on named bytes: run and report on a program; test,
+// grade and task on a task; lint and mutants on a program and its task.
+#include "analysis/checker_commands.h"
+
+#include "analysis/checker_text.h"
+#include "analysis/lint.h"
+#include "common/text_utils.h"
+#include "markov/execution.h"
+#include "markov/report.h"
+#include "platform/cp1251.h"
+#include "turing/execution.h"
+#include "turing/inputs.h"
+#include "turing/report.h"
+
+namespace emu {
+
+namespace {
+
+template <class Result>
+Result RefusedAs(const TRefused& refused) {
+  Result result;
+  static_cast<TCheckerResult&>(result) = RefusedResult(refused);
+  return result;
+}
+
+// --word is read as the word input reads what is typed: a character the files
+// cannot hold, or a byte that is not UTF-8, fails the word's check, and its
+// message names it as typed.
+template <class Check>
+std::optional<TRefused> AcceptTypedWord(const std::string& utf8, Check check, std::string& word) {
+  const TTypedText typed = ReadTypedText(utf8);
+  word = typed.Bytes;
+  if (const auto message = check(word)) return TRefused{TRefusal::Word, TypedTextToUtf8(*message, typed)};
+  return std::nullopt;
+}
+
+// A run the user cannot stop here ends with a reason; "stopped" never shows.
+const char* MarkovEndName(TMarkovEnd end) { return end == TMarkovEnd::None ? "stopped" : EndKindName(end); }
+
+TRunResult Ran(const TCheckerRun& run, bool normal) {
+  TRunResult result;
+  result.Out = "word: " + run.Word + "\nsteps: " + std::to_string(run.Steps) + "\nend: " + run.End + "\n";
+  result.Status = normal ? kExitOk : kExitFailed;
+  result.Run = run;
+  return result;
+}
+
+TRunResult RunTuring(TProgramFile& file, const TRunOptions& options) {
+  TTuringMachine& machine = file.Machine;
+  if (options.Log) return RefusedAs<TRunResult>({TRefusal::Other, "--log applies to Markov programs only"});
+  if (options.Word) {
+    std::string word;
+    const auto check = [&](std::string& text) { return CheckWordText(machine.Program, text); };
+    if (const auto refused = AcceptTypedWord(*options.Word, check, word)) return RefusedAs<TRunResult>(*refused);
+    ApplyWord(machine, word);
+  }
+  TTuringResult result;
+  if (!RunToEnd(machine, file.Status, result))
+    return RefusedAs<TRunResult>(
+        {TRefusal::TooLong, Cp1251ToUtf8(Win("Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты."))});
+  return Ran({Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)}, result.End == TTuringEnd::Halted);
+}
+
+TRunResult RunMarkov(TProgramFile& file, const TRunOptions& options) {
+  TMarkovAlgorithm& algorithm = file.Algorithm;
+  if (options.Word) {
+    std::string word;
+    if (const auto refused = AcceptTypedWord(*options.Word, CheckInitialWordText, word))
+      return RefusedAs<TRunResult>(*refused);
+    AcceptInitialWord(algorithm, word);
+  }
+  TMarkovResult result;
+  if (!RunToEnd(algorithm, file.Status, result))
+    return RefusedAs<TRunResult>(
+        {TRefusal::TooLong, Cp1251ToUtf8(Win("Длина слова больше максимально допустимого. Восстановите исходное слово."))});
+  TRunResult ran = Ran({Cp1251ToUtf8(result.Word), result.Total, MarkovEndName(result.End)},
+                       result.End == TMarkovEnd::Halted || result.End == TMarkovEnd::NoRuleApplicable);
+  if (options.Log) ran.Out += "log: " + Cp1251ToUtf8(result.Log) + "\n";
+  return ran;
+}
+
+// Why a program read for a task may not run its tests: empty, or of another
+// alphabet than the task read.
+std::optional<TRefused> RefuseProgramFor(const TTestedProgram& program, const TTaskSuite* suite) {
+  if (program.IsEmpty()) return TRefused{TRefusal::NoProgram, Cp1251ToUtf8(NoProgramMessage())};
+  if (suite)
+    if (const auto refusal = program.RefuseTask(*suite)) return TRefused{TRefusal::Alphabet, Cp1251ToUtf8(*refusal)};
+  return std::nullopt;
+}
+
+bool IsTuring(const TNamedBytes& task, std::optional<TFileKind> emulator) {
+  return (emulator ? *emulator : TaskKind(task.Name)) == TFileKind::Turing;
+}
+
+// Every test of the suite run silently, as the window's test run does.
+TCheckerTests RunSuite(TTestedProgram& program, TTaskSuite& suite) {
+  return JudgeTaskTests(suite, [&](const std::string& word) { return program.RunTest(word); });
+}
+
+std::string MutantCsv(const TMutantReport& report) {
+  std::string out = "where,change,test\r\n";
+  for (const TMutantSurvivor& survivor : report.Survivors)
+    out += CsvField(Cp1251ToUtf8(survivor.Where)) + ',' + CsvField(DescribeChange(survivor.Change)) + ',' +
+           CsvField(Cp1251ToUtf8(survivor.TestLine)) + "\r\n";
+  return out;
+}
+
+}  // namespace
+
+TCheckerTests JudgeTaskTests(TTaskSuite& suite, const std::function<TTestRunResult(const std::string&)>& runWord) {
+  TCheckerTests tests;
+  tests.TaskText = Cp1251ToUtf8(suite.TaskText);
+  for (int i = 1; i <= suite.TestCount; ++i) {
+    const TTestRunResult result = runWord(suite.Tests[i].InitialWord);
+    EvaluateTest(suite, result.Obtained, i, result.Abnormal);
+    const TTestCase& test = suite.Tests[i];
+    const std::string obtained = result.Abnormal             ? kLoopingPattern
+                                 : test.ObtainedWord.empty() ? kEmptyWordPattern
+                                                             : Cp1251ToUtf8(test.ObtainedWord);
+    TCheckerTestRow row{Cp1251ToUtf8(test.InitialWord), Cp1251ToUtf8(test.Expected), obtained, TestPassed(suite, i)};
+    if (row.Passed) ++tests.Passed;
+    tests.Rows.push_back(std::move(row));
+  }
+  return tests;
+}
+
+TRunResult RunCommand(const TNamedBytes& program, const TRunOptions& options) {
+  TRefused refused;
+  auto file = LoadProgramFile(program, options.Emulator, refused);
+  if (!file) return RefusedAs<TRunResult>(refused);
+  return file->Kind == TFileKind::Turing ? RunTuring(*file, options) : RunMarkov(*file, options);
+}
+
+TCheckerResult ReportCommand(const TNamedBytes& program, const TReportOptions& options) {
+  TRefused refused;
+  const auto file = LoadProgramFile(program, options.Emulator, refused);
+  if (!file) return RefusedResult(refused);
+  if (file->Kind == TFileKind::Markov)
+    return {BuildMarkovReport(file->Algorithm.Program, options.HeaderName, file->Comments), "", kExitOk};
+  return {BuildTuringReport(file->Machine.Program, options.HeaderName, file->Comments,
+                            static_cast<int>(LoadedNoteLines(file->Comments).size())),
+          "", kExitOk};
+}
+
+TTestResult TestCommand(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options) {
+  TRefused refused;
+  const auto tested = LoadProgramForTask(program, task, options.Emulator, refused);
+  if (!tested) return RefusedAs<TTestResult>(refused);
+  // An empty program is refused before the task is read, as the window does.
+  if (const auto empty = RefuseProgramFor(*tested, nullptr)) return RefusedAs<TTestResult>(*empty);
+  TTaskSuite suite;
+  std::mt19937 random = DrawOf(options.Seed);
+  if (!LoadTaskSuite(task, IsTuring(task, options.Emulator), random, suite, refused))
+    return RefusedAs<TTestResult>(refused);
+  if (const auto alphabet = RefuseProgramFor(*tested, &suite)) {
+    TTestResult result = RefusedAs<TTestResult>(*alphabet);
+    result.TaskAlphabet = Cp1251ToUtf8(suite.TaskAlphabet);
+    return result;
+  }
+  TTestResult result;
+  result.Tests = RunSuite(*tested, suite);
+  const TCheckerTests& tests = *result.Tests;
+  result.Out = "task: " + TabField(tests.TaskText) + "\n";
+  for (size_t i = 0; i < tests.Rows.size(); ++i) {
+    const TCheckerTestRow& row = tests.Rows[i];
+    result.Out += std::to_string(i + 1) + '\t' + TabField(row.Initial) + '\t' + TabField(row.Expected) + '\t' +
+                  TabField(row.Obtained) + '\t' + (row.Passed ? "pass" : "fail") + "\n";
+  }
+  result.Out += "passed: " + std::to_string(tests.Passed) + " of " + std::to_string(tests.Rows.size()) + "\n";
+  result.Status = tests.Passed == static_cast<int>(tests.Rows.size()) ? kExitOk : kExitFailed;
+  return result;
+}
+
+TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedBytes>& programs,
+                            const TGradeOptions& options) {
+  // One reading of the task: every program meets the same tests in the same order.
+  TRefused refused;
+  const auto kind = TaskKindOf(task, std::nullopt, refused);
+  if (!kind) return RefusedResult(refused);
+  TTaskSuite suite;
+  std::mt19937 random = DrawOf(options.Seed);
+  if (!LoadTaskSuite(task, *kind == TFileKind::Turing, random, suite, refused)) return RefusedResult(refused);
+
+  TCheckerResult result;
+  std::string& out = result.Out;
+  if (options.Csv) out += "file,passed,total,error\r\n";
+  const auto row = [&](const std::string& path, const std::string& passed, const std::string& total,
+                       const std::string& error) {
+    if (options.Csv)
+      out += CsvField(path) + ',' + passed + ',' + total + ',' + CsvField(error) + "\r\n";
+    else if (error.empty())
+      out += TabField(path) + '\t' + passed + '\t' + total + "\n";
+    else
+      out += TabField(path) + "\terror\t" + TabField(error) + "\n";
+  };
+  for (const TNamedBytes& program : programs) {
+    const auto tested = LoadProgramForTask(program, task, std::nullopt, refused);
+    std::optional<TRefused> refusal;
+    if (!tested)
+      refusal = refused;
+    else
+      refusal = RefuseProgramFor(*tested, &suite);
+    if (refusal) {
+      row(program.Name, "", "", refusal->Line);
+      continue;
+    }
+    TTaskSuite copy = suite;
+    const TCheckerTests tests = RunSuite(*tested, copy);
+    row(program.Name, std::to_string(tests.Passed), std::to_string(tests.Rows.size()), "");
+  }
+  return result;
+}
+
+TCheckerResult TaskCommand(const TNamedBytes& task) {
+  TRefused refused;
+  const auto kind = TaskKindOf(task, std::nullopt, refused);
+  if (!kind) return RefusedResult(refused);
+  const TTaskFileInfo info = InspectTask(task, *kind == TFileKind::Turing);
+  if (info.Error)
+    return RefusedResult({task.Read == TFileRead::Read ? TRefusal::Task : TRefusal::Unread,
+                          DescribeTaskFileError(task.Name, *info.Error)});
+  return {TaskLines(info), "", kExitOk};
+}
+
+TCheckerResult LintCommand(const TNamedBytes& program, const std::optional<TNamedBytes>& task) {
+  TRefused refused;
+  std::unique_ptr<TTestedProgram> tested;
+  if (task) {
+    tested = LoadProgramForTask(program, *task, std::nullopt, refused);
+  } else if (auto file = LoadProgramFile(program, std::nullopt, refused)) {
+    tested = TestedProgramOf(std::move(*file));
+  }
+  if (!tested) return RefusedResult(refused);
+  std::optional<TTaskFileInfo> info;
+  if (task) {
+    info = InspectTaskFor(*tested, *task, IsTuring(*task, std::nullopt), refused);
+    if (!info) return RefusedResult(refused);
+  }
+  const std::vector<TLintFinding> findings = LintFindings(*tested, info ? &*info : nullptr, task ? task->Name : "");
+  return {LintLines(findings), "", findings.empty() ? kExitOk : kExitFailed};
+}
+
+TCheckerResult MutantsCommand(const TNamedBytes& program, const TNamedBytes& task, const TMutantsOptions& options) {
+  TRefused refused;
+  const auto tested = LoadProgramForTask(program, task, std::nullopt, refused);
+  if (!tested) return RefusedResult(refused);
+  const int length = options.Length.value_or(DefaultMutantWordLength);
+  if (length < 0 || length > tested->LongestWord())
+    return RefusedResult({TRefusal::Other, LengthOutOfRange(tested->LongestWord(), program.Name)});
+  const auto info = InspectTaskFor(*tested, task, IsTuring(task, std::nullopt), refused);
+  if (!info) return RefusedResult(refused);
+  const std::vector<TLintTest> tests = LintTestsOf(info->Lines);
+  // The model must pass its own task: its first failed test is named as lint names it.
+  if (const auto failure = ModelFailure(*tested, tests, task.Name)) return RefusedResult({TRefusal::Other, *failure});
+  TMutantSearch search;
+  search.Length = length;
+  search.OutOfBudget = BudgetOfSeconds(options.Budget);
+  search.Progress = options.Progress;
+  const TMutantReport report = tested->Mutants(tests, search);
+  return {options.Csv ? MutantCsv(report) : MutantLines(report), "", NothingSurvives(report) ? kExitOk : kExitFailed};
+}
+
+}  // namespace emu
