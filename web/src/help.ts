@@ -4,7 +4,7 @@
 // The help window's texts from the core, as a page dialog: F1 (main.ts asks
 // the page shown for its help mode) and the help button of each emulator page.
 import type { Core } from '@core/core.mjs';
-import { T } from './texts';
+import { TX } from './core_texts';
 import { custom } from './dialogs';
 
 export function showHelp(core: Core, mode: number): Promise<null> {
@@ -28,8 +28,8 @@ export function helpButton(core: Core, mode: number): HTMLButtonElement {
   const button = document.createElement('button');
   button.className = 'tool help-button';
   button.textContent = '?';
-  button.title = T.menu.help;
-  button.setAttribute('aria-label', T.menu.help);
+  button.title = TX.common.MenuHelp;
+  button.setAttribute('aria-label', TX.common.MenuHelp);
   button.addEventListener('click', () => void showHelp(core, mode));
   return button;
 }
