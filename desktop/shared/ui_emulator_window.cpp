@@ -63,7 +63,7 @@ struct TCommandItem {
   void (EmulatorWindow::*Handler)();
 };
 
-const TCommandItem kCommandItems[] = {
+constexpr TCommandItem kCommandItems[] = {
     {TCommand::New, &EmulatorWindow::newAction_, "newAction", &EmulatorWindow::OnNew},
     {TCommand::Open, &EmulatorWindow::openAction_, "openAction", &EmulatorWindow::OnOpen},
     {TCommand::Save, &EmulatorWindow::saveAction_, "saveAction", &EmulatorWindow::OnSave},
@@ -89,24 +89,29 @@ const TCommandItem kCommandItems[] = {
     {TCommand::Help, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp},
 };
 static_assert(std::size(kCommandItems) == kCommandCount);
+static_assert(std::ranges::all_of(kCommandItems,
+                                  [](const TCommandItem& item) {
+                                    return &item - kCommandItems == static_cast<int>(item.Command);
+                                  }),
+              "the commands' items stand in their enum's order");
 
-// The members of the submenus' own items, by their titles.
-QAction* EmulatorWindow::*SubmenuMember(TCommonText title) {
-  switch (title) {
-    case TCommonText::MenuFile: return &EmulatorWindow::fileMenu_;
-    case TCommonText::MenuEdit: return &EmulatorWindow::editMenu_;
-    case TCommonText::MenuRun: return &EmulatorWindow::runMenu_;
-    default: return &EmulatorWindow::testingMenu_;
-  }
-}
+// The submenus' own items: the member that holds each and its object name, by title.
+struct TSubmenuItem {
+  TCommonText Title;
+  QAction* EmulatorWindow::*Action;
+  const char* Name;
+};
 
-const char* SubmenuName(TCommonText title) {
-  switch (title) {
-    case TCommonText::MenuFile: return "fileMenu";
-    case TCommonText::MenuEdit: return "editMenu";
-    case TCommonText::MenuRun: return "runMenu";
-    default: return "testingMenu";
-  }
+const TSubmenuItem kSubmenuItems[] = {
+    {TCommonText::MenuFile, &EmulatorWindow::fileMenu_, "fileMenu"},
+    {TCommonText::MenuEdit, &EmulatorWindow::editMenu_, "editMenu"},
+    {TCommonText::MenuRun, &EmulatorWindow::runMenu_, "runMenu"},
+    {TCommonText::MenuTesting, &EmulatorWindow::testingMenu_, "testingMenu"},
+};
+
+const TSubmenuItem& SubmenuItem(TCommonText title) {
+  return *std::find_if(std::begin(kSubmenuItems), std::end(kSubmenuItems),
+                       [title](const TSubmenuItem& item) { return item.Title == title; });
 }
 
 }  // namespace
@@ -120,8 +125,9 @@ void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
       continue;
     }
     QMenu* submenu = menuBar_->addMenu(QText(menu.Title));
-    submenu->menuAction()->setObjectName(SubmenuName(menu.Title));
-    this->*SubmenuMember(menu.Title) = submenu->menuAction();
+    const TSubmenuItem& own = SubmenuItem(menu.Title);
+    submenu->menuAction()->setObjectName(own.Name);
+    this->*own.Action = submenu->menuAction();
     for (const TMenuItem& item : menu.Items) {
       if (item.AfterSeparator) submenu->addSeparator();
       AddCommandItem(submenu->addAction(QText(item.Caption)), item.Command);

@@ -216,8 +216,8 @@ void ProgramFileCommands::SaveAs() {
 void ProgramFileCommands::SaveReport() {
   TSharedState& shared = Shared();
   shared.ReportFileName.clear();
-  const std::optional<std::string> chosen =
-      CurrentDialogs().SaveFile(FileDialog(Utf8Text(TCommonText::SaveFileTitle), Utf8Text(TCommonText::TextFileFilter), ".txt", initialDir_, false));
+  const std::optional<std::string> chosen = CurrentDialogs().SaveFile(FileDialog(
+      Utf8Text(TCommonText::SaveFileTitle), Utf8Text(TCommonText::TextFileFilter), ".txt", initialDir_, false));
   if (!chosen) return;
   shared.ReportFileName = *chosen;
   // The dialog's default extension: a name typed without one gets ".txt".
@@ -244,7 +244,8 @@ void ProgramFileCommands::SaveReport() {
 
 bool ProgramFileCommands::ConfirmExit() {
   if (!hooks_.Modified() || hooks_.IsEmpty()) return true;
-  const TAnswer answer = CurrentDialogs().Message(Utf8Text(TCommonText::NotSavedQuestion), TMsgKind::Warning, TButtons::YesNoCancel);
+  const TAnswer answer =
+      CurrentDialogs().Message(Utf8Text(TCommonText::NotSavedQuestion), TMsgKind::Warning, TButtons::YesNoCancel);
   if (answer == TAnswer::No) return true;
   if (hooks_.IsInputOpen()) hooks_.CancelInput();
   return answer == TAnswer::Yes && SaveForQuestion();

@@ -52,7 +52,8 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.MarkovSession(), {
       rootId: 'markov', extension: '.mar', taskExtension: '.mrt', storageKey, tasks: bundledMarkovTasks,
-      menus: menus(core), enabled, keys, taskText: (bytes) => core.markovTaskText(bytes), noTestReference: M.noTestReference,
+      menus: menus(core), enabled, keys, taskText: (bytes) => core.markovTaskText(bytes),
+      noTestReference: M.noTestReference,
     });
     this.buildMenus();
     this.root.querySelector('.menus')!.append(helpButton(core, 2));

@@ -20,7 +20,8 @@ export function reportName(programName: string): string {
 // Asks for the report's name and downloads what build gives; false when
 // cancelled, refused or when there is nothing to write.
 export async function downloadReport(programName: string, build: () => Uint8Array | null): Promise<boolean> {
-  let name = await askName(TX.common.SaveFileTitle, reportName(programName || 'Noname'), TX.common.Accept, TX.common.Cancel);
+  let name = await askName(TX.common.SaveFileTitle, reportName(programName || 'Noname'), TX.common.Accept,
+    TX.common.Cancel);
   if (name === null) return false;
   if (!name.includes('.')) name += '.txt';
   const first = name.indexOf('.txt');
