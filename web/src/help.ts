@@ -10,7 +10,7 @@ import { custom } from './dialogs';
 export function showHelp(core: Core, mode: number): Promise<null> {
   const help = core.help(mode);
   return custom<null>('help', null, (dialog, close) => {
-    dialog.innerHTML = '<h2></h2><div class="help-text"></div><div class="buttons"><button>OK</button></div>';
+    dialog.innerHTML = '<h2></h2><div class="help-text"></div><div class="buttons"><button></button></div>';
     dialog.querySelector('h2')!.textContent = help.caption;
     const body = dialog.querySelector('.help-text')!;
     for (const line of help.lines) {
@@ -18,7 +18,9 @@ export function showHelp(core: Core, mode: number): Promise<null> {
       p.textContent = line.trim() === '' ? '\u00a0' : line;
       body.append(p);
     }
-    dialog.querySelector('button')!.addEventListener('click', () => close(null));
+    const ok = dialog.querySelector('button')!;
+    ok.textContent = TX.common.ButtonOk;
+    ok.addEventListener('click', () => close(null));
   });
 }
 
