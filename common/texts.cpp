@@ -12,4 +12,10 @@ constexpr TNamedText kTexts[] = {EMU_COMMON_TEXTS(EMU_TEXT_ROW)};
 
 std::span<const TNamedText> CommonTexts() { return kTexts; }
 
+std::string FillName(const std::string& text, const std::string& name) {
+  const size_t at = text.find("%1");
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + name + text.substr(at + 2);
+}
+
 }  // namespace emu

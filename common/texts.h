@@ -30,16 +30,108 @@ const char* Utf8Text(std::span<const TNamedText> table, Id id) {
   return table[static_cast<size_t>(id)].Utf8;
 }
 
-// The texts both emulators share: their menus, file commands, editors, the
-// start screen and the dialogs. (Each is X(Name, "text"); see above.)
-#define EMU_COMMON_TEXTS(X) \
-  X(Accept, "Ввод")         \
-  X(Cancel, "Отказ")
+// The texts both emulators share: their menus and tool hints, the in-place
+// input's buttons, the file commands, the task list, the program editors'
+// frame, the overwrite/append window, the message boxes, the start screen and
+// the teacher's page. (Each is X(Name, "text"); see above. A "%1" in a text
+// stands for a file name: FillName puts it in.) The Markov window's menus
+// differ from the Turing window's in a few look-alike letters: those captions
+// are named twice, the Markov one with the prefix Markov.
+#define EMU_COMMON_TEXTS(X)                                                                            \
+  X(MenuFile, "Файл")                                                                                  \
+  X(MenuNew, "Новая программа")                                                                        \
+  X(MenuOpen, "Прочитать - Ctrl+O")                                                                    \
+  X(MarkovMenuOpen, "Прочитать - Сtrl+O")                                                              \
+  X(MenuSave, "Записать - Ctrl+S")                                                                     \
+  X(MenuSaveAs, "Записать как")                                                                        \
+  X(MenuReport, "Записать в текстовый файл")                                                           \
+  X(MenuExit, "Конец")                                                                                 \
+  X(MarkovMenuExit, "Koнец")                                                                           \
+  X(MenuEdit, "Редактирование")                                                                        \
+  X(MenuAlphabet, "Алфавит")                                                                           \
+  X(MenuWord, "Исходное слово - F4")                                                                   \
+  X(MenuProgram, "Программа - F5")                                                                     \
+  X(MenuNotes, "Примечания")                                                                           \
+  X(MenuRemoveEmptyRows, "Удаление пустых cтрок")                                                      \
+  X(MenuRun, "Выполнение")                                                                             \
+  X(MenuRunProgram, "Выполнение - F9")                                                                 \
+  X(MenuStep, "По шагам - F8")                                                                         \
+  X(MenuStepBack, "Шаг назад - Backspace")                                                             \
+  X(MenuStop, "Остановка - Esc")                                                                       \
+  X(MarkovMenuStop, "Ocтановка - esc")                                                                 \
+  X(MenuShowSequence, "Показывать последовательность преобразований слова при выполнении программы")   \
+  X(MenuShowWordOnly, "Показывать только текущее слово при выполнении программы")                      \
+  X(MenuRestoreWord, "Восстановление исходного слова - Backspace")                                     \
+  X(MenuDiagram, "Диаграмма состояний - F11")                                                          \
+  X(MenuTesting, "Тестирование")                                                                       \
+  X(MenuChooseTask, "Выбор задачи")                                                                    \
+  X(MarkovMenuChooseTask, "Выбоp задачи")                                                              \
+  X(MenuTest, "Тестирование - F7")                                                                     \
+  X(MenuBackToProgram, "Возвpaт к программe")                                                          \
+  X(MarkovMenuBackToProgram, "Вoзврат к программе")                                                    \
+  X(MenuHelp, "Cправка")                                                                               \
+  X(ToolEditWord, "Редактирование исходного слова")                                                    \
+  X(ToolEditProgram, "Редактирование программы")                                                       \
+  X(MarkovToolEditWord, "Изменение исходного слова")                                                   \
+  X(MarkovToolEditProgram, "Изменение программы")                                                      \
+  X(ToolRun, "Выполнение программы")                                                                   \
+  X(ToolStep, "Выполнение программы по шагам")                                                         \
+  X(ToolRestoreWord, "Восстановление исходного слова")                                                 \
+  X(Accept, "Ввод")                                                                                    \
+  X(Cancel, "Отказ")                                                                                   \
+  X(NotesLabel, "Примечания:")                                                                         \
+  X(TotalSteps, "Всего шагов - ")                                                                      \
+  X(StopQuestion, "Остановить выполнение программы?")                                                  \
+  X(NotSavedQuestion, "Текущая программа не записана на диск. Записать?")                              \
+  X(BadFileName, "Неверное имя файла.")                                                                \
+  X(NoSavingReference,                                                                                 \
+    "Нельзя сохранять на диске эталонный пример. Вы можете записать его под другим именем, которое не " \
+    "должно начинаться с трех цифр и следующeго за ними знакa '_'.")                                   \
+  X(FileDamaged, "Файл %1 поврежден.")                                                                 \
+  X(FileUnreadable, "Не удается прочитать файл %1.")                                                   \
+  X(ReplaceFileQuestion, "Файл %1 уже существует. Заменить?")                                          \
+  X(OpenFileTitle, "Открыть существующий файл")                                                        \
+  X(SaveFileTitle, "Сохранить файл как")                                                               \
+  X(TextFileFilter, "Файлы txt|*.txt")                                                                 \
+  X(OverwriteTitle, "Подтверждение записи в текстовый файл")                                           \
+  X(OverwriteFileExists, "Файл %1 уже существует.")                                                    \
+  X(OverwriteReplace, " Заменить ")                                                                    \
+  X(OverwriteAppend, " Дописать в конец ")                                                             \
+  X(OverwriteCancel, "  Отказ")                                                                        \
+  X(NoProgramToTest, "Нет программы. Тестирование невозможно.")                                        \
+  X(ChooseTaskTitle, "Выберите задачу")                                                                \
+  X(EditorTitle, "Ввод и изменение программы")                                                         \
+  X(EditorProgramLabel, "Программа")                                                                   \
+  X(EditorCancel, "Oтказ")                                                                             \
+  X(EditorAbortQuestion, "Прервать редактирование программы?")                                         \
+  X(BoxWarning, "Предупреждение")                                                                      \
+  X(BoxError, "Ошибка")                                                                                \
+  X(BoxInformation, "Информация")                                                                      \
+  X(BoxConfirmation, "Подтверждение")                                                                  \
+  X(ButtonOk, "OK")                                                                                    \
+  X(ButtonYes, "Да")                                                                                   \
+  X(ButtonNo, "Нет")                                                                                   \
+  X(ButtonCancel, "Отмена")                                                                            \
+  X(StartTitle, "Эмулятор Машин Тьюринга и Нормальных алгоритмов Маркова")                             \
+  X(StartEmulator, "ЭМУЛЯТОР ")                                                                        \
+  X(StartOfTuringMachines, "Машин Тьюринга и")                                                         \
+  X(StartOfMarkovAlgorithms, "Нормальных алгоритмов Маркова")                                          \
+  X(StartTuring, "1. Машины Тьюринга")                                                                 \
+  X(StartMarkov, "2. Нормальные алгоритмы Маркова")                                                    \
+  X(ToolsTitle, "Проверка задачи")                                                                     \
+  X(ToolsTask, "Задача (.trt, .mrt):")                                                                 \
+  X(ToolsModel, "Эталонное решение (.trn, .mar):")                                                     \
+  X(ToolsMutants, "Мутанты")                                                                           \
+  X(ToolsLength, "Длина слов:")                                                                        \
+  X(ToolsBudget, "Время, с:")
 
 enum class TCommonText { EMU_COMMON_TEXTS(EMU_TEXT_ENUM) };
 
 std::span<const TNamedText> CommonTexts();
 inline const char* Utf8Text(TCommonText id) { return Utf8Text(CommonTexts(), id); }
 inline std::string Text(TCommonText id) { return Win(Utf8Text(id)); }
+
+// The text with its "%1" (the first) replaced by name; a text without one as it is.
+std::string FillName(const std::string& text, const std::string& name);
 
 }  // namespace emu

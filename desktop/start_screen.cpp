@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/texts.h"
 #include "platform/screen_size.h"
 #include "common/start_screen_text.h"
 #include "desktop/shared/ui_shared.h"
@@ -76,7 +77,7 @@ void StartScreen::FormCreate() {
   const int sh = screen.ScreenH;
 
   const TWindowRect r = PlaceMainWindow(display.width(), display.height(), screen);
-  setWindowTitle(QString::fromUtf8("Эмулятор Машин Тьюринга и Нормальных алгоритмов Маркова"));
+  setWindowTitle(QText(TCommonText::StartTitle));
   SetFixedClientSize(r.Width, r.Height);
   PinAt(r.Left, r.Top);
 
@@ -89,12 +90,12 @@ void StartScreen::FormCreate() {
   const auto settings = ReadStartScreenText();
   institutionLabel_->setText(Utf8ToQ(settings[0]));
   departmentLabel_->setText(Utf8ToQ(settings[1]));
-  titleLabel_->setText(QString::fromUtf8("ЭМУЛЯТОР "));
-  turingTitleLabel_->setText(QString::fromUtf8("Машин Тьюринга и"));
-  markovTitleLabel_->setText(QString::fromUtf8("Нормальных алгоритмов Маркова"));
+  titleLabel_->setText(QText(TCommonText::StartEmulator));
+  turingTitleLabel_->setText(QText(TCommonText::StartOfTuringMachines));
+  markovTitleLabel_->setText(QText(TCommonText::StartOfMarkovAlgorithms));
   gapLabel_->setText(QString());
-  turingLink_->setText(QString::fromUtf8("1. Машины Тьюринга"));
-  markovLink_->setText(QString::fromUtf8("2. Нормальные алгоритмы Маркова"));
+  turingLink_->setText(QText(TCommonText::StartTuring));
+  markovLink_->setText(QText(TCommonText::StartMarkov));
   authorLabel_->setText(Utf8ToQ(settings[2]));
   placeYearLabel_->setText(Utf8ToQ(settings[3]));
 

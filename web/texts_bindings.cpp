@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The core's texts and mode tables for the page: every text by its table and
-// name, and the commands and tool buttons each mode of an emulator enables.
+// The core's texts, menus and mode tables for the page: every text by its
+// table and name, each emulator's menus, and the commands and tool buttons
+// each mode of an emulator enables.
 #include <emscripten/bind.h>
 
 #include <string>
 
 #include "common/commands.h"
+#include "common/menus.h"
 #include "common/texts.h"
 #include "markov/commands.h"
 #include "markov/texts.h"
@@ -33,6 +35,29 @@ val TextsJs() {
   texts.set("turing", TableOf(TuringTexts()));
   texts.set("markov", TableOf(MarkovTexts()));
   return texts;
+}
+
+// The emulator's ("turing" or "markov") menus: [{title, items: [[command,
+// caption], …]}, …] with the page's names of the commands. A command on the
+// bar itself (help) is a menu of that one item, captioned as its title.
+val MenusJs(const std::string& emulator) {
+  val menus = val::array();
+  for (const TMenu& menu : emulator == "markov" ? MarkovMenus() : TuringMenus()) {
+    val items = val::array();
+    auto add = [&](TCommand command, TCommonText caption) {
+      val item = val::array();
+      item.call<void>("push", std::string(CommandName(command)));
+      item.call<void>("push", std::string(Utf8Text(caption)));
+      items.call<void>("push", item);
+    };
+    if (menu.Command) add(*menu.Command, menu.Title);
+    for (const TMenuItem& item : menu.Items) add(item.Command, item.Caption);
+    val entry = val::object();
+    entry.set("title", std::string(Utf8Text(menu.Title)));
+    entry.set("items", items);
+    menus.call<void>("push", entry);
+  }
+  return menus;
 }
 
 // The page's names of the commands mode ("idle", "exec", "input", "results")
@@ -64,6 +89,7 @@ bool ToolButtonOnJs(const std::string& emulator, const std::string& modeName, in
 EMSCRIPTEN_BINDINGS(turing_markov_texts) {
   using namespace emu::web;
   emscripten::function("texts", &TextsJs);
+  emscripten::function("menus", &MenusJs);
   emscripten::function("enabledCommands", &EnabledCommandsJs);
   emscripten::function("toolButtonOn", &ToolButtonOnJs);
 }

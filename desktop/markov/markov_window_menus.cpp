@@ -10,9 +10,11 @@
 #include <QToolButton>
 
 #include "desktop/shared/ui_shared.h"
+#include "common/texts.h"
 #include "desktop/shared/ui_task_testing.h"
 #include "desktop/markov/markov_editor.h"
 #include "desktop/markov/markov_window.h"
+#include "desktop/qt/qt_text.h"
 #include "platform/keys.h"
 
 namespace emu {
@@ -24,15 +26,10 @@ const char* const kNoEditingReference =
     "алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с "
     "трех цифр и следующeго за ними знакa '_'.";
 
-// The caption of the sequence display's item says what choosing it will do.
-const char* const kShowSequence = "Показывать последовательность преобразований слова при выполнении программы";
-const char* const kShowWordOnly = "Показывать только текущее слово при выполнении программы";
-
 }  // namespace
 
 void MarkovWindow::CreateMenus() {
-  InsertItem(runMenu_, restoreWordAction_, kShowSequence, "sequenceAction", sequenceAction_,
-             &MarkovWindow::OnToggleSequence);
+  ConnectItem(TCommand::Sequence, sequenceAction_, &MarkovWindow::OnToggleSequence);
 }
 
 void MarkovWindow::FormKeyDown(int key) {
@@ -68,7 +65,8 @@ void MarkovWindow::OnEditProgram() {
 
 void MarkovWindow::OnToggleSequence() {
   showSequence_ = !showSequence_;
-  sequenceAction_->setText(QString::fromUtf8(showSequence_ ? kShowWordOnly : kShowSequence));
+  // The caption of the sequence display's item says what choosing it will do.
+  sequenceAction_->setText(QText(showSequence_ ? TCommonText::MenuShowWordOnly : TCommonText::MenuShowSequence));
   if (!Shared().Status.Running) return;
   if (showSequence_)
     ShowSequenceInMemo();

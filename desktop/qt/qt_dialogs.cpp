@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/texts.h"
 #include "desktop/qt/qt_text.h"
 
 namespace emu {
@@ -27,10 +28,10 @@ QMessageBox::Icon IconOf(TMsgKind kind) {
 
 QString TitleOf(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Warning: return QString::fromUtf8("Предупреждение");
-    case TMsgKind::Error: return QString::fromUtf8("Ошибка");
-    case TMsgKind::Information: return QString::fromUtf8("Информация");
-    case TMsgKind::Confirmation: return QString::fromUtf8("Подтверждение");
+    case TMsgKind::Warning: return QText(TCommonText::BoxWarning);
+    case TMsgKind::Error: return QText(TCommonText::BoxError);
+    case TMsgKind::Information: return QText(TCommonText::BoxInformation);
+    case TMsgKind::Confirmation: return QText(TCommonText::BoxConfirmation);
   }
   return {};
 }
@@ -52,18 +53,18 @@ TAnswer QtDialogs::Message(const std::string& text, TMsgKind kind, TButtons butt
   QPushButton* ok = nullptr;
   switch (buttons) {
     case TButtons::Ok:
-      ok = box.addButton(QString::fromUtf8("OK"), QMessageBox::AcceptRole);
+      ok = box.addButton(QText(TCommonText::ButtonOk), QMessageBox::AcceptRole);
       box.setEscapeButton(ok);
       break;
     case TButtons::YesNo:
-      yes = box.addButton(QString::fromUtf8("Да"), QMessageBox::YesRole);
-      no = box.addButton(QString::fromUtf8("Нет"), QMessageBox::NoRole);
+      yes = box.addButton(QText(TCommonText::ButtonYes), QMessageBox::YesRole);
+      no = box.addButton(QText(TCommonText::ButtonNo), QMessageBox::NoRole);
       box.setEscapeButton(no);
       break;
     case TButtons::YesNoCancel:
-      yes = box.addButton(QString::fromUtf8("Да"), QMessageBox::YesRole);
-      no = box.addButton(QString::fromUtf8("Нет"), QMessageBox::NoRole);
-      cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+      yes = box.addButton(QText(TCommonText::ButtonYes), QMessageBox::YesRole);
+      no = box.addButton(QText(TCommonText::ButtonNo), QMessageBox::NoRole);
+      cancel = box.addButton(QText(TCommonText::ButtonCancel), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
       break;
   }

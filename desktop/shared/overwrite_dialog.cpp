@@ -4,6 +4,7 @@
 // The overwrite/append confirmation window.
 #include "desktop/shared/overwrite_dialog.h"
 
+#include "common/texts.h"
 #include "platform/screen_size.h"
 #include "desktop/shared/ui_shared.h"
 #include "platform/geometry.h"
@@ -32,7 +33,7 @@ OverwriteDialog::OverwriteDialog(QWidget* parent)
 void OverwriteDialog::FormCreate() {
   const TScreenSize& screen = Shared().Screen;
   const QSize display = DisplaySize();
-  setWindowTitle(QString::fromUtf8("Подтверждение записи в текстовый файл"));
+  setWindowTitle(QText(TCommonText::OverwriteTitle));
   const TWindowRect r = CentreWindow(display.width(), display.height(), Round(screen.ScreenW * 0.66),
                                      Div(screen.ScreenH, 9), screen);
   SetFixedClientSize(r.Width, r.Height);
@@ -54,17 +55,16 @@ void OverwriteDialog::FormCreate() {
   const int narrow = Div(w, 7);
   const int buttonH = Div(h, 3);
   replaceButton_->setGeometry(Div(w, 20), top, narrow, buttonH);
-  replaceButton_->setText(QString::fromUtf8(" Заменить "));
+  replaceButton_->setText(QText(TCommonText::OverwriteReplace));
   appendButton_->setGeometry(replaceButton_->x() + replaceButton_->width() + gap, top, 2 * narrow, buttonH);
-  appendButton_->setText(QString::fromUtf8(" Дописать в конец "));
+  appendButton_->setText(QText(TCommonText::OverwriteAppend));
   cancelButton_->setGeometry(appendButton_->x() + appendButton_->width() + gap, top, narrow, buttonH);
-  cancelButton_->setText(QString::fromUtf8("  Отказ"));
+  cancelButton_->setText(QText(TCommonText::OverwriteCancel));
 }
 
 void OverwriteDialog::FormActivate() {
   Shared().ReportChoice = 0;
-  messageLabel_->setText(QString::fromUtf8("Файл ") + Utf8ToQ(Shared().ReportFileName) +
-                  QString::fromUtf8(" уже существует."));
+  messageLabel_->setText(Utf8ToQ(FillName(Utf8Text(TCommonText::OverwriteFileExists), Shared().ReportFileName)));
   messageLabel_->adjustSize();
 }
 

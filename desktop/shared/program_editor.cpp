@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "common/texts.h"
 #include "platform/screen_size.h"
 #include "desktop/shared/ui_editor_panes.h"
 #include "desktop/shared/ui_memo.h"
@@ -24,6 +25,7 @@
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "desktop/qt/qt_keys.h"
+#include "desktop/qt/qt_text.h"
 
 namespace emu {
 
@@ -151,7 +153,7 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   const int base = screen.BaseFontSize;
 
   Shared().HelpShown = true;
-  setWindowTitle(QString::fromUtf8("Ввод и изменение программы"));
+  setWindowTitle(QText(TCommonText::EditorTitle));
   const QSize display = DisplaySize();
   const TWindowRect r = CentreWindow(display.width(), display.height(), Round(sw * 0.9), Round(sh * 0.9), screen);
   SetFixedClientSize(r.Width, r.Height);
@@ -163,10 +165,10 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   cancelButton_->setGeometry(acceptButton_->x() + acceptButton_->width() + Div(sw, 10), cancelButton_->y(), Div(sw, 10),
                              Div(sh, 27));
   for (QPushButton* button : {acceptButton_, cancelButton_}) SetPointSize(*button, base, true);
-  acceptButton_->setText(QString::fromUtf8("Ввод"));
-  cancelButton_->setText(QString::fromUtf8("Oтказ"));
+  acceptButton_->setText(QText(TCommonText::Accept));
+  cancelButton_->setText(QText(TCommonText::EditorCancel));
 
-  titleLabel_->setText(QString::fromUtf8("Программа"));
+  titleLabel_->setText(QText(TCommonText::EditorProgramLabel));
   SetPointSize(*titleLabel_, Div(w, 35));
   titleLabel_->setGeometry(Div(sw, 3), Div(h, 150), titleLabel_->sizeHint().width(),
                            std::max(Div(sh, 30), titleLabel_->sizeHint().height()));
@@ -263,7 +265,7 @@ bool ProgramEditor::FormCloseQuery() {
   QStringList snapshot;
   for (int row = 1; row <= RowCount(); ++row)
     for (int column = 1; column <= columns; ++column) snapshot << CellText(row, column).left(CommentLength);
-  MayClose = Confirm("Прервать редактирование программы?");
+  MayClose = Confirm(Utf8Text(TCommonText::EditorAbortQuestion));
   if (!MayClose) {
     auto text = snapshot.cbegin();
     for (int row = 1; row <= RowCount(); ++row)

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "common/texts.h"
+#include "common/menus.h"
 #include "platform/screen_size.h"
 #include "desktop/shared/help_window.h"
 #include "common/text_utils.h"
@@ -51,86 +53,99 @@ EmulatorWindow::EmulatorWindow(TEmulator emulator, QWidget* parent) : TFormBase(
 
 namespace {
 
-enum TMenuKind { kSubmenu, kItem, kTopItem };
-
-struct TMenuRow {
-  TMenuKind Kind;
+// How the window reaches a command of the menus: the member that holds its
+// item (none for a window's own item, which the window takes by its command),
+// the item's object name and the handler both windows have.
+struct TCommandItem {
+  TCommand Command;
   QAction* EmulatorWindow::*Action;
   const char* Name;
-  void (EmulatorWindow::*Handler)();  // none for a submenu
-  const char* TuringCaption;
-  const char* MarkovCaption;  // a few captions differ in look-alike letters
+  void (EmulatorWindow::*Handler)();
 };
 
-// Each submenu is followed by its items; help stands alone on the bar.
-const TMenuRow kMenuRows[] = {
-    {kSubmenu, &EmulatorWindow::fileMenu_, "fileMenu", nullptr,
-     "Файл", "Файл"},
-    {kItem, &EmulatorWindow::newAction_, "newAction", &EmulatorWindow::OnNew,
-     "Новая программа", "Новая программа"},
-    {kItem, &EmulatorWindow::openAction_, "openAction", &EmulatorWindow::OnOpen,
-     "Прочитать - Ctrl+O", "Прочитать - Сtrl+O"},
-    {kItem, &EmulatorWindow::saveAction_, "saveAction", &EmulatorWindow::OnSave,
-     "Записать - Ctrl+S", "Записать - Ctrl+S"},
-    {kItem, &EmulatorWindow::saveAsAction_, "saveAsAction", &EmulatorWindow::OnSaveAs,
-     "Записать как", "Записать как"},
-    {kItem, &EmulatorWindow::reportAction_, "reportAction", &EmulatorWindow::OnSaveReport,
-     "Записать в текстовый файл", "Записать в текстовый файл"},
-    {kItem, &EmulatorWindow::exitAction_, "exitAction", &EmulatorWindow::OnExit,
-     "Конец", "Koнец"},
-    {kSubmenu, &EmulatorWindow::editMenu_, "editMenu", nullptr,
-     "Редактирование", "Редактирование"},
-    {kItem, &EmulatorWindow::wordAction_, "wordAction", &EmulatorWindow::OnEditWord,
-     "Исходное слово - F4", "Исходное слово - F4"},
-    {kItem, &EmulatorWindow::programAction_, "programAction", &EmulatorWindow::OnEditProgram,
-     "Программа - F5", "Программа - F5"},
-    {kItem, &EmulatorWindow::notesAction_, "notesAction", &EmulatorWindow::OnEditNotes,
-     "Примечания", "Примечания"},
-    {kSubmenu, &EmulatorWindow::runMenu_, "runMenu", nullptr,
-     "Выполнение", "Выполнение"},
-    {kItem, &EmulatorWindow::runAction_, "runAction", &EmulatorWindow::OnRun,
-     "Выполнение - F9", "Выполнение - F9"},
-    {kItem, &EmulatorWindow::stepAction_, "stepAction", &EmulatorWindow::OnStep,
-     "По шагам - F8", "По шагам - F8"},
-    {kItem, &EmulatorWindow::stepBackAction_, "stepBackAction", &EmulatorWindow::OnStepBack,
-     "Шаг назад - Backspace", "Шаг назад - Backspace"},
-    {kItem, &EmulatorWindow::stopAction_, "stopAction", &EmulatorWindow::OnStop,
-     "Остановка - Esc", "Ocтановка - esc"},
-    {kItem, &EmulatorWindow::restoreWordAction_, "restoreWordAction", &EmulatorWindow::OnRestoreWord,
-     "Восстановление исходного слова - Backspace", "Восстановление исходного слова - Backspace"},
-    {kSubmenu, &EmulatorWindow::testingMenu_, "testingMenu", nullptr,
-     "Тестирование", "Тестирование"},
-    {kItem, &EmulatorWindow::chooseTaskAction_, "chooseTaskAction", &EmulatorWindow::OnChooseTask,
-     "Выбор задачи", "Выбоp задачи"},
-    {kItem, &EmulatorWindow::testAction_, "testAction", &EmulatorWindow::OnTest,
-     "Тестирование - F7", "Тестирование - F7"},
-    {kItem, &EmulatorWindow::backToProgramAction_, "backToProgramAction", &EmulatorWindow::OnBackToProgram,
-     "Возвpaт к программe", "Вoзврат к программе"},
-    {kTopItem, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp,
-     "Cправка", "Cправка"},
+constexpr TCommandItem kCommandItems[] = {
+    {TCommand::New, &EmulatorWindow::newAction_, "newAction", &EmulatorWindow::OnNew},
+    {TCommand::Open, &EmulatorWindow::openAction_, "openAction", &EmulatorWindow::OnOpen},
+    {TCommand::Save, &EmulatorWindow::saveAction_, "saveAction", &EmulatorWindow::OnSave},
+    {TCommand::SaveAs, &EmulatorWindow::saveAsAction_, "saveAsAction", &EmulatorWindow::OnSaveAs},
+    {TCommand::Report, &EmulatorWindow::reportAction_, "reportAction", &EmulatorWindow::OnSaveReport},
+    {TCommand::Exit, &EmulatorWindow::exitAction_, "exitAction", &EmulatorWindow::OnExit},
+    {TCommand::Word, &EmulatorWindow::wordAction_, "wordAction", &EmulatorWindow::OnEditWord},
+    {TCommand::Alphabet, nullptr, "alphabetAction", nullptr},
+    {TCommand::Program, &EmulatorWindow::programAction_, "programAction", &EmulatorWindow::OnEditProgram},
+    {TCommand::Notes, &EmulatorWindow::notesAction_, "notesAction", &EmulatorWindow::OnEditNotes},
+    {TCommand::RemoveEmptyRows, nullptr, "removeEmptyRowsAction", nullptr},
+    {TCommand::Run, &EmulatorWindow::runAction_, "runAction", &EmulatorWindow::OnRun},
+    {TCommand::Step, &EmulatorWindow::stepAction_, "stepAction", &EmulatorWindow::OnStep},
+    {TCommand::StepBack, &EmulatorWindow::stepBackAction_, "stepBackAction", &EmulatorWindow::OnStepBack},
+    {TCommand::Stop, &EmulatorWindow::stopAction_, "stopAction", &EmulatorWindow::OnStop},
+    {TCommand::Sequence, nullptr, "sequenceAction", nullptr},
+    {TCommand::RestoreWord, &EmulatorWindow::restoreWordAction_, "restoreWordAction", &EmulatorWindow::OnRestoreWord},
+    {TCommand::Diagram, nullptr, "diagramAction", nullptr},
+    {TCommand::ChooseTask, &EmulatorWindow::chooseTaskAction_, "chooseTaskAction", &EmulatorWindow::OnChooseTask},
+    {TCommand::Test, &EmulatorWindow::testAction_, "testAction", &EmulatorWindow::OnTest},
+    {TCommand::BackToProgram, &EmulatorWindow::backToProgramAction_, "backToProgramAction",
+     &EmulatorWindow::OnBackToProgram},
+    {TCommand::Help, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp},
 };
+static_assert(std::size(kCommandItems) == kCommandCount);
+static_assert(std::ranges::all_of(kCommandItems,
+                                  [](const TCommandItem& item) {
+                                    return &item - kCommandItems == static_cast<int>(item.Command);
+                                  }),
+              "the commands' items stand in their enum's order");
+
+// The submenus' own items: the member that holds each and its object name, by title.
+struct TSubmenuItem {
+  TCommonText Title;
+  QAction* EmulatorWindow::*Action;
+  const char* Name;
+};
+
+const TSubmenuItem kSubmenuItems[] = {
+    {TCommonText::MenuFile, &EmulatorWindow::fileMenu_, "fileMenu"},
+    {TCommonText::MenuEdit, &EmulatorWindow::editMenu_, "editMenu"},
+    {TCommonText::MenuRun, &EmulatorWindow::runMenu_, "runMenu"},
+    {TCommonText::MenuTesting, &EmulatorWindow::testingMenu_, "testingMenu"},
+};
+
+const TSubmenuItem& SubmenuItem(TCommonText title) {
+  return *std::find_if(std::begin(kSubmenuItems), std::end(kSubmenuItems),
+                       [title](const TSubmenuItem& item) { return item.Title == title; });
+}
 
 }  // namespace
 
+// The menus are the core's; the window gives each item its object name and
+// handler. A command on the bar itself stands as a top-level item.
 void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
-  QMenu* submenu = nullptr;
-  for (const TMenuRow& row : kMenuRows) {
-    const QString caption =
-        QString::fromUtf8(emulator == TEmulator::Turing ? row.TuringCaption : row.MarkovCaption);
-    QAction* action = nullptr;
-    switch (row.Kind) {
-      case kSubmenu:
-        submenu = menuBar_->addMenu(caption);
-        action = submenu->menuAction();
-        break;
-      case kItem: action = submenu->addAction(caption); break;
-      case kTopItem: action = menuBar_->addAction(caption); break;
+  for (const TMenu& menu : emulator == TEmulator::Turing ? TuringMenus() : MarkovMenus()) {
+    if (menu.Command) {
+      AddCommandItem(menuBar_->addAction(QText(menu.Title)), *menu.Command);
+      continue;
     }
-    action->setObjectName(row.Name);
-    this->*row.Action = action;
-    if (row.Handler != nullptr)
-      connect(action, &QAction::triggered, this, [this, handler = row.Handler] { (this->*handler)(); });
+    QMenu* submenu = menuBar_->addMenu(QText(menu.Title));
+    const TSubmenuItem& own = SubmenuItem(menu.Title);
+    submenu->menuAction()->setObjectName(own.Name);
+    this->*own.Action = submenu->menuAction();
+    for (const TMenuItem& item : menu.Items) {
+      if (item.AfterSeparator) submenu->addSeparator();
+      AddCommandItem(submenu->addAction(QText(item.Caption)), item.Command);
+    }
   }
+}
+
+void EmulatorWindow::AddCommandItem(QAction* action, TCommand command) {
+  const TCommandItem& item = kCommandItems[static_cast<int>(command)];
+  action->setObjectName(item.Name);
+  commandActions_[static_cast<size_t>(command)] = action;
+  if (item.Action != nullptr) this->*item.Action = action;
+  if (item.Handler != nullptr)
+    connect(action, &QAction::triggered, this, [this, handler = item.Handler] { (this->*handler)(); });
+}
+
+QAction* EmulatorWindow::CommandAction(TCommand command) const {
+  return commandActions_[static_cast<size_t>(command)];
 }
 
 void EmulatorWindow::CreateModeTable() {
@@ -146,13 +161,6 @@ void EmulatorWindow::Build() {
   testing_ = CreateTaskTesting();
   SetMode(WindowMode::Idle);
   LayOut();
-}
-
-QAction* EmulatorWindow::InsertAction(QAction* submenu, QAction* before, const char* utf8Caption, const char* name) {
-  auto* action = new QAction(QString::fromUtf8(utf8Caption), submenu->menu());
-  action->setObjectName(name);
-  submenu->menu()->insertAction(before, action);
-  return action;
 }
 
 void EmulatorWindow::CreateClientArea() {
@@ -181,8 +189,8 @@ void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8
   notesMemo_->installEventFilter(this);
   notesMemo_->hide();
 
-  acceptButton_ = MakeInputButton("Ввод", clientArea_);
-  cancelButton_ = MakeInputButton("Отказ", clientArea_);
+  acceptButton_ = MakeInputButton(QText(TCommonText::Accept), clientArea_);
+  cancelButton_ = MakeInputButton(QText(TCommonText::Cancel), clientArea_);
   connect(acceptButton_, &QPushButton::clicked, this, [this] { OnAccept(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { OnCancel(); });
 

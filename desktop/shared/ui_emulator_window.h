@@ -131,7 +131,7 @@ class EmulatorWindow : public TFormBase {
 
  protected:
   // Called by the window's constructor once its sizes are known: its own
-  // menu items, its controls, its mode table, its testing and their layout,
+  // menu items' handlers, its controls, its mode table, its testing and their layout,
   // in this order, then the idle mode.
   void Build();
   virtual void CreateMenus() = 0;
@@ -144,15 +144,16 @@ class EmulatorWindow : public TFormBase {
   virtual void LayOut() = 0;
   TaskTesting* testing_ = nullptr;
 
-  // An item of the window's own in a submenu, before another item (at the
-  // end when before is null).
+  // An item of the window's own in the menus (the core's menus place it):
+  // action is its item, connected to handler.
   template <class Window>
-  void InsertItem(QAction* submenu, QAction* before, const char* utf8Caption, const char* name, QAction*& action,
-                  void (Window::*handler)()) {
-    action = InsertAction(submenu, before, utf8Caption, name);
+  void ConnectItem(TCommand command, QAction*& action, void (Window::*handler)()) {
+    action = CommandAction(command);
     connect(action, &QAction::triggered, this,
             [window = static_cast<Window*>(this), handler] { (window->*handler)(); });
   }
+  // The menus' item of a command, none when the window's menus lack it.
+  QAction* CommandAction(TCommand command) const;
 
   // The client area under the menu bar.
   void CreateClientArea();
@@ -231,10 +232,11 @@ class EmulatorWindow : public TFormBase {
 
  private:
   void CreateMenuBar(TEmulator emulator);
-  QAction* InsertAction(QAction* submenu, QAction* before, const char* utf8Caption, const char* name);
+  void AddCommandItem(QAction* action, TCommand command);
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;
+  std::array<QAction*, kCommandCount> commandActions_{};
   std::vector<QLineEdit*> enterInputs_;
   QWidget* openInput_ = nullptr;
 };

@@ -11,8 +11,8 @@
 
 namespace emu {
 
-QPushButton* MakeInputButton(const char* utf8Caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(utf8Caption), parent);
+QPushButton* MakeInputButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
   button->setDefault(false);
   button->hide();

@@ -6,13 +6,14 @@
 #pragma once
 
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace emu {
 
 // A hidden push button that is never a default button: Enter typed in an
 // input must not press "Ввод" behind the user's back.
-QPushButton* MakeInputButton(const char* utf8Caption, QWidget* parent);
+QPushButton* MakeInputButton(const QString& caption, QWidget* parent);
 
 // "Ввод" at (left, top), screenW div 12 wide and height high, with "Отказ" of
 // the same size screenW div 60 to its right.

@@ -23,15 +23,11 @@
 #include "platform/dialogs.h"
 #include "desktop/qt/qt_form.h"
 #include "desktop/qt/qt_text.h"
+#include "common/texts.h"
 
 namespace emu {
 
 namespace {
-
-const char* const kBadName = "Неверное имя файла.";
-const char* const kNoSavingReference =
-    "Нельзя сохранять на диске эталонный пример. Вы можете записать его "
-    "под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
 
 // The bytes replace the file only once they are all written: a failed save
 // leaves the old file as it was. The flush is checked here because a commit
@@ -106,11 +102,11 @@ bool ProgramFileCommands::Load(std::string name, bool byUser) {
     Shared().ProgramFileName.clear();
     DeleteSessionFile(setup_.SessionFile);
   } else if (result == TProgramRead::Damaged) {
-    ShowError("Файл " + name + " поврежден.");
+    ShowError(FillName(Utf8Text(TCommonText::FileDamaged), name));
   } else {
     // Both windows say so, once their attempts are spent: a file that will
     // not open is not a damaged one.
-    ShowError("Не удается прочитать файл " + name + ".");
+    ShowError(FillName(Utf8Text(TCommonText::FileUnreadable), name));
   }
   return false;
 }
@@ -135,10 +131,10 @@ bool ProgramFileCommands::Write() {
 
 bool ProgramFileCommands::ChooseOpenName() {
   const std::optional<std::string> chosen = CurrentDialogs().OpenFile(
-      FileDialog("Открыть существующий файл", setup_.Filter, setup_.Extension, initialDir_, true));
+      FileDialog(Utf8Text(TCommonText::OpenFileTitle), setup_.Filter, setup_.Extension, initialDir_, true));
   if (!chosen) return false;
   if (!IsOpenName(*chosen, setup_.Extension)) {
-    ShowError(kBadName);
+    ShowError(Utf8Text(TCommonText::BadFileName));
     return false;
   }
   Shared().ProgramFileName = *chosen;
@@ -147,14 +143,14 @@ bool ProgramFileCommands::ChooseOpenName() {
 
 bool ProgramFileCommands::ChooseSaveName() {
   const std::optional<std::string> chosen = CurrentDialogs().SaveFile(
-      FileDialog("Сохранить файл как", setup_.Filter, setup_.Extension, initialDir_, false));
+      FileDialog(Utf8Text(TCommonText::SaveFileTitle), setup_.Filter, setup_.Extension, initialDir_, false));
   if (!chosen) return false;
   const TSaveName name = CompleteSaveName(*chosen, setup_.Extension);
   if (name.Error) {
     ShowError(Cp1251ToUtf8(*name.Error));
     return false;
   }
-  if (FileExists(name.Name) && CurrentDialogs().Message("Файл " + name.Name + " уже существует. Заменить?",
+  if (FileExists(name.Name) && CurrentDialogs().Message(FillName(Utf8Text(TCommonText::ReplaceFileQuestion), name.Name),
                                                         TMsgKind::Warning, TButtons::YesNo) != TAnswer::Yes)
     return false;
   Shared().ProgramFileName = name.Name;
@@ -163,7 +159,7 @@ bool ProgramFileCommands::ChooseSaveName() {
 
 bool ProgramFileCommands::RefuseSavingReference(const std::string& name) {
   if (!IsReferenceExample(name)) return false;
-  ShowError(kNoSavingReference);
+  ShowError(Utf8Text(TCommonText::NoSavingReference));
   return true;
 }
 
@@ -220,8 +216,8 @@ void ProgramFileCommands::SaveAs() {
 void ProgramFileCommands::SaveReport() {
   TSharedState& shared = Shared();
   shared.ReportFileName.clear();
-  const std::optional<std::string> chosen =
-      CurrentDialogs().SaveFile(FileDialog("Сохранить файл как", "Файлы txt|*.txt", ".txt", initialDir_, false));
+  const std::optional<std::string> chosen = CurrentDialogs().SaveFile(FileDialog(
+      Utf8Text(TCommonText::SaveFileTitle), Utf8Text(TCommonText::TextFileFilter), ".txt", initialDir_, false));
   if (!chosen) return;
   shared.ReportFileName = *chosen;
   // The dialog's default extension: a name typed without one gets ".txt".
@@ -229,7 +225,7 @@ void ProgramFileCommands::SaveReport() {
   const size_t base = slash == std::string::npos ? 0 : slash + 1;
   if (shared.ReportFileName.find('.', base) == std::string::npos) shared.ReportFileName += ".txt";
   if (!EndsWithFirst(shared.ReportFileName, ".txt")) {
-    ShowError(kBadName);
+    ShowError(Utf8Text(TCommonText::BadFileName));
     return;
   }
   bool append = false;
@@ -248,7 +244,8 @@ void ProgramFileCommands::SaveReport() {
 
 bool ProgramFileCommands::ConfirmExit() {
   if (!hooks_.Modified() || hooks_.IsEmpty()) return true;
-  const TAnswer answer = CurrentDialogs().Message(kNotSavedQuestion, TMsgKind::Warning, TButtons::YesNoCancel);
+  const TAnswer answer =
+      CurrentDialogs().Message(Utf8Text(TCommonText::NotSavedQuestion), TMsgKind::Warning, TButtons::YesNoCancel);
   if (answer == TAnswer::No) return true;
   if (hooks_.IsInputOpen()) hooks_.CancelInput();
   return answer == TAnswer::Yes && SaveForQuestion();

@@ -14,12 +14,11 @@
 
 #include "common/flow_switches.h"
 #include "common/program_files.h"
+#include "common/texts.h"
 
 class QWidget;
 
 namespace emu {
-
-inline constexpr const char* kNotSavedQuestion = "Текущая программа не записана на диск. Записать?";
 
 // What tells one emulator's program files from the other's. Texts are UTF-8.
 struct TProgramFileSetup {
@@ -63,7 +62,7 @@ class ProgramFileCommands {
   // The save question guarding unsaved changes, asked only for a changed,
   // non-empty program; true lets the command go on. Yes saves first (naming the
   // program when it has no name) and never writes over a reference example.
-  bool AskToSave(const std::string& utf8Question = kNotSavedQuestion);
+  bool AskToSave(const std::string& utf8Question = Utf8Text(TCommonText::NotSavedQuestion));
 
   // "Новая программа": the save question, then the caption of a program without
   // file. True when the window goes on to make the new program.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "common/texts.h"
 #include "common/text_utils.h"
 #include "desktop/shared/ui_messages.h"
 #include "desktop/shared/ui_shared.h"
@@ -19,12 +20,6 @@
 
 namespace emu {
 
-namespace {
-
-const char* const kNoProgram = "Нет программы. Тестирование невозможно.";
-
-}  // namespace
-
 TaskTesting::TaskTesting(TTaskTestingSetup setup, TTaskTestingControls controls, TTaskTestingHooks hooks,
                          QObject* parent)
     : QObject(parent), setup_(std::move(setup)), controls_(controls), hooks_(std::move(hooks)) {
@@ -33,7 +28,7 @@ TaskTesting::TaskTesting(TTaskTestingSetup setup, TTaskTestingControls controls,
 
 bool TaskTesting::Refuse(const std::string& referenceRefusal) const {
   if (hooks_.ProgramEmpty()) {
-    ShowError(kNoProgram);
+    ShowError(Utf8Text(TCommonText::NoProgramToTest));
     return true;
   }
   if (IsReferenceExample(Shared().ProgramFileName)) {
@@ -73,7 +68,7 @@ void TaskTesting::PlaceList() {
   titleFont.Size = Round(F * 1.4);
   titleFont.Bold = false;
   title.setFont(MakeQFont(titleFont));
-  title.setText(QString::fromUtf8("Выберите задачу"));
+  title.setText(QText(TCommonText::ChooseTaskTitle));
   title.adjustSize();
   title.move(Div(W, 7), list.y() - title.height() - Div(H, 55));
 }

@@ -18,12 +18,9 @@
 namespace emu {
 
 void TuringWindow::CreateMenus() {
-  InsertItem(editMenu_, wordAction_, "Алфавит", "alphabetAction", alphabetAction_, &TuringWindow::OnEditAlphabet);
-  InsertItem(editMenu_, nullptr, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_,
-             &TuringWindow::OnRemoveEmptyRows);
-  runMenu_->menu()->addSeparator();
-  InsertItem(runMenu_, nullptr, "Диаграмма состояний - F11", "diagramAction", diagramAction_,
-             &TuringWindow::OnStateDiagram);
+  ConnectItem(TCommand::Alphabet, alphabetAction_, &TuringWindow::OnEditAlphabet);
+  ConnectItem(TCommand::RemoveEmptyRows, removeEmptyRowsAction_, &TuringWindow::OnRemoveEmptyRows);
+  ConnectItem(TCommand::Diagram, diagramAction_, &TuringWindow::OnStateDiagram);
 }
 
 namespace {

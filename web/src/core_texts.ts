@@ -10,3 +10,6 @@ export let TX: CoreTexts;
 export function loadTexts(core: Core): void {
   TX = core.texts();
 }
+
+// A text with its "%1" (the first) replaced by a file name, as the core's FillName does.
+export const fillName = (text: string, name: string): string => text.replace('%1', () => name);

@@ -3,13 +3,20 @@
 
 // The page's modal boxes: messages with their buttons (as the desktop's
 // message boxes, never the browser's alert) and the file-name question of
-// "Записать как". A box closed with Esc counts as Cancel, or No where there is
+// the save-as command. A box closed with Esc counts as Cancel, or No where there is
 // no Cancel.
+import { TX } from './core_texts';
+
 export type Answer = 'ok' | 'yes' | 'no' | 'cancel';
 export type Icon = 'error' | 'warning' | 'information' | 'confirmation';
 
-// The captions the desktop's message boxes take from the toolkit's Russian translation.
-const captions: Record<Answer, string> = { ok: 'OK', yes: 'Да', no: 'Нет', cancel: 'Отмена' };
+// The buttons' captions, as the desktop's message boxes have them; read when a box is built.
+const captions = (): Record<Answer, string> =>
+  ({ ok: TX.common.ButtonOk, yes: TX.common.ButtonYes, no: TX.common.ButtonNo, cancel: TX.common.ButtonCancel });
+
+// The letters of the Russian layout on the keys O, S and Y: Ctrl+O, Ctrl+S and
+// Ctrl+Y answer to them as well.
+export const layoutLetter = { o: '\u0449', s: '\u044b', y: '\u043d' } as const;
 const glyphs: Record<Icon, string> = { error: '×', warning: '!', information: 'i', confirmation: '?' };
 
 let open = 0;
@@ -22,7 +29,7 @@ export const dialogOpen = () => open > 0;
 export function isTableKey(e: KeyboardEvent): boolean {
   if (/^F([1-9]|1[0-2])$/.test(e.key)) return true;
   const letter = e.key.toLowerCase();
-  return e.ctrlKey && !e.altKey && ['o', 's', 'щ', 'ы'].includes(letter);
+  return e.ctrlKey && !e.altKey && ['o', 's', layoutLetter.o, layoutLetter.s].includes(letter);
 }
 document.addEventListener('keydown', (e) => {
   if (open > 0 && isTableKey(e)) e.preventDefault();
@@ -67,7 +74,7 @@ export function message(text: string, icon: Icon, answers: Answer[] = ['ok']): P
   return show<Answer>(dialog, onCancel, (done) => {
     for (const answer of answers) {
       const button = document.createElement('button');
-      button.textContent = captions[answer];
+      button.textContent = captions()[answer];
       button.dataset.answer = answer;
       button.addEventListener('click', () => done(answer));
       buttons.append(button);

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program editors, modal over the page: a grid of texts of 50 rows, keys
-// that move rows (the core does the moving), "Ввод" checked by the core with
-// its messages and "Oтказ". The Turing editor's grid is the state table in
+// that move rows (the core does the moving), accepting checked by the core
+// with its messages, and cancelling. The Turing editor's grid is the state table in
 // the cell notation; the Markov editor's the rules: left part, type, right
 // part and comment.
 import type { MarkovSession, Refusal, TuringSession } from '@core/core.mjs';
+import { TX } from './core_texts';
 import { T } from './texts';
-import { custom, message } from './dialogs';
+import { custom, layoutLetter, message } from './dialogs';
 
 const Rows = 50;
 const CtrlO = 15, CtrlY = 25;  // the characters of Ctrl+O and Ctrl+Y
@@ -33,7 +34,7 @@ function openGridEditor(grid: GridEditor): Promise<boolean> {
   return custom<boolean>('editor ' + grid.className, false, (dialog, close) => {
     dialog.innerHTML = `<h2></h2><div class="grid-box"><table class="grid"><thead></thead><tbody></tbody></table></div>
       <ul class="editor-help"></ul><div class="buttons"><button class="ok"></button><button class="no"></button></div>`;
-    dialog.querySelector('h2')!.textContent = T.editor.title;
+    dialog.querySelector('h2')!.textContent = TX.common.EditorTitle;
     const columns = grid.cells[0].length;
     if (grid.headers) {
       const head = document.createElement('tr');
@@ -123,8 +124,8 @@ function openGridEditor(grid: GridEditor): Promise<boolean> {
     });
     const ok = dialog.querySelector<HTMLButtonElement>('.ok')!;
     const no = dialog.querySelector<HTMLButtonElement>('.no')!;
-    ok.textContent = T.editor.accept;
-    no.textContent = T.editor.cancel;
+    ok.textContent = TX.common.Accept;
+    no.textContent = TX.common.EditorCancel;
     no.addEventListener('click', () => close(false));
     ok.addEventListener('click', async () => {
       const refusal = grid.accept(read());
@@ -144,7 +145,7 @@ function openGridEditor(grid: GridEditor): Promise<boolean> {
 function rowKey(e: KeyboardEvent): number {
   if (!e.ctrlKey) return 0;
   const key = e.key.toLowerCase();
-  return key === 'o' || key === 'щ' ? CtrlO : key === 'y' || key === 'н' ? CtrlY : 0;
+  return key === 'o' || key === layoutLetter.o ? CtrlO : key === 'y' || key === layoutLetter.y ? CtrlY : 0;
 }
 
 // The state table in the cell notation, Ctrl+O and Ctrl+Y to insert and
@@ -154,10 +155,10 @@ export function openEditor(session: TuringSession, helpLines: string[]): Promise
   const count = symbols.length;
   return openGridEditor({
     className: 'turing-editor',
-    headers: [...symbols, T.editor.notes],
+    headers: [...symbols, T.editorNotes],
     rowLabel: (row) => 'q' + row,
     columnClass: (column) => (column > count ? 'comment' : ''),
-    ariaLabel: (row, column) => `q${row} ${column <= count ? symbols[column - 1] : T.editor.notes.trim()}`,
+    ariaLabel: (row, column) => `q${row} ${column <= count ? symbols[column - 1] : T.editorNotes.trim()}`,
     cells: session.editorCells(),
     helpLines,
     accept: (cells) => session.acceptEditor(cells),

@@ -7,9 +7,9 @@
 // question, the last program kept), task choosing with the results table, and
 // the help box. Each page adds its pictures, inputs and run commands.
 import type { Core, FileSession, Painter } from '@core/core.mjs';
-import { T } from './texts';
+import { TX, fillName } from './core_texts';
 import { painterFor, sizeCanvas } from './painter';
-import { message, askName, dialogOpen, custom, type Answer } from './dialogs';
+import { message, askName, dialogOpen, custom, layoutLetter, type Answer } from './dialogs';
 import { fetchBytes, type Bundled } from './bundled';
 import { keepProgram, download } from './storage';
 import { showHelp } from './help';
@@ -77,6 +77,8 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
 
   protected buildMenus(): void {
     const bar = this.root.querySelector<HTMLElement>('.menus')!;
+    // The core's menus hold every item of the window; the page shows those it has a command for.
+    const known = new Set<C>(Object.values<C[]>(this.setup.enabled).flat());
     for (const menu of this.setup.menus) {
       const box = document.createElement('div');
       box.className = 'menu';
@@ -87,7 +89,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       const list = document.createElement('div');
       list.className = 'menu-items';
       list.hidden = true;
-      for (const [command, caption] of menu.items) {
+      for (const [command, caption] of menu.items.filter(([command]) => known.has(command))) {
         const item = this.commandButton(command, caption);
         item.addEventListener('click', () => (list.hidden = true));
         list.append(item);
@@ -178,7 +180,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     text.focus();
   }
 
-  // "Ввод" on the notes: stored and the input closed, or refused with the
+  // The notes accepted: stored and the input closed, or refused with the
   // memo left open as it was typed.
   protected async acceptNotes(): Promise<void> {
     const notes = this.el.notes as HTMLTextAreaElement;
@@ -218,11 +220,11 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     return true;
   }
 
-  // The in-place input's "Ввод" and "Отказ"; Enter accepts (its default would
+  // The in-place input's accept and cancel buttons; Enter accepts (its default would
   // press the button of the message box it may open).
   protected wireInput(accept: () => void): void {
-    this.el.accept.textContent = T.accept;
-    this.el.cancel.textContent = T.cancel;
+    this.el.accept.textContent = TX.common.Accept;
+    this.el.cancel.textContent = TX.common.Cancel;
     this.el.accept.addEventListener('click', accept);
     this.el.cancel.addEventListener('click', () => this.endInput());
     this.el['input-text'].addEventListener('keydown', (e) => {
@@ -285,7 +287,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   }
 
   // The save question before a command loses changes: false when cancelled.
-  protected async askToSave(question: string = T.notSaved): Promise<boolean> {
+  protected async askToSave(question: string = TX.common.NotSavedQuestion): Promise<boolean> {
     if (!this.session.modified() || this.session.isEmpty()) return true;
     const answer: Answer = await message(question, 'confirmation', ['yes', 'no', 'cancel']);
     if (answer === 'cancel') return false;
@@ -308,7 +310,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   async openChosen(file: File, ask = true): Promise<void> {
     if (ask && !(await this.askToSave())) return;
     if (!file.name.toLowerCase().endsWith(this.setup.extension)) {
-      await message(T.badName, 'error');
+      await message(TX.common.BadFileName, 'error');
       return;
     }
     await this.openBytes(file.name, new Uint8Array(await file.arrayBuffer()));
@@ -317,7 +319,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   // A damaged file gives the desktop's message and changes nothing.
   async openBytes(name: string, bytes: Uint8Array, keep = true): Promise<boolean> {
     if (!this.session.open(bytes, name)) {
-      await message(T.damaged1 + name + T.damaged2, 'error');
+      await message(fillName(TX.common.FileDamaged, name), 'error');
       return false;
     }
     if (keep) keepProgram(this.setup.storageKey, name, bytes);
@@ -332,7 +334,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     const name = this.session.fileName();
     if (!name) return this.saveAs();
     if (this.core.isReferenceExample(name)) {
-      await message(T.noSaveReference, 'error');
+      await message(TX.common.NoSavingReference, 'error');
       return false;
     }
     this.writeFile(name);
@@ -343,12 +345,12 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     if (this.session.isEmpty()) return true;
     const current = this.session.fileName();
     const ext = this.setup.extension;
-    let name = await askName(T.saveAsTitle, current && !this.core.isReferenceExample(current) ? current : '',
-      T.accept, T.cancel);
+    let name = await askName(TX.common.SaveFileTitle, current && !this.core.isReferenceExample(current) ? current : '',
+      TX.common.Accept, TX.common.Cancel);
     if (name === null) return false;
     if (!name.toLowerCase().endsWith(ext)) name += ext;
     if (this.core.isReferenceExample(name)) {
-      await message(T.noSaveReference, 'error');
+      await message(TX.common.NoSavingReference, 'error');
       return false;
     }
     this.writeFile(name);
@@ -373,14 +375,14 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   // Esc stops at once; the menu's item asks first.
   protected async stop(fromEsc: boolean): Promise<void> {
     if (!this.session.running()) return;
-    if (fromEsc || (await message(T.stopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
+    if (fromEsc || (await message(TX.common.StopQuestion, 'confirmation', ['yes', 'no'])) === 'yes') this.leave();
   }
 
   // ---- task testing ----
 
   protected async chooseTask(): Promise<void> {
     if (this.session.isEmpty()) {
-      await message(T.noProgram, 'error');
+      await message(TX.common.NoProgramToTest, 'error');
       return;
     }
     if (await this.refuseReference(this.setup.noTestReference)) return;
@@ -388,7 +390,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     const texts = await Promise.all(tasks.map(async (t) => this.setup.taskText(await fetchBytes(t.url))));
     const choice = await custom<File | number | null>('tasks', null, (dialog, close) => {
       dialog.innerHTML = `<h2></h2><ul class="task-list"></ul><div class="buttons"><label class="file-button"><input type="file" hidden><span></span></label><button class="no"></button></div>`;
-      dialog.querySelector('h2')!.textContent = T.chooseTask;
+      dialog.querySelector('h2')!.textContent = TX.common.ChooseTaskTitle;
       const list = dialog.querySelector('ul')!;
       tasks.forEach((task, i) => {
         const item = document.createElement('li');
@@ -401,14 +403,14 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       });
       const file = dialog.querySelector<HTMLInputElement>('input[type=file]')!;
       file.accept = this.setup.taskExtension;
-      dialog.querySelector('.file-button span')!.textContent = T.openTitle + '…';
+      dialog.querySelector('.file-button span')!.textContent = TX.common.OpenFileTitle + '…';
       dialog.querySelector('.file-button')!.setAttribute('tabindex', '0');
       dialog.querySelector('.file-button')!.addEventListener('keydown', (e) => {
         if ((e as KeyboardEvent).key === 'Enter' || (e as KeyboardEvent).key === ' ') file.click();
       });
       file.addEventListener('change', () => file.files?.[0] && close(file.files[0]));
       const no = dialog.querySelector<HTMLButtonElement>('.no')!;
-      no.textContent = T.cancel;
+      no.textContent = TX.common.Cancel;
       no.addEventListener('click', () => close(null));
     });
     if (choice === null) return;
@@ -431,7 +433,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       return;
     }
     const report = this.session.lastTest();
-    // F7 may come while an input is open: it closes as its "Отказ" does.
+    // F7 may come while an input is open: it closes as its cancel button does.
     if (this.inputOpen()) this.endInput();
     this.el.machine.hidden = true;
     this.el.results.hidden = false;
@@ -467,8 +469,8 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     const keys = this.setup.keys;
     const letter = e.key.toLowerCase();
     let command: C | KeyCommand | undefined = keys[e.key];
-    if (e.ctrlKey && !e.altKey && (letter === 'o' || letter === 'щ')) command = keys['Ctrl+O'];
-    if (e.ctrlKey && !e.altKey && (letter === 's' || letter === 'ы')) command = keys['Ctrl+S'];
+    if (e.ctrlKey && !e.altKey && (letter === 'o' || letter === layoutLetter.o)) command = keys['Ctrl+O'];
+    if (e.ctrlKey && !e.altKey && (letter === 's' || letter === layoutLetter.s)) command = keys['Ctrl+S'];
     if (e.key === 'Escape') {
       if (this.mode === 'input') {
         e.preventDefault();

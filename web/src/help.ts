@@ -4,13 +4,13 @@
 // The help window's texts from the core, as a page dialog: F1 (main.ts asks
 // the page shown for its help mode) and the help button of each emulator page.
 import type { Core } from '@core/core.mjs';
-import { T } from './texts';
+import { TX } from './core_texts';
 import { custom } from './dialogs';
 
 export function showHelp(core: Core, mode: number): Promise<null> {
   const help = core.help(mode);
   return custom<null>('help', null, (dialog, close) => {
-    dialog.innerHTML = '<h2></h2><div class="help-text"></div><div class="buttons"><button>OK</button></div>';
+    dialog.innerHTML = '<h2></h2><div class="help-text"></div><div class="buttons"><button></button></div>';
     dialog.querySelector('h2')!.textContent = help.caption;
     const body = dialog.querySelector('.help-text')!;
     for (const line of help.lines) {
@@ -18,7 +18,9 @@ export function showHelp(core: Core, mode: number): Promise<null> {
       p.textContent = line.trim() === '' ? '\u00a0' : line;
       body.append(p);
     }
-    dialog.querySelector('button')!.addEventListener('click', () => close(null));
+    const ok = dialog.querySelector('button')!;
+    ok.textContent = TX.common.ButtonOk;
+    ok.addEventListener('click', () => close(null));
   });
 }
 
@@ -28,8 +30,8 @@ export function helpButton(core: Core, mode: number): HTMLButtonElement {
   const button = document.createElement('button');
   button.className = 'tool help-button';
   button.textContent = '?';
-  button.title = T.menu.help;
-  button.setAttribute('aria-label', T.menu.help);
+  button.title = TX.common.MenuHelp;
+  button.setAttribute('aria-label', TX.common.MenuHelp);
   button.addEventListener('click', () => void showHelp(core, mode));
   return button;
 }

@@ -5,8 +5,7 @@
 // emulators, the teacher's page and the bundled examples, reopens each
 // emulator's program used last, and keeps the site for use offline.
 import createCore from '@core/core.mjs';
-import { T } from './texts';
-import { loadTexts } from './core_texts';
+import { loadTexts, TX } from './core_texts';
 import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, fetchBytes, type Bundled } from './bundled';
@@ -59,10 +58,10 @@ async function start(): Promise<void> {
     }
   }
 
-  document.title = T.startTitle;
-  document.getElementById('start-title')!.textContent = T.startTitle;
-  document.getElementById('open-turing')!.textContent = T.startTuring;
-  document.getElementById('open-markov')!.textContent = T.startMarkov;
+  document.title = TX.common.StartTitle;
+  document.getElementById('start-title')!.textContent = TX.common.StartTitle;
+  document.getElementById('open-turing')!.textContent = TX.common.StartTuring;
+  document.getElementById('open-markov')!.textContent = TX.common.StartMarkov;
   // The teacher's page: a task and its model solution through task, lint and mutants.
   const tools = new ToolsPage(core, showStart);
   const toolsButton = document.getElementById('open-tools')!;

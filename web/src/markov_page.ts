@@ -7,6 +7,7 @@
 // and draws; what a command does is the core's.
 import type { Core, MarkovSession } from '@core/core.mjs';
 import { T, M } from './texts';
+import { TX } from './core_texts';
 import { sizeCanvas } from './painter';
 import { message } from './dialogs';
 import { bundledMarkovTasks } from './bundled';
@@ -29,16 +30,8 @@ const enabled: Record<Mode, Command[]> = {
   results: ['chooseTask', 'test', 'back', 'help', 'restore'],
 };
 
-const m = M.menu;
-const menus: Menu<Command>[] = [
-  { title: m.fileMenu, items: [['new', m.new], ['open', m.open], ['save', m.save], ['saveAs', m.saveAs],
-    ['report', m.report], ['exit', m.exit]] },
-  { title: m.editMenu, items: [['word', m.word], ['program', m.program], ['notes', m.notes]] },
-  { title: m.runMenu, items: [['run', m.run], ['step', m.step], ['stepBack', m.stepBack], ['stop', m.stop],
-    ['sequence', M.showSequence], ['restore', m.restoreWord]] },
-  { title: m.testingMenu, items: [['chooseTask', m.chooseTask], ['test', m.test], ['back', m.backToProgram]] },
-  { title: m.help, items: [['help', m.help]] },
-];
+// The window's menus, from the core.
+const menus = (core: Core) => core.menus('markov') as Menu<Command>[];
 
 const keys: Record<string, Command> = {
   F1: 'help', F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run', 'Ctrl+O': 'open', 'Ctrl+S': 'save',
@@ -59,13 +52,14 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.MarkovSession(), {
       rootId: 'markov', extension: '.mar', taskExtension: '.mrt', storageKey, tasks: bundledMarkovTasks,
-      menus, enabled, keys, taskText: (bytes) => core.markovTaskText(bytes), noTestReference: M.noTestReference,
+      menus: menus(core), enabled, keys, taskText: (bytes) => core.markovTaskText(bytes),
+      noTestReference: M.noTestReference,
     });
     this.buildMenus();
     this.root.querySelector('.menus')!.append(helpButton(core, 2));
     this.elements(['caption', 'machine', 'word-label', 'word', 'input', 'input-text', 'accept', 'cancel', 'title',
       'rules', 'notes-box', 'notes-label', 'notes', 'results', 'task-text', 'results-table'], 'm-');
-    this.root.querySelector('#m-results')!.append(this.commandButton('back', m.backToProgram));
+    this.root.querySelector('#m-results')!.append(this.commandButton('back', TX.common.MarkovMenuBackToProgram));
     this.el['word-label'].textContent = M.wordLabel;
     this.el['notes-label'].textContent = T.notesLabel;
     this.wireInput(() => void this.acceptInput());

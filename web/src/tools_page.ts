@@ -1,28 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Проверка задачи", the teacher's page: a task file and a model solution
+// The teacher's page ("check a task"): a task file and a model solution
 // opened from disk, and what the checker's task, lint and mutants commands
 // say of them, computed by the core in the page and shown line by line as
 // the checker prints them (a TAB between fields).
 import type { CheckerAnswer, Core } from '@core/core.mjs';
-import { T } from './texts';
+import { TX } from './core_texts';
 import { message } from './dialogs';
-
-// The page's own captions: the desktop has no teacher's window to take them from.
-const C = {
-  title: 'Проверка задачи',
-  task: 'Задача (.trt, .mrt):',
-  model: 'Эталонное решение (.trn, .mar):',
-  mutants: 'Мутанты',
-  length: 'Длина слов:',
-  budget: 'Время, с:',
-};
 
 interface Opened { name: string; bytes: Uint8Array }
 
 export class ToolsPage {
-  readonly title = C.title;
+  readonly title = TX.common.ToolsTitle;
   private readonly root: HTMLElement;
   private task: Opened | null = null;
   private model: Opened | null = null;
@@ -42,23 +32,23 @@ export class ToolsPage {
       <section class="output" data-command="task" hidden></section>
       <section class="output" data-command="lint" hidden></section>
       <section class="output" data-command="mutants" hidden></section>`;
-    this.root.querySelector('.caption')!.textContent = C.title;
+    this.root.querySelector('.caption')!.textContent = TX.common.ToolsTitle;
     const exit = this.root.querySelector<HTMLButtonElement>('.exit')!;
-    exit.textContent = T.menu.exit;
+    exit.textContent = TX.common.MenuExit;
     exit.addEventListener('click', () => {
       this.root.hidden = true;
       this.onExit();
     });
     const picks = this.root.querySelectorAll<HTMLElement>('.pick');
-    picks[0].querySelector('.label')!.textContent = C.task;
-    picks[1].querySelector('.label')!.textContent = C.model;
+    picks[0].querySelector('.label')!.textContent = TX.common.ToolsTask;
+    picks[1].querySelector('.label')!.textContent = TX.common.ToolsModel;
     const labels = picks[2].querySelectorAll('.label');
-    labels[0].textContent = C.length;
-    labels[1].textContent = C.budget;
+    labels[0].textContent = TX.common.ToolsLength;
+    labels[1].textContent = TX.common.ToolsBudget;
     for (const pick of [picks[0], picks[1]]) {
       const input = pick.querySelector<HTMLInputElement>('input[type=file]')!;
       const label = pick.querySelector<HTMLElement>('.file-button')!;
-      label.querySelector('span')!.textContent = T.openTitle + '…';
+      label.querySelector('span')!.textContent = TX.common.OpenFileTitle + '…';
       label.addEventListener('keydown', (e) => {
         if (e.key === 'Enter' || e.key === ' ') {
           e.preventDefault();
@@ -74,7 +64,7 @@ export class ToolsPage {
     this.length = this.root.querySelector<HTMLInputElement>('.length')!;
     this.budget = this.root.querySelector<HTMLInputElement>('.budget')!;
     this.mutantsButton = this.root.querySelector<HTMLButtonElement>('.run-mutants')!;
-    this.mutantsButton.textContent = C.mutants;
+    this.mutantsButton.textContent = TX.common.ToolsMutants;
     this.mutantsButton.addEventListener('click', () => void this.runMutants());
     this.sections = {
       task: this.root.querySelector('[data-command="task"]')!,

@@ -6,6 +6,7 @@
 // The page routes events and draws; what a command does is the core's.
 import type { Core, TuringSession } from '@core/core.mjs';
 import { T } from './texts';
+import { TX } from './core_texts';
 import { sizeCanvas } from './painter';
 import { message } from './dialogs';
 import { bundledTasks } from './bundled';
@@ -28,16 +29,8 @@ const enabled: Record<Mode, Command[]> = {
   results: ['chooseTask', 'test', 'back', 'help'],
 };
 
-const menus: Menu<Command>[] = [
-  { title: T.menu.file, items: [['new', T.menu.new], ['open', T.menu.open], ['save', T.menu.save],
-    ['saveAs', T.menu.saveAs], ['report', T.menu.report], ['exit', T.menu.exit]] },
-  { title: T.menu.edit, items: [['word', T.menu.word], ['alphabet', T.alphabetItem], ['program', T.menu.program],
-    ['notes', T.menu.notes], ['removeEmptyRows', T.removeEmptyRows]] },
-  { title: T.menu.run, items: [['run', T.menu.runF9], ['step', T.menu.stepF8], ['stepBack', T.menu.stepBack],
-    ['stop', T.menu.stop], ['restore', T.menu.restore]] },
-  { title: T.menu.testing, items: [['chooseTask', T.menu.chooseTask], ['test', T.menu.testF7], ['back', T.menu.back]] },
-  { title: T.menu.help, items: [['help', T.menu.help]] },
-];
+// The window's menus, from the core.
+const menus = (core: Core) => core.menus('turing') as Menu<Command>[];
 
 // The keys of the commands.
 const keys: Record<string, Command> = {
@@ -56,7 +49,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.TuringSession(), {
       rootId: 'turing', extension: '.trn', taskExtension: '.trt', storageKey: 'turing.res', tasks: bundledTasks,
-      menus, enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: T.noTestReference,
+      menus: menus(core), enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: T.noTestReference,
     });
     this.build();
   }
@@ -65,7 +58,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
 
   private build(): void {
     this.buildMenus();
-    this.root.querySelector('#results')!.append(this.commandButton('back', T.menu.back));
+    this.root.querySelector('#results')!.append(this.commandButton('back', TX.common.MenuBackToProgram));
     const toolBar = this.root.querySelector<HTMLElement>('#tools')!;
     tools.forEach(([command, glyph], i) => {
       const button = this.commandButton(command, glyph, true);

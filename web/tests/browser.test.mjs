@@ -334,3 +334,32 @@ test('long state comments are drawn in 9 px or more, inside their rows', async (
     assert.ok(d.top >= d.cell[0] && d.bottom <= d.cell[1], `${d.text}: ${d.top}..${d.bottom} in ${d.cell}`);
   }
 });
+
+// The pages' menus are the core's menus of the windows: the window's order,
+// the Markov window's look-alike captions, and only the items the page has a
+// command for (no state diagram on the page).
+test('both pages show the windows\' menus in their order', async () => {
+  const menusOf = (root) => page.evaluate((root) => [...document.querySelectorAll(`${root} .menu`)].map((menu) =>
+    [menu.querySelector('.menu-title').textContent,
+      ...[...menu.querySelectorAll('.menu-items button')].map((b) => b.dataset.command)]), root);
+  const commands = (menus) => menus.map(([, ...items]) => items);
+  await openTuring();
+  assert.deepEqual(commands(await menusOf('#turing')), [
+    ['new', 'open', 'save', 'saveAs', 'report', 'exit'],
+    ['alphabet', 'word', 'program', 'notes', 'removeEmptyRows'],
+    ['run', 'step', 'stepBack', 'stop', 'restore'],
+    ['chooseTask', 'test', 'back'],
+    ['help']]);
+  const caption = (root, command) => page.textContent(`${root} .menu-items [data-command="${command}"]`);
+  assert.equal(await caption('#turing', 'open'), 'Прочитать - Ctrl+O');
+  page = await freshPage(browser, site, '#open-markov', '', errors);
+  assert.deepEqual(commands(await menusOf('#markov')), [
+    ['new', 'open', 'save', 'saveAs', 'report', 'exit'],
+    ['word', 'program', 'notes'],
+    ['run', 'step', 'stepBack', 'stop', 'sequence', 'restore'],
+    ['chooseTask', 'test', 'back'],
+    ['help']]);
+  assert.equal(await caption('#markov', 'open'), 'Прочитать - Сtrl+O');  // a Cyrillic "С"
+  assert.equal(await caption('#markov', 'back'), 'Вoзврат к программе');
+  assert.deepEqual(errors, []);
+});
