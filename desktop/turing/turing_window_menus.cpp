@@ -14,30 +14,18 @@
 #include "platform/keys.h"
 #include "desktop/turing/turing_editor.h"
 #include "desktop/turing/turing_window.h"
+#include "turing/texts.h"
 
 namespace emu {
 
 void TuringWindow::CreateMenus() {
-  InsertItem(editMenu_, wordAction_, "Алфавит", "alphabetAction", alphabetAction_, &TuringWindow::OnEditAlphabet);
-  InsertItem(editMenu_, nullptr, "Удаление пустых cтрок", "removeEmptyRowsAction", removeEmptyRowsAction_,
+  InsertItem(editMenu_, wordAction_, Utf8Text(TTuringText::AlphabetItem), "alphabetAction", alphabetAction_, &TuringWindow::OnEditAlphabet);
+  InsertItem(editMenu_, nullptr, Utf8Text(TTuringText::RemoveEmptyRowsItem), "removeEmptyRowsAction", removeEmptyRowsAction_,
              &TuringWindow::OnRemoveEmptyRows);
   runMenu_->menu()->addSeparator();
-  InsertItem(runMenu_, nullptr, "Диаграмма состояний - F11", "diagramAction", diagramAction_,
+  InsertItem(runMenu_, nullptr, Utf8Text(TTuringText::DiagramItem), "diagramAction", diagramAction_,
              &TuringWindow::OnStateDiagram);
 }
-
-namespace {
-
-// The two refusals differ on purpose in one letter of "ее": the alphabet's is
-// written in Cyrillic only, the program's and the notes' with a Latin "e".
-const char* const kNoEditingAlphabetReference =
-    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данную программу, запишите ее на "
-    "диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
-const char* const kNoEditingReference =
-    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данную программу, запишите еe на диск "
-    "под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
-
-}  // namespace
 
 void TuringWindow::OnHelp() { OpenHelp(1); }
 
@@ -46,29 +34,27 @@ void TuringWindow::OnStateDiagram() {
 }
 
 void TuringWindow::OnEditAlphabet() {
-  if (RefuseReferenceExample(kNoEditingAlphabetReference)) return;
-  if (!files_.AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для "
-                        "машины Тьюринга. Записать текущую программу на диск?"))
-    return;
+  if (RefuseReferenceExample(Utf8Text(TTuringText::NoEditingAlphabetReference))) return;
+  if (!files_.AskToSave(Utf8Text(TTuringText::AlphabetQuestion))) return;
   BeginInput(TInputKind::Alphabet);
 }
 
 void TuringWindow::OnEditWord() { BeginInput(TInputKind::Word); }
 
 void TuringWindow::OnEditProgram() {
-  if (RefuseReferenceExample(kNoEditingReference)) return;
+  if (RefuseReferenceExample(Utf8Text(TTuringText::NoEditingReference))) return;
   MakeLaterWindows();
-  if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&machine_);
+  if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&Machine());
   if (EditModally(TheTuringEditor)) RedrawAll();
 }
 
 void TuringWindow::OnEditNotes() {
-  if (RefuseReferenceExample(kNoEditingReference)) return;
+  if (RefuseReferenceExample(Utf8Text(TTuringText::NoEditingReference))) return;
   BeginInput(TInputKind::Notes);
 }
 
 void TuringWindow::OnRemoveEmptyRows() {
-  RemoveEmptyRows(machine_);
+  session_.RemoveEmptyRows();
   RedrawAll();
 }
 
