@@ -8,6 +8,7 @@
 // tests/texts.test.mjs finds every one of these in the desktop's sources, so
 // the two cannot drift apart.
 export const T = {
+  "totalSteps": "Всего шагов - ",
   "stopQuestion": "Остановить выполнение программы?",
   "stepBackHint": "Шаг назад",
   "removeEmptyRows": "Удаление пустых cтрок",
