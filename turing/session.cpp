@@ -305,6 +305,11 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
   return std::nullopt;
 }
 
+void TuringSession::EndTaskRuns() {
+  machine_.Tape.Cells = keptTape_.Cells;
+  machine_.Tape.InitialWord = keptTape_.InitialWord;
+}
+
 std::optional<std::string> TuringSession::AlphabetMismatch(const std::string& taskAlphabet) const {
   // A task lists at most 20 symbols.
   const std::string& alphabet = machine_.Program.Alphabet;

@@ -143,6 +143,13 @@ class TuringSession {
   std::optional<std::string> Test(const std::string& taskBytes, const std::string& taskName, uint64_t seed);
   const TTestReport& LastTest() const { return lastTest_; }
   int TestCount() const { return task_.TestCount; }
+  // The window's task tests, run one by one on the machine itself in test
+  // mode: each starts from its own word; at the end the user's tape and
+  // initial word come back, while the head and the tape window stay where the
+  // last test left them.
+  void BeginTaskRuns() { keptTape_ = machine_.Tape; }
+  TTestRunResult RunTaskWord(const std::string& word) { return RunTestWord(machine_, status_, word); }
+  void EndTaskRuns();
   // The refusal of a task whose alphabet (without the blank) is not the
   // program's, or nothing when they agree.
   std::optional<std::string> AlphabetMismatch(const std::string& taskAlphabet) const;
@@ -167,6 +174,7 @@ class TuringSession {
   std::string& fileName_;
   TTaskSuite& task_;
   TTestReport lastTest_;
+  TTuringTape keptTape_;  // the user's tape while the window's task tests run
 };
 
 }  // namespace emu

@@ -154,7 +154,6 @@ class TuringWindow : public EmulatorWindow {
   TuringSession session_{{Shared().Status, Shared().CommentLines, Shared().ProgramFileName, Shared().Task}};
   ProgramFileCommands files_{*this, FileSetup(), FileHooks()};
   TTuringMetrics metrics_;
-  TTuringTape keptTape_;  // the user's tape while the tests run
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;
   int visibleRows_ = 20;

@@ -8,7 +8,6 @@
 #include "desktop/shared/ui_shared.h"
 #include "desktop/shared/ui_task_testing.h"
 #include "platform/cp1251.h"
-#include "turing/execution.h"
 #include "desktop/turing/turing_window.h"
 #include "turing/texts.h"
 
@@ -32,16 +31,10 @@ TaskTesting* TuringWindow::CreateTaskTesting() {
     if (!refusal) return std::nullopt;
     return Cp1251ToUtf8(*refusal);
   };
-  // Each test starts from its own word; the user's tape and initial word come
-  // back afterwards, while the head and the tape window stay where the last
-  // test left them.
-  hooks.BeginTests = [this] { keptTape_ = Machine().Tape; };
+  hooks.BeginTests = [this] { session_.BeginTaskRuns(); };
   hooks.LayOutForTests = [this](const TTaskSuite& task) { LayoutForTests(task.TaskText, task.TestCount); };
-  hooks.RunTest = [this](const std::string& word) { return RunTestWord(Machine(), Shared().Status, word); };
-  hooks.EndTests = [this] {
-    Machine().Tape.Cells = keptTape_.Cells;
-    Machine().Tape.InitialWord = keptTape_.InitialWord;
-  };
+  hooks.RunTest = [this](const std::string& word) { return session_.RunTaskWord(word); };
+  hooks.EndTests = [this] { session_.EndTaskRuns(); };
   hooks.RedrawAll = [this] { RedrawAll(); };
 
   return new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, programPicture_},
