@@ -53,12 +53,16 @@ struct TTestReport {
 using TCells = std::vector<std::vector<std::string>>;
 
 // A typed input checked as the window checks it: a refusal names the
-// character as typed.
+// character as typed. shown, when given, gets the text as the check left it,
+// as typed, for the input field to show.
 template <class Check>
-std::optional<std::string> CheckTyped(const std::string& utf8, Check check, std::string& accepted) {
+std::optional<std::string> CheckTyped(const std::string& utf8, Check check, std::string& accepted,
+                                      std::string* shown = nullptr) {
   const TTypedText typed = ReadTypedText(utf8);
   std::string text = typed.Bytes;
-  if (const std::optional<std::string> error = check(text)) return TypedTextToUtf8(*error, typed);
+  const std::optional<std::string> error = check(text);
+  if (shown != nullptr) *shown = TypedTextToUtf8(text, typed);
+  if (error) return TypedTextToUtf8(*error, typed);
   accepted = text;
   return std::nullopt;
 }

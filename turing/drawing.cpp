@@ -8,6 +8,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -334,8 +335,8 @@ int DrawSubscript(Canvas& canvas, int x, int y, int number, const TTuringMetrics
 
 // Converted once: the status line is redrawn at every step of a run.
 std::string StatusLineText(const TRunStatus& status) {
-  static const std::string step = Win("Выполнение программы - шаг ");
-  static const std::string title = Win("П р о г р а м м а");
+  static const std::string step = Text(TTuringText::StatusStep);
+  static const std::string title = Text(TTuringText::StatusTitle);
   if (status.Running) return step + std::to_string(status.StepCount + 1);
   return title;
 }

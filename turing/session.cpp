@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's Turing commands do to the machine: the same core calls the
-// Turing window makes, with UTF-8 at the page's side.
+// What the Turing window's and the page's commands do to the machine.
 #include "turing/session.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "turing/drawing.h"
 #include "turing/inputs.h"
 #include "turing/program_file.h"
+#include "turing/report.h"
 
 namespace emu {
 
@@ -39,7 +39,19 @@ std::optional<TLoadedTuringProgram> Parse(const std::string& bytes) { return Par
 
 }  // namespace
 
-TuringSession::TuringSession() { ResetProgram(machine_, status_, comments_, fileName_); }
+TuringSession::TuringSession()
+    : own_(std::make_unique<TOwnPlaces>()),
+      status_(own_->Status),
+      comments_(own_->Comments),
+      fileName_(own_->FileName),
+      task_(own_->Task) {
+  Reset();
+}
+
+void TuringSession::Reset() { ResetProgram(machine_, status_, comments_, fileName_); }
+
+TuringSession::TuringSession(TTuringPlaces places)
+    : status_(places.Status), comments_(places.Comments), fileName_(places.FileName), task_(places.Task) {}
 
 bool TuringSession::Open(const std::string& bytes, const std::string& name) {
   const auto loaded = Parse(bytes);
@@ -49,15 +61,28 @@ bool TuringSession::Open(const std::string& bytes, const std::string& name) {
   return true;
 }
 
+std::optional<TFileReadError> TuringSession::ReadFile(const std::string& path) {
+  TFileReadError error = TFileReadError::Damaged;
+  const std::optional<TLoadedTuringProgram> loaded = ReadTuringFile(path, &error);
+  if (!loaded) return error;
+  ApplyTuringProgram(machine_, status_, comments_, fileName_, *loaded, path);
+  task_.TestCount = 0;
+  return std::nullopt;
+}
+
 std::string TuringSession::FileBytes() const { return BuildTuringFile(machine_, comments_); }
+
+std::string TuringSession::ReportBytes(int memoLines) const {
+  return BuildTuringReport(machine_.Program, fileName_, comments_, memoLines);
+}
 
 void TuringSession::SetFileName(const std::string& name) { fileName_ = name; }
 
 bool TuringSession::IsEmpty() const { return IsProgramEmpty(machine_.Program); }
 
-std::optional<std::string> TuringSession::NewProgram(const std::string& symbols) {
+std::optional<std::string> TuringSession::NewProgram(const std::string& symbols, std::string* shown) {
   std::string accepted;
-  if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted)) return error;
+  if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted, shown)) return error;
   ApplyAlphabet(machine_, accepted);
   const std::string alphabet = machine_.Program.Alphabet;
   ResetProgram(machine_, status_, comments_, fileName_);
@@ -68,18 +93,19 @@ std::optional<std::string> TuringSession::NewProgram(const std::string& symbols)
   return std::nullopt;
 }
 
-std::optional<std::string> TuringSession::SetAlphabet(const std::string& symbols) {
+std::optional<std::string> TuringSession::SetAlphabet(const std::string& symbols, std::string* shown) {
   std::string accepted;
-  if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted)) return error;
+  if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted, shown)) return error;
   ApplyAlphabet(machine_, accepted);
   machine_.Modified = true;
   return std::nullopt;
 }
 
-std::optional<std::string> TuringSession::SetWord(const std::string& word) {
+std::optional<std::string> TuringSession::SetWord(const std::string& word, std::string* shown) {
   std::string accepted;
   const auto check = [this](std::string& text) { return CheckWordText(machine_.Program, text); };
-  if (auto error = CheckTyped(word, check, accepted)) return error;
+  if (auto error = CheckTyped(word, check, accepted, shown)) return error;
+  status_.Accepted = true;
   ApplyWord(machine_, accepted);
   return std::nullopt;
 }
@@ -92,9 +118,9 @@ std::optional<std::string> TuringSession::SetNotes(const std::vector<std::string
 
 std::vector<std::string> TuringSession::Notes() const { return NotesOf(comments_); }
 
-std::string TuringSession::Symbols() const { return Cp1251ToUtf8(machine_.Program.Alphabet.substr(1)); }
+std::string TuringSession::Symbols() const { return machine_.Program.Alphabet.substr(1); }
 
-std::string TuringSession::InitialWord() const { return Cp1251ToUtf8(machine_.Tape.InitialWord); }
+std::string TuringSession::InitialWord() const { return machine_.Tape.InitialWord; }
 
 namespace {
 
@@ -144,43 +170,62 @@ std::vector<std::vector<std::string>> TuringSession::MoveStates(const std::vecto
 
 void TuringSession::RemoveEmptyRows() { emu::RemoveEmptyRows(machine_); }
 
-std::optional<std::string> TuringSession::Begin() {
+std::optional<TTuringText> TuringSession::Begin() {
   if (!BeginExecution(machine_, status_)) {
     status_.StopNoAsk = false;
     status_.TopRow = 1;
-    return "tape";
+    return TTuringText::TapeTooLong;
   }
   status_.Running = true;
   return std::nullopt;
 }
 
-void TuringSession::Step(int visibleRows) {
+TTuringStep TuringSession::Step(int visibleRows) {
   DoStep(machine_, status_);
-  FollowState(machine_, status_, visibleRows);
+  TTuringStep step;
+  step.Scrolled = FollowState(machine_, status_, visibleRows);
+  step.Ended = Ended();
+  return step;
 }
 
 std::string TuringSession::EndKind() const { return EndKindName(EndOf(status_)); }
 
-bool TuringSession::StepBack(int visibleRows) {
-  if (!status_.Running) return false;
+TTuringEnding TuringSession::Ending() const {
+  switch (EndOf(status_)) {
+    case TTuringEnd::OffTape: return {TTuringText::OffTape, false};
+    case TTuringEnd::StepLimit: return {TTuringText::StepLimit, false};
+    case TTuringEnd::Halted: break;
+  }
+  return {TTuringText::Finished, true};
+}
+
+std::string TuringSession::TotalStepsLine() const {
+  return Text(TTuringText::TotalSteps) + std::to_string(status_.StepCount + 1);
+}
+
+TStepBack TuringSession::StepBack(int visibleRows) {
+  if (!status_.Running) return TStepBack::NotRunning;
   if (status_.StepCount == 0) {
     Leave();
-    return false;
+    return TStepBack::Left;
   }
-  emu::StepBack(machine_, status_, visibleRows);
+  return emu::StepBack(machine_, status_, visibleRows) ? TStepBack::Scrolled : TStepBack::Stepped;
+}
+
+void TuringSession::Leave() { EndExecution(machine_, status_); }
+
+void TuringSession::Stop(bool leave) {
+  if (leave) Leave();
+  status_.StopNoAsk = false;
+}
+
+bool TuringSession::RestoreWord() {
+  if (status_.Running) return false;
+  PlaceWord(machine_.Tape, machine_.Tape.InitialWord);
   return true;
 }
 
-void TuringSession::Leave() {
-  EndExecution(machine_, status_);
-  status_.Running = false;
-}
-
-void TuringSession::RestoreWord() {
-  if (!status_.Running) PlaceWord(machine_.Tape, machine_.Tape.InitialWord);
-}
-
-std::string TuringSession::StatusLine() const { return Cp1251ToUtf8(StatusLineText(status_)); }
+std::string TuringSession::StatusLine() const { return StatusLineText(status_); }
 
 // A click on the leftmost or rightmost visible cell moves the window and the
 // head one cell along.
@@ -206,6 +251,13 @@ bool TuringSession::ProgramScroll(int delta, int visibleRows) {
   if (top == status_.TopRow) return false;
   status_.TopRow = top;
   return true;
+}
+
+bool TuringSession::ProgramClick(int y, int height, int visibleRows) {
+  const int v = visibleRows;
+  if (y * v > (v - 1) * height) return ProgramScroll(1, v);
+  if (y * v > height && y * v < 2 * height) return ProgramScroll(-1, v);
+  return false;
 }
 
 TBounds TuringSession::ProgramBounds(int screenW, int screenH, int windowWidth, bool hasComments) const {
@@ -251,6 +303,20 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
   lastTest_ = RunTests(machine_, suite);
   task_ = suite;
   return std::nullopt;
+}
+
+void TuringSession::EndTaskRuns() {
+  machine_.Tape.Cells = keptTape_.Cells;
+  machine_.Tape.InitialWord = keptTape_.InitialWord;
+}
+
+std::optional<std::string> TuringSession::AlphabetMismatch(const std::string& taskAlphabet) const {
+  // A task lists at most 20 symbols.
+  const std::string& alphabet = machine_.Program.Alphabet;
+  const std::string programAlphabet = alphabet.size() > 1 ? alphabet.substr(1, 20) : std::string();
+  if (taskAlphabet == programAlphabet) return std::nullopt;
+  return Text(TTuringText::AlphabetMismatchTask) + taskAlphabet + Text(TTuringText::AlphabetMismatchProgram) +
+         programAlphabet + Text(TTuringText::AlphabetMismatchEnd);
 }
 
 std::optional<TRunReport> TuringSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,

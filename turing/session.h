@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Turing emulator as the page holds it: the machine, its run status,
-// notes and file name, and the chosen task, with what the page's commands do
-// to them. Texts cross to the page as UTF-8; the core keeps Windows-1251.
+// The Turing emulator as the window and the page hold it: the machine, its run
+// status, notes and file name, and the chosen task, with what their commands
+// do to them; the front ends draw and show what it answers.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,52 +18,115 @@
 #include "turing/editor_grid.h"
 #include "turing/execution.h"
 #include "turing/model.h"
+#include "turing/texts.h"
+#include "common/program_files.h"
 #include "common/session.h"
 
 namespace emu {
 
+// Where a session keeps what the Turing window shares with the program's other
+// windows (the editors, the state diagram, task testing): the run status, the
+// notes, the program's file name and the chosen task. A session made without
+// them keeps its own.
+struct TTuringPlaces {
+  TRunStatus& Status;
+  TCommentLines& Comments;
+  std::string& FileName;
+  TTaskSuite& Task;
+};
+
+// What one step changed: the program view scrolled to follow the state (the
+// whole view is redrawn, else only the cells the step changed), the run ended.
+struct TTuringStep {
+  bool Scrolled = false;
+  bool Ended = false;
+};
+
+// What a step back did: nothing outside execution mode; at step 0 it left
+// execution mode; else it undid a step, scrolling the view or not.
+enum class TStepBack { NotRunning, Left, Stepped, Scrolled };
+
+// How an ended run is reported: its message and whether the status line
+// shows the step total (TotalStepsLine) first.
+struct TTuringEnding {
+  TTuringText Message = TTuringText::Finished;
+  bool ShowsTotal = false;
+};
+
+// Texts are Windows-1251 but for what the user types (the inputs, the notes,
+// the editor's cells): those cross as UTF-8, so that a refusal can name a
+// character Windows-1251 lacks as it was typed. Messages go by their names.
 class TuringSession {
  public:
   TuringSession();
+  explicit TuringSession(TTuringPlaces places);
+  TuringSession(const TuringSession&) = delete;
+  TuringSession& operator=(const TuringSession&) = delete;
+
+  // A fresh program: the new-program defaults, no notes, no file name.
+  void Reset();
+
+  TTuringMachine& Machine() { return machine_; }
+  const TTuringMachine& Machine() const { return machine_; }
+  const TRunStatus& Status() const { return status_; }
 
   // The program file: false (nothing changed) when the bytes are damaged.
   bool Open(const std::string& bytes, const std::string& name);
+  // The file at path (UTF-8) read whole: nothing when it was read, else why not.
+  std::optional<TFileReadError> ReadFile(const std::string& path);
   std::string FileBytes() const;
+  // The text report; memoLines: how many note lines the window shows.
+  std::string ReportBytes(int memoLines) const;
   void SetFileName(const std::string& name);
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return machine_.Modified; }
   void MarkSaved() { machine_.Modified = false; }
   bool IsEmpty() const;
 
-  // The inputs: nothing when accepted, else the message (UTF-8).
-  std::optional<std::string> NewProgram(const std::string& symbols);
-  std::optional<std::string> SetAlphabet(const std::string& symbols);
-  std::optional<std::string> SetWord(const std::string& word);
+  // The inputs (UTF-8): nothing when accepted, else the refusal. shown, when
+  // given, is set to the text as the check left it, for the input to show.
+  // A new program keeps only the alphabet typed.
+  std::optional<std::string> NewProgram(const std::string& symbols, std::string* shown = nullptr);
+  std::optional<std::string> SetAlphabet(const std::string& symbols, std::string* shown = nullptr);
+  std::optional<std::string> SetWord(const std::string& word, std::string* shown = nullptr);
   std::optional<std::string> SetNotes(const std::vector<std::string>& lines);  // the refusal, or nothing
   std::vector<std::string> Notes() const;
   std::string Symbols() const;  // the user's symbols, without the blank
   std::string InitialWord() const;
 
-  // The program editor's grid: rows 1..50, columns 1..s the cells, s+1 the comment.
+  // The program editor's grid (UTF-8): rows 1..50, columns 1..s the cells, s+1 the comment.
   std::vector<std::vector<std::string>> EditorCells() const;
   std::optional<TEditorRefusal> AcceptEditor(const std::vector<std::vector<std::string>>& cells);
   static std::vector<std::vector<std::string>> MoveStates(const std::vector<std::vector<std::string>>& cells,
                                                           int symbolCount, int row, bool insert);
   void RemoveEmptyRows();
 
-  // Execution, as the window's commands drive it.
+  // Execution. Begin enters execution mode, or names why the tape is refused.
   bool Running() const { return status_.Running; }
-  std::optional<std::string> Begin();  // the message when the tape is refused
-  void Step(int visibleRows);
+  std::optional<TTuringText> Begin();
+  TTuringStep Step(int visibleRows);
+  // Steps until the run ends, telling afterStep each step's TTuringStep.
+  template <class AfterStep>
+  void Run(int visibleRows, AfterStep&& afterStep) {
+    while (!Ended()) afterStep(Step(visibleRows));
+  }
   bool Ended() const { return emu::Ended(status_); }
   std::string EndKind() const;  // "halted", "off-tape", "step-limit"
+  TTuringEnding Ending() const;
+  std::string TotalStepsLine() const;  // "Всего шагов - N", the stopping step counted
   int StepCount() const { return status_.StepCount; }
-  bool StepBack(int visibleRows);  // false when it left execution mode
+  TStepBack StepBack(int visibleRows);
   void Leave();
-  void RestoreWord();
+  // The stop command, after its question when StopAsks(): leave is the answer.
+  bool StopAsks() const { return !status_.StopNoAsk; }
+  void Stop(bool leave);
+  bool RestoreWord();  // false in execution mode, where nothing is restored
   std::string StatusLine() const;
   bool TapeClick(int cell);
   bool ProgramScroll(int delta, int visibleRows);
+  // A click at y on a program view height high showing visibleRows rows: the
+  // bottom row band scrolls down, the first row band under the header up.
+  bool ProgramClick(int y, int height, int visibleRows);
   int TopRow() const { return status_.TopRow; }
   // The program view's left edge and width in a window of windowWidth, as the
   // window places it for the present alphabet.
@@ -79,6 +143,16 @@ class TuringSession {
   std::optional<std::string> Test(const std::string& taskBytes, const std::string& taskName, uint64_t seed);
   const TTestReport& LastTest() const { return lastTest_; }
   int TestCount() const { return task_.TestCount; }
+  // The window's task tests, run one by one on the machine itself in test
+  // mode: each starts from its own word; at the end the user's tape and
+  // initial word come back, while the head and the tape window stay where the
+  // last test left them.
+  void BeginTaskRuns() { keptTape_ = machine_.Tape; }
+  TTestRunResult RunTaskWord(const std::string& word) { return RunTestWord(machine_, status_, word); }
+  void EndTaskRuns();
+  // The refusal of a task whose alphabet (without the blank) is not the
+  // program's, or nothing when they agree.
+  std::optional<std::string> AlphabetMismatch(const std::string& taskAlphabet) const;
 
   // The checker's run and test commands on a program file's bytes.
   static std::optional<TRunReport> CheckRun(const std::string& bytes, const std::optional<std::string>& word,
@@ -87,12 +161,20 @@ class TuringSession {
                                               const std::string& taskName, uint64_t seed, std::string& message);
 
  private:
+  struct TOwnPlaces {
+    TRunStatus Status;
+    TCommentLines Comments;
+    std::string FileName;
+    TTaskSuite Task;
+  };
+  std::unique_ptr<TOwnPlaces> own_;
   TTuringMachine machine_;
-  TRunStatus status_;
-  TCommentLines comments_;
-  std::string fileName_;
-  TTaskSuite task_;
+  TRunStatus& status_;
+  TCommentLines& comments_;
+  std::string& fileName_;
+  TTaskSuite& task_;
   TTestReport lastTest_;
+  TTuringTape keptTape_;  // the user's tape while the window's task tests run
 };
 
 }  // namespace emu

@@ -1,14 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Turing emulator's own texts: its messages, captions and hints, each once,
-// as X(Name, "text") (common/texts.h tells how the list is used).
+// The Turing emulator's own texts: the messages, captions, hints and questions
+// of its window, program editor, state diagram and page, each once, as
+// X(Name, "text") (common/texts.h tells how the list is used).
 #pragma once
 
 #include "common/texts.h"
 
 #define EMU_TURING_TEXTS(X) \
-  X(OffTape, "Выход за край ленты. Выполнение прервано.")
+  X(Caption, "Машины Тьюринга") \
+  X(AlphabetLabel, "Алфавит символов:") \
+  X(TapeLabel, "Лента:") \
+  X(TapeTooLong, "Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты.") \
+  X(OffTape, "Выход за край ленты. Выполнение прервано.") \
+  X(StepLimit, "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.") \
+  X(TotalSteps, "Всего шагов - ") \
+  X(Finished, "Выполнение программы завершено.") \
+  X(RestoreTapeHint, "Восстановление исходного состояния ленты") \
+  X(NoEditingAlphabetReference, "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данную программу, запишите ее на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.") \
+  X(NoEditingReference, "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данную программу, запишите еe на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.") \
+  X(AlphabetQuestion, "Изменение алфавита символов приведет к соответствующему изменению шаблона программы для машины Тьюринга. Записать текущую программу на диск?") \
+  X(NoChoosingReference, "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данную пpoграмму, запишите еe на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.") \
+  X(NoTestingReference, "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данную программу, запишите еe на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.") \
+  X(AlphabetMismatchTask, "Алфавит символов теста (") \
+  X(AlphabetMismatchProgram, ") не совпадает с алфавитом символов текущей программы (") \
+  X(AlphabetMismatchEnd, "). Теcтиpoвание невозможнo.") \
+  X(FileFilter, "Файлы TRN|*.trn") \
+  X(EditorNotesHeader, " Примечания") \
+  X(DiagramCaption, "Диаграмма состояний") \
+  X(DiagramNotBuilt, "Диаграмма не построена: ") \
+  X(StatusStep, "Выполнение программы - шаг ") \
+  X(StatusTitle, "П р о г р а м м а")
 
 namespace emu {
 

@@ -13,6 +13,7 @@
 #include "turing/drawing.h"
 #include "turing/model.h"
 #include "turing/session.h"
+#include "turing/texts.h"
 #include "web/embind_helpers.h"
 #include "web/web_canvas.h"
 
@@ -20,7 +21,11 @@ using emscripten::val;
 
 namespace emu::web {
 
-// The session with the page's types at its edge.
+// A Turing text's name, as TX.turing knows it.
+std::string TextName(TTuringText id) { return TuringTexts()[static_cast<size_t>(id)].Name; }
+
+// The session with the page's types at its edge: the core's Windows-1251
+// texts cross as UTF-8, its messages by their names.
 class PageSession : public TuringSession {
  public:
   bool OpenBytes(const val& bytes, const std::string& name) { return Open(BytesOf(bytes), name); }
@@ -35,7 +40,41 @@ class PageSession : public TuringSession {
   val MoveStatesJs(const val& rows, int symbolCount, int row, bool insert) const {
     return GridOf(MoveStates(CellsOf(rows), symbolCount, row, insert));
   }
-  val BeginJs() { return OrNull(Begin()); }
+  val BeginJs() {
+    const std::optional<TTuringText> refusal = Begin();
+    return refusal ? val(TextName(*refusal)) : val::null();
+  }
+  val StepJs(int visibleRows) {
+    const TTuringStep step = Step(visibleRows);
+    val result = val::object();
+    result.set("scrolled", step.Scrolled);
+    result.set("ended", step.Ended);
+    return result;
+  }
+  // {message: the message's name, total: the status line's step total or null}.
+  val EndingJs() const {
+    const TTuringEnding ending = Ending();
+    val result = val::object();
+    result.set("message", TextName(ending.Message));
+    result.set("total", ending.ShowsTotal ? val(Cp1251ToUtf8(TotalStepsLine())) : val::null());
+    return result;
+  }
+  std::string StepBackJs(int visibleRows) {
+    switch (StepBack(visibleRows)) {
+      case TStepBack::NotRunning: return "not-running";
+      case TStepBack::Left: return "left";
+      case TStepBack::Stepped: return "stepped";
+      case TStepBack::Scrolled: return "scrolled";
+    }
+    return "not-running";
+  }
+  val AlphabetMismatchJs(const std::string& taskAlphabet) const {
+    const auto refusal = AlphabetMismatch(Utf8ToCp1251(taskAlphabet));
+    return refusal ? val(Cp1251ToUtf8(*refusal)) : val::null();
+  }
+  std::string SymbolsJs() const { return Cp1251ToUtf8(Symbols()); }
+  std::string InitialWordJs() const { return Cp1251ToUtf8(InitialWord()); }
+  std::string StatusLineJs() const { return Cp1251ToUtf8(StatusLine()); }
   int SymbolCount() const { return static_cast<int>(Symbols().size()) + 1; }
 
   void DrawAlphabetJs(const val& painter, int width, int height, int screenW, int screenH) const {
@@ -119,18 +158,14 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("modified", &TuringSession::Modified)
       .function("markSaved", &TuringSession::MarkSaved)
       .function("isEmpty", &TuringSession::IsEmpty)
-      .function("symbols", &TuringSession::Symbols)
-      .function("initialWord", &TuringSession::InitialWord)
       .function("removeEmptyRows", &TuringSession::RemoveEmptyRows)
       .function("running", &TuringSession::Running)
-      .function("step", &TuringSession::Step)
       .function("ended", &TuringSession::Ended)
       .function("endKind", &TuringSession::EndKind)
       .function("stepCount", &TuringSession::StepCount)
-      .function("stepBack", &TuringSession::StepBack)
       .function("leave", &TuringSession::Leave)
       .function("restoreWord", &TuringSession::RestoreWord)
-      .function("statusLine", &TuringSession::StatusLine)
+      .function("programClick", &TuringSession::ProgramClick)
       .function("tapeClick", &TuringSession::TapeClick)
       .function("programScroll", &TuringSession::ProgramScroll)
       .function("topRow", &TuringSession::TopRow)
@@ -149,6 +184,13 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("acceptEditor", &PageSession::AcceptJs)
       .function("moveStates", &PageSession::MoveStatesJs)
       .function("begin", &PageSession::BeginJs)
+      .function("step", &PageSession::StepJs)
+      .function("ending", &PageSession::EndingJs)
+      .function("stepBack", &PageSession::StepBackJs)
+      .function("alphabetMismatch", &PageSession::AlphabetMismatchJs)
+      .function("symbols", &PageSession::SymbolsJs)
+      .function("initialWord", &PageSession::InitialWordJs)
+      .function("statusLine", &PageSession::StatusLineJs)
       .function("programBounds", &PageSession::ProgramBoundsJs)
       .function("drawAlphabet", &PageSession::DrawAlphabetJs)
       .function("drawTape", &PageSession::DrawTapeJs)

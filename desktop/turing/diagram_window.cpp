@@ -23,6 +23,7 @@
 #include "platform/cp1251.h"
 #include "desktop/qt/qt_canvas.h"
 #include "desktop/qt/qt_text.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -78,7 +79,7 @@ class DiagramView : public QWidget {
 // A tool window of the Turing window: a plain window of it goes behind it
 // after any click there or after a file dialog of it closes.
 DiagramWindow::DiagramWindow(TuringWindow& turing) : QWidget(&turing, Qt::Tool), turing_(turing) {
-  setWindowTitle(QString::fromUtf8("Диаграмма состояний"));
+  setWindowTitle(QText(TTuringText::DiagramCaption));
   setObjectName("diagramWindow");
   // The Turing window keeps the keyboard: F8 and F9 there go on stepping and running.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -193,7 +194,7 @@ void DiagramWindow::DrawPart(Canvas& canvas, const TDiagramHighlight& highlight,
     canvas.SetBrushColor(kWhite);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     canvas.TextOut(kDiagramMargin - left, kDiagramMargin - top,
-                   Win("Диаграмма не построена: ") + Utf8ToCp1251(layoutError_));
+                   Text(TTuringText::DiagramNotBuilt) + Utf8ToCp1251(layoutError_));
     return;
   }
   if (fontSize_ == 0) fontSize_ = DiagramFontSize(canvas, diagram_, scale_);

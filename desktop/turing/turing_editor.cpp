@@ -16,6 +16,7 @@
 #include "platform/geometry.h"
 #include "platform/keys.h"
 #include "desktop/qt/qt_text.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -50,7 +51,7 @@ void TuringEditor::FormActivate() {
   const int gridWidth = Round(boxWidth * 0.99);
   QStringList headers;
   for (int column = 1; column <= s; ++column) headers << ToQ(std::string("  ") + program.Alphabet[column - 1]);
-  headers << QString::fromUtf8(" Примечания");
+  headers << QText(TTuringText::EditorNotesHeader);
   stateGrid_->setHorizontalHeaderLabels(headers);
 
   const int stateWidth = Round(sw * 0.04);

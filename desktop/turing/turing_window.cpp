@@ -20,6 +20,7 @@
 #include "desktop/qt/picture_box.h"
 #include "desktop/qt/qt_canvas.h"
 #include "desktop/qt/qt_text.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -39,14 +40,14 @@ TuringWindow::TuringWindow(QWidget* parent) : EmulatorWindow(TEmulator::Turing, 
   TScreenSize& screen = Shared().Screen;
   metrics_ = TuringMetrics(screen.ScreenW, screen.ScreenH);
   screen.BaseFontSize = metrics_.FontSize;
-  setWindowTitle(QString::fromUtf8("Машины Тьюринга"));
+  setWindowTitle(QText(TTuringText::Caption));
   Build();
 }
 
 void TuringWindow::CreateControls() {
   CreateClientArea();
-  alphabetLabel_ = AddLabel("Алфавит символов:");
-  tapeLabel_ = AddLabel("Лента:");
+  alphabetLabel_ = AddLabel(Utf8Text(TTuringText::AlphabetLabel));
+  tapeLabel_ = AddLabel(Utf8Text(TTuringText::TapeLabel));
   statusLabel_ = AddLabel("");
   notesLabel_ = AddLabel("Примечания:");
   taskListLabel_ = AddLabel("");
@@ -118,7 +119,7 @@ void TuringWindow::SetFonts() {
 void TuringWindow::FormActivate() {
   if (!Initialized) {
     TSharedState& shared = Shared();
-    ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
+    session_.Reset();
     SetMemoLines(*notesMemo_, RestoreComments(shared.CommentLines));
     files_.ReadStateFile();
     RedrawAll();

@@ -7,6 +7,7 @@
 // turing_window*.cpp by concern.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "desktop/shared/ui_program_files.h"
 #include "turing/drawing.h"
 #include "turing/model.h"
+#include "turing/session.h"
+#include "desktop/shared/ui_shared.h"
 
 class QAction;
 class QLabel;
@@ -45,7 +48,8 @@ class TuringWindow : public EmulatorWindow {
   explicit TuringWindow(QWidget* parent = nullptr);
   ~TuringWindow() override;
 
-  TTuringMachine& Machine() { return machine_; }
+  TTuringMachine& Machine() { return session_.Machine(); }
+  TuringSession& Session() { return session_; }
   const TTuringMetrics& Metrics() const { return metrics_; }
   int VisibleRows() const { return visibleRows_; }
   // The in-place inputs: the alphabet, the initial word, the alphabet of a new
@@ -94,8 +98,6 @@ class TuringWindow : public EmulatorWindow {
   // The in-place inputs (TInputKind).
   void BeginInput(TInputKind kind);
   void EndInput();
-  bool CheckAlphabet();
-  bool CheckWord();
   void OnAccept() override;
   void OnCancel() override;
 
@@ -130,9 +132,12 @@ class TuringWindow : public EmulatorWindow {
   // Execution mode entered and left with the window's side of it.
   bool EnterExecution();
   void LeaveExecution();
-  void AfterStep();
-  void FollowAndRedraw();
+  // The window as execution mode left it (outside testing).
+  void ShowIdle();
+  void AfterStep(const TTuringStep& step);
   void ReportStop();
+  // The input field's text accepted by the session's accept, or refused with its message.
+  bool AcceptTyped(std::optional<std::string> (TuringSession::*accept)(const std::string&, std::string*));
 
   // The testing flow with the window's texts and calls (turing_window_testing.cpp).
   TaskTesting* CreateTaskTesting() override;
@@ -146,10 +151,9 @@ class TuringWindow : public EmulatorWindow {
   static TProgramFileSetup FileSetup();
   TProgramFileHooks FileHooks();
 
-  TTuringMachine machine_;
+  TuringSession session_{{Shared().Status, Shared().CommentLines, Shared().ProgramFileName, Shared().Task}};
   ProgramFileCommands files_{*this, FileSetup(), FileHooks()};
   TTuringMetrics metrics_;
-  TTuringTape keptTape_;  // the user's tape while the tests run
   int alphabetLabelRight_ = 0;  // the captions' right edges as laid out, before any widening
   int tapeLabelRight_ = 0;
   int visibleRows_ = 20;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Turing window's redraw operations, the results layout and the mouse
-// scrolling of the tape and the program view.
+// clicks that scroll the tape and the program view.
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,13 +15,14 @@
 #include "desktop/qt/qt_canvas.h"
 #include "desktop/qt/qt_text.h"
 #include "desktop/turing/turing_window.h"
+#include "turing/texts.h"
 
 namespace emu {
 
 void TuringWindow::RedrawAll() {
   alphabetLabel_->show();
   alphabetPicture_->show();
-  alphabetPicture_->Draw([this](Canvas& canvas) { DrawAlphabetStrip(canvas, machine_.Program, metrics_); });
+  alphabetPicture_->Draw([this](Canvas& canvas) { DrawAlphabetStrip(canvas, Machine().Program, metrics_); });
   tapeLabel_->show();
   tapePicture_->show();
   statusLabel_->show();
@@ -30,23 +31,23 @@ void TuringWindow::RedrawAll() {
   RedrawProgramView();
   RedrawComments();
   const std::string& name = Shared().ProgramFileName;
-  setWindowTitle(QString::fromUtf8("Машины Тьюринга") + (name.empty() ? QString() : " - " + Utf8ToQ(name)));
+  setWindowTitle(QText(TTuringText::Caption) + (name.empty() ? QString() : " - " + Utf8ToQ(name)));
   if (diagram_ != nullptr) diagram_->Follow();
 }
 
 void TuringWindow::RedrawTape() {
   const bool running = Shared().Status.Running;
-  tapePicture_->Draw([this, running](Canvas& canvas) { DrawTapeWindow(canvas, machine_.Tape, running, metrics_); });
+  tapePicture_->Draw([this, running](Canvas& canvas) { DrawTapeWindow(canvas, Machine().Tape, running, metrics_); });
 }
 
 void TuringWindow::RedrawProgramView() {
   const bool hasComments = !MemoLines(*notesMemo_).empty();
   visibleRows_ = VisibleProgramRows(hasComments);
   const TBounds bounds =
-      ProgramViewBounds(metrics_, windowW_, machine_.Program.SymbolCount, statusLabel_->y(), hasComments);
+      ProgramViewBounds(metrics_, windowW_, Machine().Program.SymbolCount, statusLabel_->y(), hasComments);
   programPicture_->move(bounds.Left, bounds.Top);
   programPicture_->SetPictureSize(bounds.Width, bounds.Height);
-  grid_ = ProgramGrid(bounds.Width, bounds.Height, visibleRows_, machine_.Program.SymbolCount, metrics_.ScreenW);
+  grid_ = ProgramGrid(bounds.Width, bounds.Height, visibleRows_, Machine().Program.SymbolCount, metrics_.ScreenW);
   programPicture_->Draw([this](Canvas& canvas) { DrawProgramGrid(canvas, grid_); });
   // The whole view is drawn without highlight; a later partial redraw adds it.
   TRunStatus& status = Shared().Status;
@@ -63,9 +64,9 @@ void TuringWindow::RedrawCells() {
   font.Bold = status.Running;
   const QFont qfont = MakeQFont(font);
   if (statusLabel_->font() != qfont) statusLabel_->setFont(qfont);
-  statusLabel_->setText(ToQ(StatusLineText(status)));
+  statusLabel_->setText(ToQ(session_.StatusLine()));
   programPicture_->Draw(
-      [this, &status](Canvas& canvas) { DrawProgramCells(canvas, grid_, machine_, status, metrics_); });
+      [this, &status](Canvas& canvas) { DrawProgramCells(canvas, grid_, Machine(), status, metrics_); });
   if (diagram_ != nullptr) diagram_->Follow();
 }
 
@@ -105,42 +106,14 @@ bool TuringWindow::IsScrollAllowed() const {
          !(IsInputOpen() && inputKind_ == TInputKind::Notes);
 }
 
-// A click on the leftmost or rightmost visible cell moves the window and the
-// head one cell along; the head can be brought to any cell this way.
 void TuringWindow::OnTapeClick(int x, int) {
   if (!IsScrollAllowed() || metrics_.CellWidth <= 0) return;
-  TTuringTape& tape = machine_.Tape;
-  const int cell = x / metrics_.CellWidth;
-  if (cell == 0) {
-    if (tape.WindowLeft > 1) {
-      --tape.WindowLeft;
-      tape.HeadPos = tape.WindowLeft;
-    }
-  } else if (cell == VisibleCells - 1) {
-    if (tape.WindowLeft <= TapeCells - VisibleCells) {
-      ++tape.WindowLeft;
-      tape.HeadPos = tape.WindowLeft + VisibleCells - 1;
-    }
-  } else {
-    return;
-  }
-  RedrawTape();
+  if (session_.TapeClick(x / metrics_.CellWidth)) RedrawTape();
 }
 
-// The bottom row band scrolls down, the first row band under the header up.
 void TuringWindow::OnProgramClick(int, int y) {
   if (!IsScrollAllowed()) return;
-  const int v = visibleRows_;
-  const int h = programPicture_->height();
-  TRunStatus& status = Shared().Status;
-  if (y * v > (v - 1) * h) {
-    if (status.TopRow <= StateCount - v) ++status.TopRow;
-  } else if (y * v > h && y * v < 2 * h) {
-    if (status.TopRow > 1) --status.TopRow;
-  } else {
-    return;
-  }
-  RedrawProgramView();
+  if (session_.ProgramClick(y, programPicture_->height(), visibleRows_)) RedrawProgramView();
 }
 
 }  // namespace emu

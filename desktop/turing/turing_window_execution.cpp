@@ -11,59 +11,48 @@
 #include "desktop/shared/ui_shared.h"
 #include "desktop/shared/ui_task_testing.h"
 #include "desktop/qt/qt_text.h"
-#include "turing/execution.h"
+#include "turing/texts.h"
 #include "desktop/turing/turing_window.h"
 
 namespace emu {
 
 bool TuringWindow::EnterExecution() {
-  TRunStatus& status = Shared().Status;
-  if (!BeginExecution(machine_, status)) {
-    status.StopNoAsk = false;
-    status.TopRow = 1;
+  if (const std::optional<TTuringText> refusal = session_.Begin()) {
     RedrawProgramView();
-    ShowError("Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты.");
+    ShowError(Utf8Text(*refusal));
     return false;
   }
-  if (!status.Testing) RedrawProgramView();
+  if (!Shared().Status.Testing) RedrawProgramView();
   SetMode(WindowMode::Executing);
   restoreButton_->setToolTip(QString::fromUtf8("Шаг назад"));
   return true;
 }
 
 void TuringWindow::LeaveExecution() {
-  TRunStatus& status = Shared().Status;
-  EndExecution(machine_, status);
-  if (status.Testing) return;
+  session_.Leave();
+  ShowIdle();
+}
+
+void TuringWindow::ShowIdle() {
+  if (Shared().Status.Testing) return;
   RedrawProgramView();
   RedrawTape();
   SetMode(WindowMode::Idle);
-  restoreButton_->setToolTip(QString::fromUtf8("Восстановление исходного состояния ленты"));
+  restoreButton_->setToolTip(QText(TTuringText::RestoreTapeHint));
 }
 
-// The whole view is redrawn when it scrolls; the partial redraw that follows
+// The whole view is redrawn when it scrolled; the partial redraw that follows
 // adds the highlight.
-void TuringWindow::FollowAndRedraw() {
-  TRunStatus& status = Shared().Status;
-  if (FollowState(machine_, status, visibleRows_) && !status.Testing) RedrawProgramView();
-}
-
-void TuringWindow::AfterStep() {
-  FollowAndRedraw();
+void TuringWindow::AfterStep(const TTuringStep& step) {
+  if (step.Scrolled && !Shared().Status.Testing) RedrawProgramView();
   RedrawCells();
   RedrawTape();
 }
 
 void TuringWindow::ReportStop() {
-  const TRunStatus& status = Shared().Status;
-  if (status.Overflow) {
-    ShowInformation("Выход за край ленты. Выполнение прервано.");
-  } else if (status.StepLimitHit) {
-    ShowInformation("Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.");
-  } else if (status.Halted) {
-    statusLabel_->setText(QString::fromUtf8("Всего шагов - ") + QString::number(status.StepCount + 1));
-    ShowInformation("Выполнение программы завершено.");
-  }
+  const TTuringEnding ending = session_.Ending();
+  if (ending.ShowsTotal) statusLabel_->setText(ToQ(session_.TotalStepsLine()));
+  ShowInformation(Utf8Text(ending.Message));
 }
 
 void TuringWindow::OnRun() {
@@ -72,59 +61,52 @@ void TuringWindow::OnRun() {
     testing_->RunTests();
     return;
   }
-  if (!status.Running) {
+  if (!session_.Running()) {
     if (!EnterExecution()) return;
+    // Everything is drawn once as it stands before the first step.
     status.Running = false;
     RedrawAll();
     status.Running = true;
   }
-  RunUntilEnd(machine_, status, [](int, char) {}, [this] { AfterStep(); });
+  session_.Run(visibleRows_, [this](const TTuringStep& step) { AfterStep(step); });
   ReportStop();
   LeaveExecution();
-  status.Running = false;
 }
 
 void TuringWindow::OnStep() {
-  TRunStatus& status = Shared().Status;
-  if (!status.Running) {
+  if (!session_.Running()) {
     if (!EnterExecution()) return;
-    status.Running = true;
     RedrawCells();
     RedrawTape();
     return;
   }
-  DoStep(machine_, status);
-  AfterStep();
-  if (!Ended(status)) return;
+  const TTuringStep step = session_.Step(visibleRows_);
+  AfterStep(step);
+  if (!step.Ended) return;
   ReportStop();
   LeaveExecution();
-  status.Running = false;
 }
 
 void TuringWindow::OnStepBack() {
-  TRunStatus& status = Shared().Status;
-  if (!status.Running) return;
-  if (status.StepCount == 0) {
-    LeaveExecution();
-    return;
+  switch (session_.StepBack(visibleRows_)) {
+    case TStepBack::NotRunning: return;
+    case TStepBack::Left: ShowIdle(); return;
+    case TStepBack::Scrolled: RedrawProgramView(); break;
+    case TStepBack::Stepped: break;
   }
-  if (StepBack(machine_, status, visibleRows_)) RedrawProgramView();
   RedrawCells();
   RedrawTape();
 }
 
 void TuringWindow::OnStop() {
-  TRunStatus& status = Shared().Status;
-  if (!status.Running) return;
-  if (status.StopNoAsk || Confirm("Остановить выполнение программы?"))
-    LeaveExecution();
-  status.StopNoAsk = false;
+  if (!session_.Running()) return;
+  const bool leave = !session_.StopAsks() || Confirm("Остановить выполнение программы?");
+  session_.Stop(leave);
+  if (leave) ShowIdle();
 }
 
 void TuringWindow::OnRestoreWord() {
-  if (Shared().Status.Running) return;
-  PlaceWord(machine_.Tape, machine_.Tape.InitialWord);
-  RedrawTape();
+  if (session_.RestoreWord()) RedrawTape();
 }
 
 }  // namespace emu

@@ -11,7 +11,7 @@
 #include "desktop/shared/ui_memo.h"
 #include "desktop/shared/ui_shared.h"
 #include "turing/program_file.h"
-#include "turing/report.h"
+#include "turing/texts.h"
 #include "desktop/turing/turing_window.h"
 
 namespace emu {
@@ -19,9 +19,9 @@ namespace emu {
 TProgramFileSetup TuringWindow::FileSetup() {
   TProgramFileSetup setup;
   setup.Extension = ".trn";
-  setup.Filter = "Файлы TRN|*.trn";
+  setup.Filter = Utf8Text(TTuringText::FileFilter);
   setup.SessionFile = kTuringSessionFile;
-  setup.Caption = "Машины Тьюринга";
+  setup.Caption = Utf8Text(TTuringText::Caption);
   setup.WriteFailedPrefix = "Неверное имя файла ";
   setup.Flows = kTuringFlows;
   return setup;
@@ -30,23 +30,15 @@ TProgramFileSetup TuringWindow::FileSetup() {
 TProgramFileHooks TuringWindow::FileHooks() {
   TProgramFileHooks hooks;
   hooks.Read = [this](const std::string& path) {
-    TFileReadError error = TFileReadError::Damaged;
-    const std::optional<TLoadedTuringProgram> loaded = ReadTuringFile(path, &error);
-    if (!loaded) return ReadFailure(error);
-    TSharedState& shared = Shared();
-    ApplyTuringProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, path);
-    SetMemoLines(*notesMemo_, LoadedNoteLines(shared.CommentLines));
+    if (const std::optional<TFileReadError> error = session_.ReadFile(path)) return ReadFailure(*error);
+    SetMemoLines(*notesMemo_, LoadedNoteLines(Shared().CommentLines));
     notesMemo_->setReadOnly(true);
     return TProgramRead::Read;
   };
-  hooks.BuildFile = [this] { return BuildTuringFile(machine_, Shared().CommentLines); };
-  hooks.BuildReport = [this] {
-    const TSharedState& shared = Shared();
-    return BuildTuringReport(machine_.Program, shared.ProgramFileName, shared.CommentLines,
-                             static_cast<int>(MemoLines(*notesMemo_).size()));
-  };
-  hooks.IsEmpty = [this] { return IsProgramEmpty(machine_.Program); };
-  hooks.Modified = [this]() -> bool& { return machine_.Modified; };
+  hooks.BuildFile = [this] { return session_.FileBytes(); };
+  hooks.BuildReport = [this] { return session_.ReportBytes(static_cast<int>(MemoLines(*notesMemo_).size())); };
+  hooks.IsEmpty = [this] { return session_.IsEmpty(); };
+  hooks.Modified = [this]() -> bool& { return Machine().Modified; };
   hooks.AfterSave = [this] { RedrawAll(); };
   hooks.IsInputOpen = [this] { return IsInputOpen(); };
   hooks.CancelInput = [this] { OnCancel(); };
@@ -65,12 +57,7 @@ void TuringWindow::OnNew() {
 void TuringWindow::OnOpen() {
   if (!files_.AskToSave()) return;
   HideMachine();
-  if (files_.Open()) {
-    TSharedState& shared = Shared();
-    shared.Task.TestCount = 0;
-    shared.Status.TopRow = 1;
-    machine_.Modified = false;
-  }
+  files_.Open();
   RedrawAll();
 }
 

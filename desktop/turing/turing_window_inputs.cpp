@@ -20,7 +20,6 @@
 #include "platform/geometry.h"
 #include "desktop/qt/picture_box.h"
 #include "desktop/qt/qt_text.h"
-#include "turing/inputs.h"
 #include "desktop/turing/turing_window.h"
 
 namespace emu {
@@ -38,8 +37,8 @@ void TuringWindow::BeginInput(TInputKind kind) {
     QLabel* caption = word ? tapeLabel_ : alphabetLabel_;
     (word ? tapePicture_ : alphabetPicture_)->hide();
     std::string text;
-    if (kind == TInputKind::Alphabet) text = machine_.Program.Alphabet.substr(1);
-    if (word) text = machine_.Tape.InitialWord;
+    if (kind == TInputKind::Alphabet) text = session_.Symbols();
+    if (word) text = session_.InitialWord();
     inputEdit_->setText(ToQ(text));
     inputEdit_->setGeometry((word ? tapeLabelRight_ : alphabetLabelRight_) + Div(W, 20), caption->y(), Div(W, 3),
                             Round(1.25 * caption->height()));
@@ -63,57 +62,40 @@ void TuringWindow::EndInput() {
   if (kind == TInputKind::Notes) RedrawAll();
 }
 
-bool TuringWindow::CheckAlphabet() {
-  const std::optional<std::string> symbols = CheckTypedInput(*inputEdit_, CheckAlphabetText);
-  if (!symbols) return false;
-  ApplyAlphabet(machine_, *symbols);
-  return true;
-}
-
-bool TuringWindow::CheckWord() {
-  const std::optional<std::string> word =
-      CheckTypedInput(*inputEdit_, [this](std::string& text) { return CheckWordText(machine_.Program, text); });
-  if (!word) return false;
-  Shared().Status.Accepted = true;
-  ApplyWord(machine_, *word);
-  return true;
+// The field shows the text as the check left it; a refusal keeps it open.
+bool TuringWindow::AcceptTyped(std::optional<std::string> (TuringSession::*accept)(const std::string&,
+                                                                                   std::string*)) {
+  std::string shown;
+  const std::optional<std::string> refusal = (session_.*accept)(QToUtf8(inputEdit_->text()), &shown);
+  inputEdit_->setText(Utf8ToQ(shown));
+  if (!refusal) return true;
+  ShowError(*refusal);
+  inputEdit_->setFocus();
+  return false;
 }
 
 void TuringWindow::OnAccept() {
-  TSharedState& shared = Shared();
   switch (inputKind_) {
     case TInputKind::Alphabet:
-    case TInputKind::NewAlphabet: {
-      if (!CheckAlphabet()) {
-        inputEdit_->setFocus();
-        return;
-      }
-      const TInputKind kind = inputKind_;
+      if (!AcceptTyped(&TuringSession::SetAlphabet)) return;
       EndInput();
-      if (kind == TInputKind::NewAlphabet) {
-        const std::string alphabet = machine_.Program.Alphabet;
-        ResetProgram(machine_, shared.Status, shared.CommentLines, shared.ProgramFileName);
-        shared.Task.TestCount = 0;
-        SetMemoLines(*notesMemo_, RestoreComments(shared.CommentLines));
-        machine_.Program.Alphabet = alphabet;
-        machine_.Program.SymbolCount = static_cast<int>(alphabet.size());
-      }
-      machine_.Modified = true;
       RedrawAll();
       return;
-    }
+    case TInputKind::NewAlphabet:
+      if (!AcceptTyped(&TuringSession::NewProgram)) return;
+      EndInput();
+      SetMemoLines(*notesMemo_, RestoreComments(Shared().CommentLines));
+      RedrawAll();
+      return;
     case TInputKind::Word:
-      if (!CheckWord()) {
-        inputEdit_->setFocus();
-        return;
-      }
+      if (!AcceptTyped(&TuringSession::SetWord)) return;
       EndInput();
       RedrawAll();
       return;
     case TInputKind::Notes:
       if (!StoreNotes()) return;
       EndInput();
-      machine_.Modified = true;
+      session_.Machine().Modified = true;
       RedrawAll();
       return;
     case TInputKind::None: return;

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "desktop/turing/turing_editor.h"
 #include "desktop/turing/turing_window.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -23,19 +24,6 @@ void TuringWindow::CreateMenus() {
   ConnectItem(TCommand::Diagram, diagramAction_, &TuringWindow::OnStateDiagram);
 }
 
-namespace {
-
-// The two refusals differ on purpose in one letter of "ее": the alphabet's is
-// written in Cyrillic only, the program's and the notes' with a Latin "e".
-const char* const kNoEditingAlphabetReference =
-    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данную программу, запишите ее на "
-    "диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
-const char* const kNoEditingReference =
-    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данную программу, запишите еe на диск "
-    "под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
-
-}  // namespace
-
 void TuringWindow::OnHelp() { OpenHelp(1); }
 
 void TuringWindow::OnStateDiagram() {
@@ -43,29 +31,27 @@ void TuringWindow::OnStateDiagram() {
 }
 
 void TuringWindow::OnEditAlphabet() {
-  if (RefuseReferenceExample(kNoEditingAlphabetReference)) return;
-  if (!files_.AskToSave("Изменение алфавита символов приведет к соответствующему изменению шаблона программы для "
-                        "машины Тьюринга. Записать текущую программу на диск?"))
-    return;
+  if (RefuseReferenceExample(Utf8Text(TTuringText::NoEditingAlphabetReference))) return;
+  if (!files_.AskToSave(Utf8Text(TTuringText::AlphabetQuestion))) return;
   BeginInput(TInputKind::Alphabet);
 }
 
 void TuringWindow::OnEditWord() { BeginInput(TInputKind::Word); }
 
 void TuringWindow::OnEditProgram() {
-  if (RefuseReferenceExample(kNoEditingReference)) return;
+  if (RefuseReferenceExample(Utf8Text(TTuringText::NoEditingReference))) return;
   MakeLaterWindows();
-  if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&machine_);
+  if (TheTuringEditor != nullptr) TheTuringEditor->SetMachine(&Machine());
   if (EditModally(TheTuringEditor)) RedrawAll();
 }
 
 void TuringWindow::OnEditNotes() {
-  if (RefuseReferenceExample(kNoEditingReference)) return;
+  if (RefuseReferenceExample(Utf8Text(TTuringText::NoEditingReference))) return;
   BeginInput(TInputKind::Notes);
 }
 
 void TuringWindow::OnRemoveEmptyRows() {
-  RemoveEmptyRows(machine_);
+  session_.RemoveEmptyRows();
   RedrawAll();
 }
 

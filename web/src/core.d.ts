@@ -45,16 +45,20 @@ declare module '@core/core.mjs' {
     acceptEditor(cells: string[][]): Refusal | null;
     moveStates(cells: string[][], symbolCount: number, row: number, insert: boolean): string[][];
     removeEmptyRows(): void;
-    begin(): string | null;
-    step(visibleRows: number): void;
+    begin(): TuringTextName | null;  // the refusal's name, or null when execution began
+    step(visibleRows: number): { scrolled: boolean; ended: boolean };
     ended(): boolean;
     endKind(): 'halted' | 'off-tape' | 'step-limit';
+    // An ended run's message, and the status line's step total when it shows one.
+    ending(): { message: TuringTextName; total: string | null };
     stepCount(): number;
-    stepBack(visibleRows: number): boolean;
-    restoreWord(): void;
+    stepBack(visibleRows: number): 'not-running' | 'left' | 'stepped' | 'scrolled';
+    restoreWord(): boolean;
     statusLine(): string;
     tapeClick(cell: number): boolean;
     programScroll(delta: number, visibleRows: number): boolean;
+    programClick(y: number, height: number, visibleRows: number): boolean;
+    alphabetMismatch(taskSymbols: string): string | null;
     topRow(): number;
     programBounds(screenW: number, screenH: number, windowWidth: number, hasNotes: boolean): { left: number; width: number };
     drawAlphabet(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
@@ -189,7 +193,30 @@ declare module '@core/core.mjs' {
     | 'ToolsBudget';
   // turing/texts.h
   export type TuringTextName =
-    | 'OffTape';
+    | 'Name'
+    | 'Caption'
+    | 'AlphabetLabel'
+    | 'TapeLabel'
+    | 'TapeTooLong'
+    | 'OffTape'
+    | 'StepLimit'
+    | 'TotalSteps'
+    | 'Finished'
+    | 'RestoreTapeHint'
+    | 'NoEditingAlphabetReference'
+    | 'NoEditingReference'
+    | 'AlphabetQuestion'
+    | 'NoChoosingReference'
+    | 'NoTestingReference'
+    | 'AlphabetMismatchTask'
+    | 'AlphabetMismatchProgram'
+    | 'AlphabetMismatchEnd'
+    | 'FileFilter'
+    | 'EditorNotesHeader'
+    | 'DiagramCaption'
+    | 'DiagramNotBuilt'
+    | 'StatusStep'
+    | 'StatusTitle';
   // markov/texts.h
   export type MarkovTextName =
     | 'WordLabel';

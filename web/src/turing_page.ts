@@ -20,14 +20,7 @@ type Command =
   | 'new' | 'open' | 'save' | 'saveAs' | 'report' | 'exit' | 'word' | 'alphabet' | 'program' | 'notes' | 'removeEmptyRows'
   | 'run' | 'step' | 'stepBack' | 'stop' | 'restore' | 'chooseTask' | 'test' | 'back' | 'help';
 
-// What each mode enables, in one place: the menus' items and the tool buttons.
-const enabled: Record<Mode, Command[]> = {
-  idle: ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'alphabet', 'program', 'notes', 'removeEmptyRows',
-    'run', 'step', 'restore', 'chooseTask', 'test', 'help'],
-  input: ['chooseTask', 'test', 'help'],
-  exec: ['run', 'step', 'stepBack', 'stop', 'chooseTask', 'test', 'help'],
-  results: ['chooseTask', 'test', 'back', 'help'],
-};
+const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
 
 // The window's menus, from the core.
 const menus = (core: Core) => core.menus('turing') as Menu<Command>[];
@@ -47,9 +40,12 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   private ranOnce = false;  // button 5 restores the tape's initial state once a run has ended
 
   constructor(core: Core, options: PageOptions) {
+    // What each mode enables is the core's mode table, as the window's.
+    const enabled = Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands('turing', mode)])) as
+      Record<Mode, Command[]>;
     super(core, options, new core.TuringSession(), {
       rootId: 'turing', extension: '.trn', taskExtension: '.trt', storageKey: 'turing.res', tasks: bundledTasks,
-      menus: menus(core), enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: T.noTestReference,
+      menus: menus(core), enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: TX.turing.NoChoosingReference,
     });
     this.build();
   }
@@ -69,8 +65,8 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     toolBar.append(helpButton(this.core, 1));
     this.elements(['alphabet-label', 'tape-label', 'alphabet', 'tape', 'status', 'program', 'notes-label', 'notes',
       'input', 'input-text', 'accept', 'cancel', 'machine', 'results', 'task-text', 'results-table', 'caption']);
-    this.el['alphabet-label'].textContent = T.alphabetLabel;
-    this.el['tape-label'].textContent = T.tapeLabel;
+    this.el['alphabet-label'].textContent = TX.turing.AlphabetLabel;
+    this.el['tape-label'].textContent = TX.turing.TapeLabel;
     this.el['notes-label'].textContent = T.notesLabel;
     this.wireInput(() => void this.acceptInput());
     this.el.tape.addEventListener('click', (e) => {
@@ -82,12 +78,9 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       e.preventDefault();
       if (this.session.programScroll(Math.sign((e as WheelEvent).deltaY), this.rows)) this.drawProgram();
     });
-    // The bottom row band scrolls down, the first row band under the header up.
     this.el.program.addEventListener('click', (e) => {
       if (this.mode !== 'idle') return;
-      const y = (e as MouseEvent).offsetY, h = this.el.program.clientHeight, v = this.rows;
-      const delta = y * v > (v - 1) * h ? 1 : y * v > h && y * v < 2 * h ? -1 : 0;
-      if (delta && this.session.programScroll(delta, v)) this.drawProgram();
+      if (this.session.programClick((e as MouseEvent).offsetY, this.el.program.clientHeight, this.rows)) this.drawProgram();
     });
   }
 
@@ -95,10 +88,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
 
   protected setMode(mode: Mode): void {
     super.setMode(mode);
-    const restore = this.commandButtons.get('restore')!.find((b) => b.classList.contains('tool'))!;
-    restore.title = mode === 'exec' ? T.stepBackHint : this.ranOnce ? T.restoreTapeHint : T.toolHints[4];
+    const toolButton = (command: Command) => this.commandButtons.get(command)!.find((b) => b.classList.contains('tool'))!;
+    tools.forEach(([command], i) => (toolButton(command).disabled = !this.core.toolButtonOn('turing', mode, i + 1)));
     // Button 5 steps back in execution mode.
-    restore.disabled = !(mode === 'idle' || mode === 'exec');
+    toolButton('restore').title = mode === 'exec' ? T.stepBackHint : this.ranOnce ? TX.turing.RestoreTapeHint : T.toolHints[4];
   }
 
   private hasNotes(): boolean {
@@ -119,7 +112,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     const notes = this.session.notes();
     (this.el.notes as HTMLTextAreaElement).value = notes.join('\n');
     this.el['notes-label'].parentElement!.hidden = notes.length === 0 && this.inputKind !== 4;
-    this.showCaption(T.caption);
+    this.showCaption(TX.turing.Caption);
   }
 
   private drawTape(prepare = false): void {
@@ -145,8 +138,8 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   }
 
   // After a step: the cells it changed and the tape, the whole view when it scrolled.
-  private afterStep(topRow: number): void {
-    if (this.session.topRow() !== topRow) {
+  private afterStep(scrolled: boolean): void {
+    if (scrolled) {
       this.drawProgram();
     } else {
       const program = this.el.program as HTMLCanvasElement;
@@ -191,19 +184,19 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   }
 
   private async editAlphabet(): Promise<void> {
-    if (await this.refuseReference(T.noAlphabetReference)) return;
-    if (!(await this.askToSave(T.alphabetQuestion))) return;
+    if (await this.refuseReference(TX.turing.NoEditingAlphabetReference)) return;
+    if (!(await this.askToSave(TX.turing.AlphabetQuestion))) return;
     this.beginInput(1);
   }
 
   private async editProgram(): Promise<void> {
-    if (await this.refuseReference(T.noEditReference)) return;
+    if (await this.refuseReference(TX.turing.NoEditingReference)) return;
     const help = this.core.help(1);
     if (await openEditor(this.session, help.editor)) this.redrawAll();
   }
 
   private async editNotes(): Promise<void> {
-    if (await this.refuseReference(T.noEditReference)) return;
+    if (await this.refuseReference(TX.turing.NoEditingReference)) return;
     this.beginInput(4);
   }
 
@@ -245,9 +238,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   // ---- execution ----
 
   private async enter(): Promise<boolean> {
-    if (this.session.begin() !== null) {
+    const refusal = this.session.begin();
+    if (refusal !== null) {
       this.drawProgram();
-      await message(T.tapeTooLong, 'error');
+      await message(TX.turing[refusal], 'error');
       return false;
     }
     this.setMode('exec');
@@ -261,11 +255,11 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.drawProgram();
       this.drawTape();
     }
+    let step;
     do {
-      const top = this.session.topRow();
-      this.session.step(this.rows);
-      this.afterStep(top);
-    } while (!this.session.ended());
+      step = this.session.step(this.rows);
+      this.afterStep(step.scrolled);
+    } while (!step.ended);
     await this.reportStop();
   }
 
@@ -276,23 +270,18 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.drawTape();
       return;
     }
-    const top = this.session.topRow();
-    this.session.step(this.rows);
-    this.afterStep(top);
-    if (this.session.ended()) await this.reportStop();
+    const step = this.session.step(this.rows);
+    this.afterStep(step.scrolled);
+    if (step.ended) await this.reportStop();
   }
 
   private async reportStop(): Promise<void> {
-    const end = this.session.endKind();
-    if (end === 'off-tape') {
-      await message(T.offTape, 'information');
-    } else if (end === 'step-limit') {
-      await message(T.stepLimit, 'information');
-    } else {
-      this.el.status.textContent = T.totalSteps + (this.session.stepCount() + 1);
+    const ending = this.session.ending();
+    if (ending.total !== null) {
+      this.el.status.textContent = ending.total;
       this.el.status.classList.remove('running');
-      await message(T.finished, 'information');
     }
+    await message(TX.turing[ending.message], 'information');
     this.leave();
   }
 
@@ -305,15 +294,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   }
 
   private stepBack(): void {
-    if (!this.session.running()) return;
-    const top = this.session.topRow();
-    if (!this.session.stepBack(this.rows)) {
-      this.leave();
-      return;
-    }
-    if (this.session.topRow() !== top) this.drawProgram();
-    else this.afterStep(top);
-    this.drawTape();
+    const done = this.session.stepBack(this.rows);
+    if (done === 'not-running') return;
+    if (done === 'left') return this.leave();
+    this.afterStep(done === 'scrolled');
   }
 
   // ---- task testing ----
@@ -321,7 +305,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   protected refusalText(refusal: string): string {
     const [kind, detail] = [refusal.slice(0, refusal.indexOf(':') + 1 || refusal.length), refusal.slice(refusal.indexOf(':') + 1)];
     return kind === 'no-program' ? T.noProgram
-      : kind === 'alphabet:' ? T.alphabetMismatch1 + detail + T.alphabetMismatch2 + this.session.symbols() + T.alphabetMismatch3
+      : kind === 'alphabet:' ? this.session.alphabetMismatch(detail) ?? detail
       : detail;
   }
 

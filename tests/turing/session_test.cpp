@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Turing session as the window and the page drive it: a run's ending and
+// its message, stepping back out of execution, the refused tape, the program
+// view's click bands, the inputs with the text they leave shown, the task's
+// alphabet check, and a session working on the state it is given.
+#include <gtest/gtest.h>
+
+#include "tests/turing/machine_builder.h"
+#include "turing/session.h"
+
+namespace emu {
+namespace {
+
+using test::MakeMachine;
+
+struct EndingCase {
+  std::string name;
+  TTuringMachine machine;
+  TTuringText message;
+  bool showsTotal;
+  int steps;  // the step count the run ends with
+};
+
+TEST(TuringSession, ARunEndsWithItsMessageAndTheTotalOnlyWhenItHalted) {
+  std::vector<EndingCase> cases;
+  cases.push_back({"halted after four steps", MakeMachine("^1", {{1, '1', "1R"}, {1, '^', "1N!"}}, "111"),
+                   TTuringText::Finished, true, 3});
+  cases.push_back({"off the tape", MakeMachine("^a", {{1, 'a', "aL"}, {1, '^', "aL"}}, "a"), TTuringText::OffTape,
+                   false, 118});
+  cases.push_back({"at the step limit", MakeMachine("^a", {{1, 'a', "aNq2"}, {2, 'a', "aNq1"}}, "a"),
+                   TTuringText::StepLimit, false, 500});
+  for (EndingCase& c : cases) {
+    TuringSession session;
+    session.Machine() = c.machine;
+    ASSERT_EQ(session.Begin(), std::nullopt) << c.name;
+    int steps = 0;
+    bool endedEarly = false;
+    session.Run(5, [&](const TTuringStep& step) {
+      ++steps;
+      endedEarly = endedEarly || (step.Ended && !session.Ended());
+    });
+    EXPECT_FALSE(endedEarly) << c.name;
+    EXPECT_EQ(session.StepCount(), c.steps) << c.name;
+    const TTuringEnding ending = session.Ending();
+    EXPECT_EQ(ending.Message, c.message) << c.name;
+    EXPECT_EQ(ending.ShowsTotal, c.showsTotal) << c.name;
+    if (c.showsTotal) {
+      EXPECT_EQ(session.TotalStepsLine(), Text(TTuringText::TotalSteps) + std::to_string(c.steps + 1)) << c.name;
+    }
+    session.Leave();
+    EXPECT_FALSE(session.Running()) << c.name;
+    EXPECT_EQ(session.StatusLine(), Text(TTuringText::StatusTitle)) << c.name;
+  }
+}
+
+TEST(TuringSession, StepBackUndoesStepsThenLeavesExecutionAtStepZero) {
+  TuringSession session;
+  EXPECT_EQ(session.StepBack(5), TStepBack::NotRunning);
+  session.Machine() = MakeMachine("^a", {{1, 'a', "aRq2"}, {2, 'a', "aRq3"}, {3, 'a', "aR"}}, "aaa");
+  ASSERT_EQ(session.Begin(), std::nullopt);
+  EXPECT_EQ(session.StatusLine(), Text(TTuringText::StatusStep) + "1");
+  const TTuringStep first = session.Step(2);
+  EXPECT_FALSE(first.Ended);
+  EXPECT_FALSE(first.Scrolled) << "q2 is on the first two rows";
+  EXPECT_TRUE(session.Step(2).Scrolled) << "q3 brings the view down";
+  EXPECT_EQ(session.TopRow(), 2);
+  EXPECT_EQ(session.StepBack(2), TStepBack::Stepped) << "back in q2, on the rows shown";
+  EXPECT_EQ(session.StepBack(2), TStepBack::Scrolled) << "back in q1, above them";
+  EXPECT_EQ(session.StepBack(2), TStepBack::Left);
+  EXPECT_FALSE(session.Running());
+}
+
+TEST(TuringSession, ATapeOverThirtySymbolsIsRefusedByName) {
+  TuringSession session;
+  session.Machine() = MakeMachine("^a", {}, std::string(31, 'a'));
+  EXPECT_EQ(session.Begin(), TTuringText::TapeTooLong);
+  EXPECT_FALSE(session.Running());
+}
+
+TEST(TuringSession, StopAsksUnlessEscAskedItAndRestoresOnlyOutsideExecution) {
+  TuringSession session;
+  session.Machine() = MakeMachine("^a", {{1, 'a', "aR"}}, "a");
+  ASSERT_EQ(session.Begin(), std::nullopt);
+  EXPECT_FALSE(session.RestoreWord());
+  EXPECT_TRUE(session.StopAsks());
+  session.Stop(false);
+  EXPECT_TRUE(session.Running()) << "the question was answered no";
+  session.Stop(true);
+  EXPECT_FALSE(session.Running());
+  EXPECT_TRUE(session.RestoreWord());
+}
+
+TEST(TuringSession, ProgramClicksScrollInTheirBandsOnlyWithinTheTable) {
+  // A view 200 high with 10 rows: the header band is rows 0..19, the first
+  // row band 20..39, the bottom band 180..199.
+  struct ClickCase {
+    int y;
+    int topBefore;
+    bool scrolls;
+    int topAfter;
+  };
+  const std::vector<ClickCase> cases = {
+      {190, 1, true, 2}, {190, StateCount - 9, false, StateCount - 9}, {30, 5, true, 4},
+      {30, 1, false, 1}, {10, 5, false, 5},                              {100, 5, false, 5},
+  };
+  for (const ClickCase& c : cases) {
+    TuringSession session;
+    if (c.topBefore > 1) {
+      ASSERT_TRUE(session.ProgramScroll(c.topBefore - 1, 10));
+    }
+    EXPECT_EQ(session.ProgramClick(c.y, 200, 10), c.scrolls) << c.y << " from " << c.topBefore;
+    EXPECT_EQ(session.TopRow(), c.topAfter) << c.y << " from " << c.topBefore;
+  }
+}
+
+TEST(TuringSession, InputsShowTheCheckedTextAndANewProgramKeepsOnlyTheAlphabet) {
+  TuringSession session;
+  session.Machine() = MakeMachine("^ab", {{1, 'a', "bR"}}, "ab");
+  ASSERT_EQ(session.SetNotes({"note"}), std::nullopt);
+  std::string shown;
+  EXPECT_EQ(session.SetWord("a b", &shown), std::nullopt);
+  EXPECT_EQ(shown, "ab");
+  EXPECT_TRUE(session.Status().Accepted);
+  EXPECT_NE(session.SetWord("ac", &shown), std::nullopt) << "c is not in the alphabet";
+  EXPECT_EQ(shown, "ac");
+
+  session.MarkSaved();
+  ASSERT_EQ(session.NewProgram("1 0", &shown), std::nullopt);
+  EXPECT_EQ(shown, "10");
+  EXPECT_EQ(session.Machine().Program.Alphabet, "^10");
+  EXPECT_TRUE(session.IsEmpty());
+  EXPECT_TRUE(session.Notes().empty());
+  EXPECT_EQ(session.InitialWord(), "");
+  EXPECT_TRUE(session.Modified());
+}
+
+TEST(TuringSession, ATaskOfAnotherAlphabetIsRefusedNamingBoth) {
+  TuringSession session;
+  session.Machine() = MakeMachine("^ab", {});
+  EXPECT_EQ(session.AlphabetMismatch("ab"), std::nullopt);
+  EXPECT_EQ(session.AlphabetMismatch("01"), Text(TTuringText::AlphabetMismatchTask) + "01" +
+                                                Text(TTuringText::AlphabetMismatchProgram) + "ab" +
+                                                Text(TTuringText::AlphabetMismatchEnd));
+}
+
+// The window's session works on the state the other windows share.
+TEST(TuringSession, ASessionGivenItsPlacesWorksOnThem) {
+  TRunStatus status;
+  TCommentLines comments;
+  std::string fileName = "old.trn";
+  TTaskSuite task;
+  task.TestCount = 3;
+  TuringSession session({status, comments, fileName, task});
+  session.Reset();
+  EXPECT_TRUE(fileName.empty());
+  EXPECT_EQ(comments[1], kCommentTerminator);
+  session.Machine() = MakeMachine("^a", {{1, 'a', "aR"}}, "a");
+  ASSERT_EQ(session.Begin(), std::nullopt);
+  EXPECT_TRUE(status.Running);
+  session.Step(5);
+  EXPECT_EQ(status.StepCount, 1);
+  session.Leave();
+  ASSERT_TRUE(session.Open(session.FileBytes(), "new.trn"));
+  EXPECT_EQ(fileName, "new.trn");
+  EXPECT_EQ(task.TestCount, 0) << "an opened program has no task";
+}
+
+}  // namespace
+}  // namespace emu
