@@ -13,25 +13,13 @@
 #include "desktop/shared/ui_task_testing.h"
 #include "desktop/markov/markov_editor.h"
 #include "desktop/markov/markov_window.h"
+#include "desktop/qt/qt_text.h"
 #include "platform/keys.h"
 
 namespace emu {
 
-namespace {
-
-const char* const kNoEditingReference =
-    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данный Нормальный "
-    "алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с "
-    "трех цифр и следующeго за ними знакa '_'.";
-
-// The caption of the sequence display's item says what choosing it will do.
-const char* const kShowSequence = "Показывать последовательность преобразований слова при выполнении программы";
-const char* const kShowWordOnly = "Показывать только текущее слово при выполнении программы";
-
-}  // namespace
-
 void MarkovWindow::CreateMenus() {
-  InsertItem(runMenu_, restoreWordAction_, kShowSequence, "sequenceAction", sequenceAction_,
+  InsertItem(runMenu_, restoreWordAction_, Utf8Text(session_.SequenceItem()), "sequenceAction", sequenceAction_,
              &MarkovWindow::OnToggleSequence);
 }
 
@@ -57,20 +45,20 @@ void MarkovWindow::FormKeyDown(int key) {
 
 void MarkovWindow::OnHelp() { OpenHelp(2); }
 
-bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(kNoEditingReference); }
+bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(Utf8Text(TMarkovText::NoEditReference)); }
 
 void MarkovWindow::OnEditProgram() {
   if (RefuseEditingReference()) return;
   MakeLaterWindows();
-  if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&algorithm_);
+  if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&session_.Algorithm());
   if (EditModally(TheMarkovEditor)) RedrawAll();
 }
 
 void MarkovWindow::OnToggleSequence() {
-  showSequence_ = !showSequence_;
-  sequenceAction_->setText(QString::fromUtf8(showSequence_ ? kShowWordOnly : kShowSequence));
-  if (!Shared().Status.Running) return;
-  if (showSequence_)
+  const bool show = session_.ToggleSequence();
+  sequenceAction_->setText(QText(session_.SequenceItem()));
+  if (!session_.Running()) return;
+  if (show)
     ShowSequenceInMemo();
   else
     ShowNotesInMemo();

@@ -83,23 +83,10 @@ export const T = {
   }
 } as const;
 
-// The Markov window's own texts, copied from its sources as the Turing
-// window's are above (a few menu captions differ from the Turing window's in
-// look-alike letters, as they do on the desktop).
+// The Markov window's menu captions, copied from its sources as the Turing
+// window's are above (a few differ from the Turing window's in look-alike
+// letters, as they do on the desktop); its other texts come from the core (TX.markov).
 export const M = {
-  "caption": "Hopмальные алгоритмы Маркова",
-  "wordLabel": "Слово:",
-  "tooLong": "Длина слова больше максимально допустимого. Восстановите исходное слово.",
-  "ends": {
-    "terminal": "Применено терминальное правило. Выполнение программы завершено. ",
-    "no-rule": "Ни одно из правил неприменимо. Выполнение программы завершено. ",
-    "step-limit": "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.",
-    "too-long": "Длина слова больше максимально допустимой величины. Выполнение прервано."
-  },
-  "noEditReference": "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данный Нормальный алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.",
-  "noTestReference": "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данный Нормальный алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.",
-  "showSequence": "Показывать последовательность преобразований слова при выполнении программы",
-  "showWordOnly": "Показывать только текущее слово при выполнении программы",
   "menu": {
     "fileMenu": "Файл",
     "new": "Новая программа",
