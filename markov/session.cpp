@@ -158,11 +158,10 @@ void MarkovSession::RunApply() {
 
 bool MarkovSession::RunEnded() const { return emu::RunEnded(algorithm_, status_); }
 
-std::string MarkovSession::EndKind() const { return EndKindName(EndReason(algorithm_, status_)); }
-
 TRunEnd MarkovSession::End() const {
+  // In TMarkovEnd's order; None has no message.
   static constexpr TMarkovText kMessages[] = {TMarkovText{}, TMarkovText::EndTerminal, TMarkovText::EndNoRule,
-                                              TMarkovText::EndStepLimit, TMarkovText::EndTooLong};  // TMarkovEnd's order
+                                              TMarkovText::EndStepLimit, TMarkovText::EndTooLong};
   const TMarkovEnd end = EndReason(algorithm_, status_);
   return {end, kMessages[static_cast<int>(end)], end == TMarkovEnd::Halted || end == TMarkovEnd::NoRuleApplicable};
 }

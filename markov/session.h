@@ -115,7 +115,6 @@ class MarkovSession {
   void RunApply();
   bool RunEnded() const;
   TRunEnd End() const;
-  std::string EndKind() const;  // "terminal", "no-rule", "step-limit", "too-long"; "" while it goes on
   int StepCount() const { return status_.StepCount; }
   int CurrentRule() const { return algorithm_.Run.CurrentRule; }
   TBackStep StepBack(int visibleRows);

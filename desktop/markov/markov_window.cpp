@@ -54,8 +54,8 @@ void MarkovWindow::CreateControls() {
   taskTextLabel_ = AddLabel("");
   resultsPicture_ = AddPicture();
 
-  CreateSharedControls({Utf8Text(TMarkovText::HintEditWord), Utf8Text(TMarkovText::HintEditProgram), "Выполнение программы",
-                        "Выполнение программы по шагам", "Восстановление исходного слова"});
+  CreateSharedControls({Utf8Text(TMarkovText::HintEditWord), Utf8Text(TMarkovText::HintEditProgram),
+                        "Выполнение программы", "Выполнение программы по шагам", "Восстановление исходного слова"});
   // The commands of the picture buttons are in the menus and keys: the
   // buttons are kept, with their state and hints, but never shown.
   for (int i = 1; i <= 5; ++i) ToolButton(i)->hide();

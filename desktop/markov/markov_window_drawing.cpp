@@ -50,7 +50,8 @@ void MarkovWindow::LayOutRuleList() {
 void MarkovWindow::RedrawRuleList() {
   LayOutRuleList();
   const bool memo = MemoHasLines() || sequenceShown_;
-  rulesPicture_->Draw([&](Canvas& canvas) { session_.DrawRules(canvas, metrics_.ScreenW, metrics_.ScreenH, memo, false); });
+  rulesPicture_->Draw(
+      [&](Canvas& canvas) { session_.DrawRules(canvas, metrics_.ScreenW, metrics_.ScreenH, memo, false); });
   rulesPicture_->show();
   titleLabel_->show();
   if (session_.Running())
@@ -61,7 +62,8 @@ void MarkovWindow::RedrawRuleList() {
 
 void MarkovWindow::RedrawRuleRows() {
   const bool memo = MemoHasLines() || sequenceShown_;
-  rulesPicture_->Draw([&](Canvas& canvas) { session_.DrawRules(canvas, metrics_.ScreenW, metrics_.ScreenH, memo, true); });
+  rulesPicture_->Draw(
+      [&](Canvas& canvas) { session_.DrawRules(canvas, metrics_.ScreenW, metrics_.ScreenH, memo, true); });
   RedrawTitle();
 }
 

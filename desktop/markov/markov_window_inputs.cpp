@@ -74,8 +74,8 @@ void MarkovWindow::OnAccept() {
     RedrawWord();
   } else if (inputKind_ == TInputKind::Notes) {
     std::vector<std::string> lines;
-    for (const QString& line : notesMemo_->toPlainText().remove(QChar(0x2060)).split('\n'))  // the joiners of SetReadingText
-      lines.push_back(QToUtf8(line));
+    const QString typed = notesMemo_->toPlainText().remove(QChar(0x2060));  // the joiners of SetReadingText
+    for (const QString& line : typed.split('\n')) lines.push_back(QToUtf8(line));
     std::vector<std::string> stored;
     if (const std::optional<std::string> refusal = session_.SetNotes(lines, &stored)) {
       ShowError(*refusal);

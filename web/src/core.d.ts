@@ -84,7 +84,9 @@ declare module '@core/core.mjs' {
     runFind(visibleRows: number): boolean;
     runApply(): void;
     runEnded(): boolean;
-    end(): { kind: 'terminal' | 'no-rule' | 'step-limit' | 'too-long'; message: MarkovTextName; totalInTitle: boolean } | null;
+    // null while the run goes on or when the user stopped it.
+    end(): { kind: 'terminal' | 'no-rule' | 'step-limit' | 'too-long'; message: MarkovTextName;
+      totalInTitle: boolean } | null;
     stepCount(): number;
     currentRule(): number;
     stepBack(visibleRows: number): 'nothing' | 'left' | 'rows' | 'list';

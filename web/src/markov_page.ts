@@ -23,8 +23,9 @@ type Command =
 
 // What each mode enables: the core's mode table, as the window applies it.
 const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
-const enabledOf = (core: Core) =>
-  Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands('markov', mode) as Command[]])) as Record<Mode, Command[]>;
+const enabledOf = (core: Core): Record<Mode, Command[]> =>
+  Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands('markov', mode) as Command[]])) as
+    Record<Mode, Command[]>;
 
 const m = M.menu;
 const menus: Menu<Command>[] = [
