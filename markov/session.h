@@ -30,9 +30,9 @@ struct TTitle {
   bool Bold = false;
 };
 
-// How a run ended, for its message; End is None while it goes on or when the
-// user stopped it. The title shows the total while the message is up after a
-// terminal rule or when no rule applied.
+// How a run ended, for its message; End is None (and Message means nothing)
+// while it goes on or when the user stopped it. The title shows the total
+// while the message is up after a terminal rule or when no rule applied.
 struct TRunEnd {
   TMarkovEnd End = TMarkovEnd::None;
   TMarkovText Message{};
