@@ -214,10 +214,15 @@ TWordDisplayLayout MarkovSession::WordLayout(int screenW, int screenH) const {
 }
 
 void MarkovSession::DrawRules(Canvas& canvas, int screenW, int screenH, bool memoHasLines, bool highlight) const {
-  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
   TRuleListLayout layout = RulesLayout(screenW, screenH, memoHasLines);
   layout.Bounds.Width = canvas.Width();
   layout.Bounds.Height = canvas.Height();
+  DrawRules(canvas, layout, screenW, screenH, highlight);
+}
+
+void MarkovSession::DrawRules(Canvas& canvas, const TRuleListLayout& layout, int screenW, int screenH,
+                              bool highlight) const {
+  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
   TRunStatus status = status_;
   if (!highlight) {
     DrawRuleListGrid(canvas, layout);
@@ -227,11 +232,14 @@ void MarkovSession::DrawRules(Canvas& canvas, int screenW, int screenH, bool mem
 }
 
 void MarkovSession::DrawWord(Canvas& canvas, int screenW, int screenH) const {
-  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
   TWordDisplayLayout layout = WordLayout(screenW, screenH);
   layout.Bounds.Width = canvas.Width();
   layout.Bounds.Height = canvas.Height();
-  DrawWordDisplay(canvas, layout, algorithm_.Run, WordMark(algorithm_, status_), metrics);
+  DrawWord(canvas, layout, screenW, screenH);
+}
+
+void MarkovSession::DrawWord(Canvas& canvas, const TWordDisplayLayout& layout, int screenW, int screenH) const {
+  DrawWordDisplay(canvas, layout, algorithm_.Run, WordMark(algorithm_, status_), MarkovMetrics(screenW, screenH));
 }
 
 void MarkovSession::DrawResults(Canvas& canvas, int screenW, int screenH, int upTo) const {

@@ -143,8 +143,11 @@ class MarkovSession {
   TWordDisplayLayout WordLayout(int screenW, int screenH) const;
 
   // Drawing on the pictures: the whole list, or during a run only the rows of
-  // the rule found and the one before (highlight).
+  // the rule found and the one before (highlight). The pictures are laid out
+  // as given, or to the canvas's size.
+  void DrawRules(Canvas& canvas, const TRuleListLayout& layout, int screenW, int screenH, bool highlight) const;
   void DrawRules(Canvas& canvas, int screenW, int screenH, bool memoHasLines, bool highlight) const;
+  void DrawWord(Canvas& canvas, const TWordDisplayLayout& layout, int screenW, int screenH) const;
   void DrawWord(Canvas& canvas, int screenW, int screenH) const;
   void DrawResults(Canvas& canvas, int screenW, int screenH, int upTo) const;
 

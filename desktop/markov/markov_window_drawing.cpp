@@ -49,9 +49,8 @@ void MarkovWindow::LayOutRuleList() {
 
 void MarkovWindow::RedrawRuleList() {
   LayOutRuleList();
-  const bool memo = MemoHasLines() || sequenceShown_;
   rulesPicture_->Draw(
-      [&](Canvas& canvas) { session_.DrawRules(canvas, metrics_.ScreenW, metrics_.ScreenH, memo, false); });
+      [&](Canvas& canvas) { session_.DrawRules(canvas, ruleList_, metrics_.ScreenW, metrics_.ScreenH, false); });
   rulesPicture_->show();
   titleLabel_->show();
   if (session_.Running())
@@ -61,9 +60,8 @@ void MarkovWindow::RedrawRuleList() {
 }
 
 void MarkovWindow::RedrawRuleRows() {
-  const bool memo = MemoHasLines() || sequenceShown_;
   rulesPicture_->Draw(
-      [&](Canvas& canvas) { session_.DrawRules(canvas, metrics_.ScreenW, metrics_.ScreenH, memo, true); });
+      [&](Canvas& canvas) { session_.DrawRules(canvas, ruleList_, metrics_.ScreenW, metrics_.ScreenH, true); });
   RedrawTitle();
 }
 
@@ -82,7 +80,7 @@ void MarkovWindow::RedrawWord() {
   wordPicture_->move(layout.Bounds.Left, layout.Bounds.Top);
   wordPicture_->SetPictureSize(layout.Bounds.Width, layout.Bounds.Height);
   wordPicture_->show();
-  wordPicture_->Draw([&](Canvas& canvas) { session_.DrawWord(canvas, metrics_.ScreenW, metrics_.ScreenH); });
+  wordPicture_->Draw([&](Canvas& canvas) { session_.DrawWord(canvas, layout, metrics_.ScreenW, metrics_.ScreenH); });
   if (sequenceShown_) ShowLogInMemo();
 }
 
