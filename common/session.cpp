@@ -4,6 +4,8 @@
 // The page sessions' shared task reading.
 #include "common/session.h"
 
+#include <utility>
+
 #include "common/text_utils.h"
 #include "exercises/test_table.h"
 
@@ -23,13 +25,15 @@ void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo) {
   for (int i = 0; i <= upTo && i <= task.TestCount; ++i) DrawTestTable(canvas, task, i, H, N, W);
 }
 
-std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments) {
+std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments,
+                                      std::vector<std::string>* stored) {
   std::string joined;
   for (size_t i = 0; i < lines.size(); ++i) joined += (i > 0 ? "\n" : "") + lines[i];
   if (std::optional<std::string> error = RefuseForeignInNotes(joined)) return error;
   std::vector<std::string> memo;
   for (const std::string& line : lines) memo.push_back(Utf8ToCp1251(line));
   CommitComments(memo, comments);
+  if (stored != nullptr) *stored = std::move(memo);
   return std::nullopt;
 }
 

@@ -167,8 +167,10 @@ void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo);
 
 // The notes memo's lines (UTF-8) stored as the windows store them, and read
 // back. Notes holding a character the files cannot hold are refused with the
-// message naming it as typed, and nothing is stored.
-std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments);
+// message naming it as typed, and nothing is stored. stored (when given)
+// takes the lines as stored (Windows-1251), for the memo to show.
+std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments,
+                                      std::vector<std::string>* stored = nullptr);
 std::vector<std::string> NotesOf(const TCommentLines& comments);
 
 // The checker's run command on a program file's bytes with a session of the

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's Markov commands do to the algorithm: the same core calls
-// the Markov window makes, with UTF-8 at the page's side.
+// What the Markov commands of the window and the page do to the algorithm,
+// and what they answer.
 #include "markov/session.h"
 
 #include "common/text_utils.h"
@@ -29,14 +29,25 @@ TCells CellsOf(const TRuleGrid& grid) { return CellsOfGrid(grid, MaxRules, kColu
 
 }  // namespace
 
-MarkovSession::MarkovSession() { ResetProgram(algorithm_, status_, comments_, fileName_); }
+MarkovSession::MarkovSession() : MarkovSession(ownStatus_, ownComments_, ownFileName_) {
+  ResetProgram(algorithm_, status_, comments_, fileName_);
+}
+
+// The shared state may hold the other window's program: it is left as it is
+// until the window starts its own.
+MarkovSession::MarkovSession(TRunStatus& status, TCommentLines& comments, std::string& fileName)
+    : status_(status), comments_(comments), fileName_(fileName) {}
 
 bool MarkovSession::Open(const std::string& bytes, const std::string& name) {
   const auto loaded = ParseMarkovFile(bytes);
   if (!loaded) return false;
-  ApplyMarkovProgram(algorithm_, status_, comments_, fileName_, *loaded, name);
-  task_.TestCount = 0;
+  Load(*loaded, name);
   return true;
+}
+
+void MarkovSession::Load(const TLoadedMarkovProgram& loaded, const std::string& name) {
+  ApplyMarkovProgram(algorithm_, status_, comments_, fileName_, loaded, name);
+  task_.TestCount = 0;
 }
 
 std::string MarkovSession::FileBytes() const { return BuildMarkovFile(algorithm_.Program, comments_); }
@@ -52,26 +63,26 @@ void MarkovSession::NewProgram() {
   task_.TestCount = 0;
 }
 
-std::optional<std::string> MarkovSession::SetWord(const std::string& word) {
-  std::string accepted;
-  if (auto error = CheckTyped(word, CheckInitialWordText, accepted)) return error;
-  AcceptInitialWord(algorithm_, accepted);
+// A refused word stays in the line without its spaces, for the user to mend;
+// a character the files cannot hold is refused and named as typed.
+std::optional<std::string> MarkovSession::SetWord(const std::string& typed, std::string* shown) {
+  const TTypedText read = ReadTypedText(typed);
+  std::string word = read.Bytes;
+  const std::optional<std::string> error = CheckInitialWordText(word);
+  if (shown != nullptr) *shown = TypedTextToUtf8(word, read);
+  if (error) return TypedTextToUtf8(*error, read);
+  AcceptInitialWord(algorithm_, word);
   return std::nullopt;
 }
 
-std::optional<std::string> MarkovSession::SetNotes(const std::vector<std::string>& lines) {
-  if (auto error = StoreNotes(lines, comments_)) return error;
+std::optional<std::string> MarkovSession::SetNotes(const std::vector<std::string>& lines,
+                                                   std::vector<std::string>* stored) {
+  if (auto error = StoreNotes(lines, comments_, stored)) return error;
   algorithm_.Modified = true;
   return std::nullopt;
 }
 
-std::vector<std::string> MarkovSession::Notes() const { return NotesOf(comments_); }
-
-std::string MarkovSession::InitialWord() const { return Cp1251ToUtf8(algorithm_.Program.InitialWord); }
-
-std::string MarkovSession::CurrentWord() const { return Cp1251ToUtf8(algorithm_.Run.CurrentWord); }
-
-std::string MarkovSession::Log() const { return Cp1251ToUtf8(algorithm_.Run.TransformationLog); }
+std::vector<std::string> MarkovSession::Notes() const { return RestoreComments(comments_); }
 
 TCells MarkovSession::EditorCells() const { return CellsOf(GridFromProgram(algorithm_.Program)); }
 
@@ -119,8 +130,8 @@ TCells MarkovSession::EditorKeyUp(const TCells& cells, int row, int column) {
   return KeepTyped(cells, [&](TRuleGrid& grid) { RuleGridKeyUp(grid, row, column); });
 }
 
-std::optional<std::string> MarkovSession::Begin(bool stepMode) {
-  if (!BeginExecution(algorithm_, status_)) return "word";
+std::optional<TMarkovText> MarkovSession::Begin(bool stepMode) {
+  if (!BeginExecution(algorithm_, status_)) return TMarkovText::WordTooLong;
   algorithm_.Run.StepMode = stepMode;
   return std::nullopt;
 }
@@ -147,27 +158,43 @@ void MarkovSession::RunApply() {
 
 bool MarkovSession::RunEnded() const { return emu::RunEnded(algorithm_, status_); }
 
-std::string MarkovSession::EndKind() const { return EndKindName(EndReason(algorithm_, status_)); }
+TRunEnd MarkovSession::End() const {
+  // In TMarkovEnd's order; None has no message.
+  static constexpr TMarkovText kMessages[] = {TMarkovText{}, TMarkovText::EndTerminal, TMarkovText::EndNoRule,
+                                              TMarkovText::EndStepLimit, TMarkovText::EndTooLong};
+  const TMarkovEnd end = EndReason(algorithm_, status_);
+  return {end, kMessages[static_cast<int>(end)], end == TMarkovEnd::Halted || end == TMarkovEnd::NoRuleApplicable};
+}
 
-bool MarkovSession::StepBack(int visibleRows) {
-  if (!status_.Running) return false;
+TBackStep MarkovSession::StepBack(int visibleRows) {
+  if (!status_.Running || !algorithm_.Run.StepMode) return TBackStep::Nothing;
   if (status_.StepCount == 0) {
     Leave();
+    return TBackStep::Left;
+  }
+  return emu::StepBack(algorithm_, status_, visibleRows) ? TBackStep::List : TBackStep::Rows;
+}
+
+bool MarkovSession::Stop() {
+  if (!algorithm_.Run.StepMode) {
+    RequestStop();
     return false;
   }
-  emu::StepBack(algorithm_, status_, visibleRows);
+  Leave();
   return true;
 }
 
 void MarkovSession::Leave() { EndExecution(algorithm_, status_); }
 
-void MarkovSession::RestoreWord() {
-  if (!status_.Running) algorithm_.Run.CurrentWord = algorithm_.Program.InitialWord;
+bool MarkovSession::RestoreWord() {
+  if (status_.Running) return false;
+  algorithm_.Run.CurrentWord = algorithm_.Program.InitialWord;
+  return true;
 }
 
 TTitle MarkovSession::Title(int screenW, int screenH) const {
   const TRuleListTitle title = RuleListTitle(status_, MarkovMetrics(screenW, screenH));
-  return {Cp1251ToUtf8(title.Text), title.FontSize, title.Bold};
+  return {title.Text, title.FontSize, title.Bold};
 }
 
 bool MarkovSession::RulesClick(int y, int height, int rows) {
@@ -187,10 +214,15 @@ TWordDisplayLayout MarkovSession::WordLayout(int screenW, int screenH) const {
 }
 
 void MarkovSession::DrawRules(Canvas& canvas, int screenW, int screenH, bool memoHasLines, bool highlight) const {
-  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
   TRuleListLayout layout = RulesLayout(screenW, screenH, memoHasLines);
   layout.Bounds.Width = canvas.Width();
   layout.Bounds.Height = canvas.Height();
+  DrawRules(canvas, layout, screenW, screenH, highlight);
+}
+
+void MarkovSession::DrawRules(Canvas& canvas, const TRuleListLayout& layout, int screenW, int screenH,
+                              bool highlight) const {
+  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
   TRunStatus status = status_;
   if (!highlight) {
     DrawRuleListGrid(canvas, layout);
@@ -200,17 +232,29 @@ void MarkovSession::DrawRules(Canvas& canvas, int screenW, int screenH, bool mem
 }
 
 void MarkovSession::DrawWord(Canvas& canvas, int screenW, int screenH) const {
-  const TMarkovMetrics metrics = MarkovMetrics(screenW, screenH);
   TWordDisplayLayout layout = WordLayout(screenW, screenH);
   layout.Bounds.Width = canvas.Width();
   layout.Bounds.Height = canvas.Height();
-  DrawWordDisplay(canvas, layout, algorithm_.Run, WordMark(algorithm_, status_), metrics);
+  DrawWord(canvas, layout, screenW, screenH);
+}
+
+void MarkovSession::DrawWord(Canvas& canvas, const TWordDisplayLayout& layout, int screenW, int screenH) const {
+  DrawWordDisplay(canvas, layout, algorithm_.Run, WordMark(algorithm_, status_), MarkovMetrics(screenW, screenH));
 }
 
 void MarkovSession::DrawResults(Canvas& canvas, int screenW, int screenH, int upTo) const {
   PrepareResultsView(canvas, {0, 0, canvas.Width(), canvas.Height()}, MarkovMetrics(screenW, screenH));
   DrawTaskTable(canvas, task_, upTo);
 }
+
+void MarkovSession::BeginTests() {
+  CompactRules(algorithm_.Program);
+  keptWord_ = algorithm_.Run.CurrentWord;
+}
+
+TTestRunResult MarkovSession::RunTest(const std::string& word) { return RunTestWord(algorithm_, status_, word); }
+
+void MarkovSession::EndTests() { algorithm_.Run.CurrentWord = keptWord_; }
 
 // The tests run on a copy, so the page's word stays; the rules without their
 // free slots stay so afterwards, as in the window.

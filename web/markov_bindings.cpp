@@ -12,11 +12,21 @@
 #include "platform/cp1251.h"
 #include "web/embind_helpers.h"
 #include "markov/session.h"
+#include "markov/texts.h"
 #include "web/web_canvas.h"
 
 namespace emu::web {
 
 namespace {
+
+// A Markov text's name in its table, for the page to look up in TX.markov.
+std::string NameOf(TMarkovText id) { return MarkovTexts()[static_cast<size_t>(id)].Name; }
+
+std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines) {
+  std::vector<std::string> result;
+  for (const std::string& line : lines) result.push_back(Cp1251ToUtf8(line));
+  return result;
+}
 
 val BoundsJs(const TBounds& bounds) {
   val result = val::object();
@@ -29,15 +39,27 @@ val BoundsJs(const TBounds& bounds) {
 
 }  // namespace
 
-// The session with the page's types at its edge.
+// The session with the page's types at its edge: its Windows-1251 texts
+// become UTF-8 here, its messages names of the Markov texts.
 class MarkovPageSession : public MarkovSession {
  public:
   bool OpenBytes(const val& bytes, const std::string& name) { return Open(BytesOf(bytes), name); }
   val Bytes() const { return ArrayOfBytes(FileBytes()); }
   val Report() const { return ArrayOfBytes(ReportBytes()); }
-  val SetWordJs(const std::string& word) { return OrNull(SetWord(word)); }
+  // The refusal (or null) and what the line shows afterwards.
+  val SetWordJs(const std::string& word) {
+    std::string shown;
+    const std::optional<std::string> error = SetWord(word, &shown);
+    val result = val::object();
+    result.set("error", OrNull(error));
+    result.set("text", shown);
+    return result;
+  }
   val SetNotesJs(const val& lines) { return OrNull(SetNotes(emscripten::vecFromJSArray<std::string>(lines))); }
-  val NotesJs() const { return ArrayOf(Notes()); }
+  val NotesJs() const { return ArrayOf(Utf8Lines(Notes())); }
+  std::string InitialWordJs() const { return Cp1251ToUtf8(InitialWord()); }
+  std::string CurrentWordJs() const { return Cp1251ToUtf8(CurrentWord()); }
+  std::string LogJs() const { return Cp1251ToUtf8(Log()); }
   val EditorJs() const { return GridOf(EditorCells()); }
   val AcceptJs(const val& rows) { return RefusalJs(AcceptEditor(CellsOf(rows))); }
   val EditorKeyJs(const val& rows, int key, int row, int column) const {
@@ -46,11 +68,29 @@ class MarkovPageSession : public MarkovSession {
   val EditorKeyUpJs(const val& rows, int row, int column) const {
     return GridOf(EditorKeyUp(CellsOf(rows), row, column));
   }
-  val BeginJs(bool stepMode) { return OrNull(Begin(stepMode)); }
+  val BeginJs(bool stepMode) {
+    const std::optional<TMarkovText> refusal = Begin(stepMode);
+    return refusal ? val(NameOf(*refusal)) : val::null();
+  }
+  // null while the run goes on, else its end's kind, message and whether the title shows the total.
+  val EndJs() const {
+    const TRunEnd end = End();
+    if (end.End == TMarkovEnd::None) return val::null();
+    val result = val::object();
+    result.set("kind", std::string(EndKindName(end.End)));
+    result.set("message", NameOf(end.Message));
+    result.set("totalInTitle", end.TotalInTitle);
+    return result;
+  }
+  std::string StepBackJs(int visibleRows) {
+    static constexpr const char* kNames[] = {"nothing", "left", "rows", "list"};  // TBackStep's order
+    return kNames[static_cast<int>(StepBack(visibleRows))];
+  }
+  std::string SequenceItemJs() const { return CommonTexts()[static_cast<size_t>(SequenceItem())].Name; }
   val TitleJs(int screenW, int screenH) const {
     const TTitle title = Title(screenW, screenH);
     val result = val::object();
-    result.set("text", title.Text);
+    result.set("text", Cp1251ToUtf8(title.Text));
     result.set("fontSize", title.FontSize);
     result.set("bold", title.Bold);
     return result;
@@ -127,20 +167,19 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("markSaved", &MarkovSession::MarkSaved)
       .function("isEmpty", &MarkovSession::IsEmpty)
       .function("newProgram", &MarkovSession::NewProgram)
-      .function("initialWord", &MarkovSession::InitialWord)
-      .function("currentWord", &MarkovSession::CurrentWord)
-      .function("log", &MarkovSession::Log)
       .function("running", &MarkovSession::Running)
+      .function("busy", &MarkovSession::Busy)
+      .function("continueAsRun", &MarkovSession::ContinueAsRun)
       .function("findFirst", &MarkovSession::FindFirst)
       .function("step", &MarkovSession::Step)
       .function("runFind", &MarkovSession::RunFind)
       .function("runApply", &MarkovSession::RunApply)
       .function("runEnded", &MarkovSession::RunEnded)
-      .function("endKind", &MarkovSession::EndKind)
       .function("stepCount", &MarkovSession::StepCount)
       .function("currentRule", &MarkovSession::CurrentRule)
-      .function("stepBack", &MarkovSession::StepBack)
       .function("leave", &MarkovSession::Leave)
+      .function("toggleSequence", &MarkovSession::ToggleSequence)
+      .function("showsSequence", &MarkovSession::ShowsSequence)
       .function("restoreWord", &MarkovSession::RestoreWord)
       .function("rulesClick", &MarkovSession::RulesClick)
       .function("topRow", &MarkovSession::TopRow)
@@ -153,11 +192,17 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("setWord", &MarkovPageSession::SetWordJs)
       .function("setNotes", &MarkovPageSession::SetNotesJs)
       .function("notes", &MarkovPageSession::NotesJs)
+      .function("initialWord", &MarkovPageSession::InitialWordJs)
+      .function("currentWord", &MarkovPageSession::CurrentWordJs)
+      .function("log", &MarkovPageSession::LogJs)
       .function("editorCells", &MarkovPageSession::EditorJs)
       .function("acceptEditor", &MarkovPageSession::AcceptJs)
       .function("editorKey", &MarkovPageSession::EditorKeyJs)
       .function("editorKeyUp", &MarkovPageSession::EditorKeyUpJs)
       .function("begin", &MarkovPageSession::BeginJs)
+      .function("end", &MarkovPageSession::EndJs)
+      .function("stepBack", &MarkovPageSession::StepBackJs)
+      .function("sequenceItem", &MarkovPageSession::SequenceItemJs)
       .function("title", &MarkovPageSession::TitleJs)
       .function("rulesLayout", &MarkovPageSession::RulesLayoutJs)
       .function("wordLayout", &MarkovPageSession::WordLayoutJs)

@@ -31,14 +31,14 @@ MarkovWindow::MarkovWindow(QWidget* parent) : EmulatorWindow(TEmulator::Markov, 
   controls_ = MarkovControls(metrics_);
   shared.Status.Testing = false;
   shared.Task.TestCount = 0;
-  setWindowTitle(QString::fromUtf8("Hoрмальные алгоритмы Маркова"));
+  setWindowTitle(QText(TMarkovText::CaptionCreated));
   Build();
 }
 
 void MarkovWindow::CreateControls() {
   CreateClientArea();
   // From the top of the window down.
-  wordLabel_ = AddLabel("Слово:");
+  wordLabel_ = AddLabel(Utf8Text(TMarkovText::WordLabel));
   wordPicture_ = AddPicture();
   wordEdit_ = new QLineEdit(clientArea_);
   wordEdit_->setReadOnly(true);
@@ -54,8 +54,8 @@ void MarkovWindow::CreateControls() {
   taskTextLabel_ = AddLabel("");
   resultsPicture_ = AddPicture();
 
-  CreateSharedControls({"Изменение исходного слова", "Изменение программы", "Выполнение программы",
-                        "Выполнение программы по шагам", "Восстановление исходного слова"});
+  CreateSharedControls({Utf8Text(TMarkovText::HintEditWord), Utf8Text(TMarkovText::HintEditProgram),
+                        "Выполнение программы", "Выполнение программы по шагам", "Восстановление исходного слова"});
   // The commands of the picture buttons are in the menus and keys: the
   // buttons are kept, with their state and hints, but never shown.
   for (int i = 1; i <= 5; ++i) ToolButton(i)->hide();
@@ -114,13 +114,12 @@ void MarkovWindow::FormActivate() {
 }
 
 void MarkovWindow::ResetToEmptyProgram() {
-  TSharedState& shared = Shared();
-  ResetProgram(algorithm_, shared.Status, shared.CommentLines, shared.ProgramFileName);
+  session_.NewProgram();
   sequenceShown_ = false;
   notesMemo_->clear();
   memoLogLength_ = 0;
   inputKind_ = TInputKind::None;
-  setWindowTitle(QString::fromUtf8("Нормальные алгоритмы Маркова"));
+  setWindowTitle(QText(TMarkovText::CaptionFiles));
 }
 
 }  // namespace emu

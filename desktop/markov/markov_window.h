@@ -12,10 +12,12 @@
 #include <string>
 
 #include "desktop/shared/ui_emulator_window.h"
-#include "markov/commands.h"
 #include "desktop/shared/ui_program_files.h"
+#include "desktop/shared/ui_shared.h"
+#include "markov/commands.h"
 #include "markov/drawing.h"
 #include "markov/model.h"
+#include "markov/session.h"
 
 class QLineEdit;
 class QListWidget;
@@ -30,10 +32,10 @@ class MarkovWindow : public EmulatorWindow {
   // The in-place inputs (InputMode: 1 the word, 2 the notes).
   enum class TInputKind { None, Word, Notes };
 
-  TMarkovAlgorithm& Algorithm() { return algorithm_; }
+  TMarkovAlgorithm& Algorithm() { return session_.Algorithm(); }
   int VisibleRows() const { return ruleList_.Rows; }  // VisibleRuleRows
   TInputKind InputKind() const { return inputKind_; }
-  bool ShowsSequence() const { return showSequence_; }  // ShowSequence
+  bool ShowsSequence() const { return session_.ShowsSequence(); }  // ShowSequence
 
   // Drawing (markov_window_drawing.cpp).
   // The word, the rule list and the notes, out of any results view, with the
@@ -128,10 +130,11 @@ class MarkovWindow : public EmulatorWindow {
   bool MemoHasLines() const;
 
   // A run entered and left with the window's side of it.
-  bool EnterExecution();
+  bool EnterExecution(bool stepMode);
   void LeaveExecution();
-  // The rule found brought into view, then its row, the row before and the word drawn.
-  void FollowAndRedraw();
+  // After a step: the whole list when it scrolled, else the row of the rule
+  // found and the row before; then the word.
+  void RedrawStep(bool scrolled);
   void ReportEnd();
 
   // The file commands, the save question and the state file
@@ -139,20 +142,20 @@ class MarkovWindow : public EmulatorWindow {
   static TProgramFileSetup FileSetup();
   TProgramFileHooks FileHooks();
 
-  TMarkovAlgorithm algorithm_;
+  // The algorithm and its commands, on the status, notes and file name the
+  // windows share.
+  MarkovSession session_{Shared().Status, Shared().CommentLines, Shared().ProgramFileName};
   ProgramFileCommands files_{*this, FileSetup(), FileHooks()};
   TMarkovMetrics metrics_;
   TMarkovControls controls_;
   TRuleListLayout ruleList_;
   TInputKind inputKind_ = TInputKind::None;
-  bool showSequence_ = false;
   bool sequenceShown_ = false;   // the memo shows the sequence of the run in progress
   int memoLogLength_ = 0;        // how much of the log the memo holds
   int memoTextLength_ = 0;       // the memo's characters for it (word joiners included)
   QElapsedTimer memoShown_;      // since the memo last took a piece of the log
   // Where the memo was put to follow the newest step; -1 when it stopped following.
   int memoFollowValue_ = -1;
-  std::string keptWord_;         // the user's word while the tests run
 };
 
 // The instance the program creates at start-up (null until then).

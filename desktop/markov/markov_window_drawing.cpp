@@ -34,8 +34,7 @@ void MarkovWindow::RedrawAll() {
   Shared().Status.Testing = false;
   if (Mode() == WindowMode::Results || Mode() == WindowMode::TestRun) SetMode(WindowMode::Idle);
   const std::string& name = Shared().ProgramFileName;
-  setWindowTitle(name.empty() ? QString::fromUtf8("Hopмальные алгоритмы Маркова")
-                              : QString::fromUtf8("Hopмальные алгоритмы Маркова - ") + Utf8ToQ(name));
+  setWindowTitle(name.empty() ? QText(TMarkovText::Caption) : QText(TMarkovText::Caption) + " - " + Utf8ToQ(name));
 }
 
 bool MarkovWindow::MemoHasLines() const { return !notesMemo_->document()->isEmpty(); }
@@ -43,55 +42,45 @@ bool MarkovWindow::MemoHasLines() const { return !notesMemo_->document()->isEmpt
 // The sequence display keeps the memo's room even before the first piece of
 // the log reaches it.
 void MarkovWindow::LayOutRuleList() {
-  const TMarkovProgram& program = algorithm_.Program;
-  ruleList_ = RuleListLayout(metrics_, program.HasComments, program.ShortComments, MemoHasLines() || sequenceShown_);
+  ruleList_ = session_.RulesLayout(metrics_.ScreenW, metrics_.ScreenH, MemoHasLines() || sequenceShown_);
   rulesPicture_->move(ruleList_.Bounds.Left, ruleList_.Bounds.Top);
   rulesPicture_->SetPictureSize(ruleList_.Bounds.Width, ruleList_.Bounds.Height);
 }
 
 void MarkovWindow::RedrawRuleList() {
   LayOutRuleList();
-  const TRunStatus& status = Shared().Status;
-  TRunStatus allRows = status;
-  allRows.Running = false;
-  rulesPicture_->Draw([&](Canvas& canvas) {
-    DrawRuleListGrid(canvas, ruleList_);
-    DrawRuleRows(canvas, ruleList_, algorithm_.Program, algorithm_.Run, allRows, metrics_);
-  });
+  rulesPicture_->Draw(
+      [&](Canvas& canvas) { session_.DrawRules(canvas, ruleList_, metrics_.ScreenW, metrics_.ScreenH, false); });
   rulesPicture_->show();
   titleLabel_->show();
-  if (status.Running)
+  if (session_.Running())
     RedrawRuleRows();
   else
     RedrawTitle();
 }
 
 void MarkovWindow::RedrawRuleRows() {
-  const TRunStatus& status = Shared().Status;
-  rulesPicture_->Draw([&](Canvas& canvas) {
-    DrawRuleRows(canvas, ruleList_, algorithm_.Program, algorithm_.Run, status, metrics_);
-  });
+  rulesPicture_->Draw(
+      [&](Canvas& canvas) { session_.DrawRules(canvas, ruleList_, metrics_.ScreenW, metrics_.ScreenH, true); });
   RedrawTitle();
 }
 
 void MarkovWindow::RedrawTitle() {
-  const TRuleListTitle title = RuleListTitle(Shared().Status, metrics_);
+  const TTitle title = session_.Title(metrics_.ScreenW, metrics_.ScreenH);
   const QFont font = LabelFont(title.FontSize, title.Bold);
   if (titleLabel_->font() != font) titleLabel_->setFont(font);
   titleLabel_->setText(ToQ(title.Text));
 }
 
 void MarkovWindow::RedrawWord() {
-  const TMarkovRun& run = algorithm_.Run;
-  const TWordMark mark = WordMark(algorithm_, Shared().Status);
-  const TWordDisplayLayout layout = WordDisplayLayout(metrics_, static_cast<int>(run.CurrentWord.size()));
+  const TWordDisplayLayout layout = session_.WordLayout(metrics_.ScreenW, metrics_.ScreenH);
   wordLabel_->move(layout.CaptionLeft, wordLabel_->y());
   wordLabel_->show();
   wordEdit_->hide();
   wordPicture_->move(layout.Bounds.Left, layout.Bounds.Top);
   wordPicture_->SetPictureSize(layout.Bounds.Width, layout.Bounds.Height);
   wordPicture_->show();
-  wordPicture_->Draw([&](Canvas& canvas) { DrawWordDisplay(canvas, layout, run, mark, metrics_); });
+  wordPicture_->Draw([&](Canvas& canvas) { session_.DrawWord(canvas, layout, metrics_.ScreenW, metrics_.ScreenH); });
   if (sequenceShown_) ShowLogInMemo();
 }
 
@@ -129,14 +118,12 @@ void MarkovWindow::ShowNotesInMemo() {
 // starts with one).
 void MarkovWindow::ShowLogInMemo() {
   constexpr int kContinuousInterval = 40;  // ms
-  const TRunStatus& status = Shared().Status;
-  if (status.Running && !algorithm_.Run.StepMode && !RunEnded(algorithm_, status) && memoShown_.isValid() &&
-      memoShown_.elapsed() < kContinuousInterval)
+  if (session_.Busy() && !session_.RunEnded() && memoShown_.isValid() && memoShown_.elapsed() < kContinuousInterval)
     return;
   memoShown_.start();
   QScrollBar& bar = *notesMemo_->verticalScrollBar();
   const bool follow = bar.value() >= bar.maximum() || bar.value() == memoFollowValue_;
-  const std::string& log = algorithm_.Run.TransformationLog;
+  const std::string& log = session_.Log();
   const int size = static_cast<int>(log.size());
   QTextDocument* document = notesMemo_->document();
   if (memoLogLength_ > 0 && memoLogLength_ <= size && document->characterCount() - 1 == memoTextLength_) {
@@ -181,13 +168,9 @@ int MarkovWindow::LayoutForTests(const std::string& taskText, int testCount) {
   return layout.Rows;
 }
 
+// Not while the notes are typed.
 void MarkovWindow::OnRulesClick(int, int y) {
-  TRunStatus& status = Shared().Status;
-  if (!notesMemo_->isReadOnly()) return;
-  const int top = ClickScrollTopRow(y, rulesPicture_->height(), ruleList_.Rows, status.TopRow, status.Running);
-  if (top == status.TopRow) return;
-  status.TopRow = top;
-  RedrawRuleList();
+  if (notesMemo_->isReadOnly() && session_.RulesClick(y, rulesPicture_->height(), ruleList_.Rows)) RedrawRuleList();
 }
 
 }  // namespace emu

@@ -11,16 +11,16 @@
 #include "desktop/shared/ui_shared.h"
 #include "desktop/markov/markov_window.h"
 #include "markov/program_file.h"
-#include "markov/report.h"
+#include "markov/texts.h"
 
 namespace emu {
 
 TProgramFileSetup MarkovWindow::FileSetup() {
   TProgramFileSetup setup;
   setup.Extension = ".mar";
-  setup.Filter = "Файлы MAR|*.mar";
+  setup.Filter = Utf8Text(TMarkovText::FileFilter);
   setup.SessionFile = kMarkovSessionFile;
-  setup.Caption = "Нормальные алгоритмы Маркова";
+  setup.Caption = Utf8Text(TMarkovText::CaptionFiles);
   // The path follows the text directly, with no space between.
   setup.WriteFailedPrefix = "Неверное имя файла";
   setup.Flows = kMarkovFlows;
@@ -32,22 +32,18 @@ TProgramFileHooks MarkovWindow::FileHooks() {
   hooks.Read = [this](const std::string& path) {
     TFileReadError error = TFileReadError::Damaged;
     const std::optional<TLoadedMarkovProgram> loaded = ReadMarkovFile(path, &error);
-    algorithm_.OpenFailed = !loaded && error == TFileReadError::CannotOpen;
+    session_.Algorithm().OpenFailed = !loaded && error == TFileReadError::CannotOpen;
     if (!loaded) return ReadFailure(error);
     ResetToEmptyProgram();
-    TSharedState& shared = Shared();
-    ApplyMarkovProgram(algorithm_, shared.Status, shared.CommentLines, shared.ProgramFileName, *loaded, path);
-    SetMemoLines(*notesMemo_, LoadedNoteLines(shared.CommentLines));
+    session_.Load(*loaded, path);
+    SetMemoLines(*notesMemo_, LoadedNoteLines(Shared().CommentLines));
     notesMemo_->setReadOnly(true);
     return TProgramRead::Read;
   };
-  hooks.BuildFile = [this] { return BuildMarkovFile(algorithm_.Program, Shared().CommentLines); };
-  hooks.BuildReport = [this] {
-    const TSharedState& shared = Shared();
-    return BuildMarkovReport(algorithm_.Program, shared.ProgramFileName, shared.CommentLines);
-  };
-  hooks.IsEmpty = [this] { return IsProgramEmpty(algorithm_.Program); };
-  hooks.Modified = [this]() -> bool& { return algorithm_.Modified; };
+  hooks.BuildFile = [this] { return session_.FileBytes(); };
+  hooks.BuildReport = [this] { return session_.ReportBytes(); };
+  hooks.IsEmpty = [this] { return session_.IsEmpty(); };
+  hooks.Modified = [this]() -> bool& { return session_.Algorithm().Modified; };
   // Nothing on the screen shows whether the program is saved.
   hooks.AfterSave = [] {};
   hooks.IsInputOpen = [this] { return IsInputOpen(); };
@@ -67,7 +63,7 @@ void MarkovWindow::OnOpen() {
   ClearMainView();
   if (files_.Open()) {
     Shared().Status.TopRow = 1;
-    algorithm_.Modified = false;
+    session_.MarkSaved();
   }
   RedrawAll();
   Shared().Task.TestCount = 0;
@@ -83,7 +79,7 @@ void MarkovWindow::OnSaveReport() { files_.SaveReport(); }
 // before the application ends.
 void MarkovWindow::OnExit() {
   if (!files_.ConfirmExit()) return;
-  if (Shared().Status.Running) algorithm_.Run.StopRequested = true;
+  if (session_.Running()) session_.RequestStop();
   CloseConfirmed = true;
   EndApplication(0);
 }

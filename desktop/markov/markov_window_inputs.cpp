@@ -10,6 +10,7 @@
 
 #include "common/text_utils.h"
 #include "desktop/shared/ui_input_buttons.h"
+#include "desktop/shared/ui_memo.h"
 #include "desktop/shared/ui_messages.h"
 #include "desktop/shared/ui_shared.h"
 #include "desktop/markov/markov_window.h"
@@ -30,10 +31,10 @@ void MarkovWindow::BeginInput(TInputKind kind) {
   inputKind_ = kind;
   const int LW = metrics_.ScreenW, LH = metrics_.ScreenH;
   if (kind == TInputKind::Word) {
-    TMarkovAlgorithm& a = algorithm_;
-    a.Run.CurrentWord = a.Program.InitialWord;
+    // The word being edited is the initial word.
+    session_.RestoreWord();
     wordPicture_->hide();
-    wordEdit_->setText(ToQ(a.Run.CurrentWord));
+    wordEdit_->setText(ToQ(session_.CurrentWord()));
     wordEdit_->setReadOnly(false);
     wordEdit_->resize(Round(windowW_ / 1.95), wordEdit_->height());
     wordEdit_->show();
@@ -59,21 +60,30 @@ void MarkovWindow::EndInput() {
   notesMemo_->move(notesMemo_->x(), NotesMemoTop(metrics_, !MemoHasLines()));
 }
 
-// A refused word stays in the line without its spaces, for the user to mend;
-// a character the files cannot hold is refused and named as typed.
 void MarkovWindow::OnAccept() {
   if (inputKind_ == TInputKind::Word) {
-    const std::optional<std::string> word = CheckTypedInput(*wordEdit_, CheckInitialWordText);
-    if (!word) {
+    std::string shown;
+    const std::optional<std::string> refusal = session_.SetWord(QToUtf8(wordEdit_->text()), &shown);
+    wordEdit_->setText(Utf8ToQ(shown));
+    if (refusal) {
+      ShowError(*refusal);
       wordEdit_->setFocus();
       return;
     }
-    AcceptInitialWord(algorithm_, *word);
     EndInput();
     RedrawWord();
   } else if (inputKind_ == TInputKind::Notes) {
-    if (!StoreNotes()) return;
-    algorithm_.Modified = true;
+    std::vector<std::string> lines;
+    const QString typed = notesMemo_->toPlainText().remove(QChar(0x2060));  // the joiners of SetReadingText
+    for (const QString& line : typed.split('\n')) lines.push_back(QToUtf8(line));
+    std::vector<std::string> stored;
+    if (const std::optional<std::string> refusal = session_.SetNotes(lines, &stored)) {
+      ShowError(*refusal);
+      notesMemo_->setFocus();
+      return;
+    }
+    SetMemoLines(*notesMemo_, stored);
+    notesMemo_->setReadOnly(true);
     RedrawAll();
     EndInput();
   }
@@ -84,7 +94,7 @@ void MarkovWindow::OnCancel() {
     RestoreNotes();
     RedrawAll();
   } else {
-    wordEdit_->setText(ToQ(algorithm_.Program.InitialWord));
+    wordEdit_->setText(ToQ(session_.InitialWord()));
     RedrawWord();
   }
   EndInput();

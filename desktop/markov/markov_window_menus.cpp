@@ -19,15 +19,6 @@
 
 namespace emu {
 
-namespace {
-
-const char* const kNoEditingReference =
-    "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данный Нормальный "
-    "алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с "
-    "трех цифр и следующeго за ними знакa '_'.";
-
-}  // namespace
-
 void MarkovWindow::CreateMenus() {
   ConnectItem(TCommand::Sequence, sequenceAction_, &MarkovWindow::OnToggleSequence);
 }
@@ -54,21 +45,20 @@ void MarkovWindow::FormKeyDown(int key) {
 
 void MarkovWindow::OnHelp() { OpenHelp(2); }
 
-bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(kNoEditingReference); }
+bool MarkovWindow::RefuseEditingReference() { return RefuseReferenceExample(Utf8Text(TMarkovText::NoEditReference)); }
 
 void MarkovWindow::OnEditProgram() {
   if (RefuseEditingReference()) return;
   MakeLaterWindows();
-  if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&algorithm_);
+  if (TheMarkovEditor != nullptr) TheMarkovEditor->SetAlgorithm(&session_.Algorithm());
   if (EditModally(TheMarkovEditor)) RedrawAll();
 }
 
 void MarkovWindow::OnToggleSequence() {
-  showSequence_ = !showSequence_;
-  // The caption of the sequence display's item says what choosing it will do.
-  sequenceAction_->setText(QText(showSequence_ ? TCommonText::MenuShowWordOnly : TCommonText::MenuShowSequence));
-  if (!Shared().Status.Running) return;
-  if (showSequence_)
+  const bool show = session_.ToggleSequence();
+  sequenceAction_->setText(QText(session_.SequenceItem()));
+  if (!session_.Running()) return;
+  if (show)
     ShowSequenceInMemo();
   else
     ShowNotesInMemo();

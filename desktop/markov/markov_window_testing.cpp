@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Markov window's side of task testing: its texts, the rules compacted
-// before the tests, and the algorithm's part of the silent test runs.
+// The Markov window's side of task testing: its texts, and the session's
+// part of the tests (the rules compacted first, the silent test runs).
 #include <QLabel>
 
 #include "desktop/shared/ui_shared.h"
@@ -12,23 +12,16 @@
 
 namespace emu {
 
-namespace {
-
-const char* const kTestReference =
-    "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данный Нормальный алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.";
-
-}  // namespace
-
 TaskTesting* MarkovWindow::CreateTaskTesting() {
   TTaskTestingSetup setup;
   setup.Extension = ".mrt";
-  setup.ChooseReferenceRefusal = kTestReference;
-  setup.TestReferenceRefusal = kTestReference;
+  setup.ChooseReferenceRefusal = Utf8Text(TMarkovText::NoTestReference);
+  setup.TestReferenceRefusal = Utf8Text(TMarkovText::NoTestReference);
   setup.ListFontScale = 1.4;
   setup.Flows = kMarkovFlows;
 
   TTaskTestingHooks hooks;
-  hooks.ProgramEmpty = [this] { return IsProgramEmpty(algorithm_.Program); };
+  hooks.ProgramEmpty = [this] { return session_.IsEmpty(); };
   hooks.LeaveForTesting = [this] { return LeaveForTesting(); };
   hooks.SetMode = [this](WindowMode mode) { SetMode(mode); };
   hooks.HideProgram = [this] { ClearMainView(); };
@@ -36,15 +29,12 @@ TaskTesting* MarkovWindow::CreateTaskTesting() {
   // The tests run on the rules without their free slots, and the program
   // keeps them so: back from testing, rules 3 and 7 show as rules 1 and 2.
   // The user's word comes back after the tests.
-  hooks.BeginTests = [this] {
-    CompactRules(algorithm_.Program);
-    keptWord_ = algorithm_.Run.CurrentWord;
-  };
+  hooks.BeginTests = [this] { session_.BeginTests(); };
   hooks.LayOutForTests = [this](const TTaskSuite& task) {
     ruleList_.Rows = LayoutForTests(task.TaskText, task.TestCount);
   };
-  hooks.RunTest = [this](const std::string& word) { return RunTestWord(algorithm_, Shared().Status, word); };
-  hooks.EndTests = [this] { algorithm_.Run.CurrentWord = keptWord_; };
+  hooks.RunTest = [this](const std::string& word) { return session_.RunTest(word); };
+  hooks.EndTests = [this] { session_.EndTests(); };
   hooks.RedrawAll = [this] { RedrawAll(); };
 
   return new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, resultsPicture_},
@@ -55,8 +45,8 @@ TaskTesting* MarkovWindow::CreateTaskTesting() {
 // until it has ended. A step-by-step run ends first, as a stop would end it,
 // and an open input is cancelled, so that neither outlives the tests.
 bool MarkovWindow::LeaveForTesting() {
-  if (Shared().Status.Running) {
-    if (!algorithm_.Run.StepMode) return false;
+  if (session_.Running()) {
+    if (session_.Busy()) return false;
     LeaveExecution();
   }
   if (IsInputOpen()) OnCancel();

@@ -71,7 +71,7 @@ declare module '@core/core.mjs' {
   export interface MarkovSession extends FileSession {
     report(): Uint8Array;
     newProgram(): void;
-    setWord(word: string): string | null;
+    setWord(word: string): { error: string | null; text: string };
     notes(): string[];
     initialWord(): string;
     currentWord(): string;
@@ -80,17 +80,24 @@ declare module '@core/core.mjs' {
     acceptEditor(cells: string[][]): Refusal | null;
     editorKey(cells: string[][], key: number, row: number, column: number): string[][];
     editorKeyUp(cells: string[][], row: number, column: number): string[][];
-    begin(stepMode: boolean): string | null;
+    begin(stepMode: boolean): MarkovTextName | null;
+    busy(): boolean;
+    continueAsRun(): void;
     findFirst(visibleRows: number): boolean;
     step(visibleRows: number): boolean;
     runFind(visibleRows: number): boolean;
     runApply(): void;
     runEnded(): boolean;
-    endKind(): '' | 'terminal' | 'no-rule' | 'step-limit' | 'too-long';
+    // null while the run goes on or when the user stopped it.
+    end(): { kind: 'terminal' | 'no-rule' | 'step-limit' | 'too-long'; message: MarkovTextName;
+      totalInTitle: boolean } | null;
     stepCount(): number;
     currentRule(): number;
-    stepBack(visibleRows: number): boolean;
-    restoreWord(): void;
+    stepBack(visibleRows: number): 'nothing' | 'left' | 'rows' | 'list';
+    restoreWord(): boolean;
+    toggleSequence(): boolean;
+    showsSequence(): boolean;
+    sequenceItem(): CommonTextName;
     title(screenW: number, screenH: number): { text: string; fontSize: number; bold: boolean };
     rulesClick(y: number, height: number, rows: number): boolean;
     topRow(): number;
@@ -219,7 +226,20 @@ declare module '@core/core.mjs' {
     | 'StatusTitle';
   // markov/texts.h
   export type MarkovTextName =
-    | 'WordLabel';
+    | 'CaptionCreated'
+    | 'Caption'
+    | 'CaptionFiles'
+    | 'WordLabel'
+    | 'HintEditWord'
+    | 'HintEditProgram'
+    | 'FileFilter'
+    | 'WordTooLong'
+    | 'EndTerminal'
+    | 'EndNoRule'
+    | 'EndStepLimit'
+    | 'EndTooLong'
+    | 'NoEditReference'
+    | 'NoTestReference';
   // The three tables.
   export interface CoreTexts {
     common: Record<CommonTextName, string>;

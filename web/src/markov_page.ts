@@ -21,14 +21,11 @@ type Command =
   | 'new' | 'open' | 'save' | 'saveAs' | 'report' | 'exit' | 'word' | 'program' | 'notes'
   | 'run' | 'step' | 'stepBack' | 'stop' | 'sequence' | 'restore' | 'chooseTask' | 'test' | 'back' | 'help';
 
-// What each mode enables, as the window's mode table does.
-const enabled: Record<Mode, Command[]> = {
-  idle: ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'program', 'notes', 'run', 'step', 'sequence',
-    'restore', 'chooseTask', 'test', 'help'],
-  input: ['chooseTask', 'test', 'help', 'restore'],
-  exec: ['run', 'step', 'stepBack', 'stop', 'sequence', 'chooseTask', 'test', 'help'],
-  results: ['chooseTask', 'test', 'back', 'help', 'restore'],
-};
+// What each mode enables: the core's mode table, as the window applies it.
+const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
+const enabledOf = (core: Core): Record<Mode, Command[]> =>
+  Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands('markov', mode) as Command[]])) as
+    Record<Mode, Command[]>;
 
 // The window's menus, from the core.
 const menus = (core: Core) => core.menus('markov') as Menu<Command>[];
@@ -46,21 +43,21 @@ const breakAtSpacesOnly = (text: string) => text.replace(/(?<=\S)(?=\S)/gu, '\u2
 
 export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private rows = 16;
-  private showSequence = false;  // the sequence display chosen in the menu
   private sequenceShown = false;  // the memo shows the sequence of the run in progress
 
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.MarkovSession(), {
       rootId: 'markov', extension: '.mar', taskExtension: '.mrt', storageKey, tasks: bundledMarkovTasks,
-      menus: menus(core), enabled, keys, taskText: (bytes) => core.markovTaskText(bytes),
-      noTestReference: M.noTestReference,
+      menus: menus(core), enabled: enabledOf(core), keys, taskText: (bytes) => core.markovTaskText(bytes),
+      noTestReference: TX.markov.NoTestReference,
     });
     this.buildMenus();
+    this.showSequenceItem();
     this.root.querySelector('.menus')!.append(helpButton(core, 2));
     this.elements(['caption', 'machine', 'word-label', 'word', 'input', 'input-text', 'accept', 'cancel', 'title',
       'rules', 'notes-box', 'notes-label', 'notes', 'results', 'task-text', 'results-table'], 'm-');
     this.root.querySelector('#m-results')!.append(this.commandButton('back', TX.common.MarkovMenuBackToProgram));
-    this.el['word-label'].textContent = M.wordLabel;
+    this.el['word-label'].textContent = TX.markov.WordLabel;
     this.el['notes-label'].textContent = T.notesLabel;
     this.wireInput(() => void this.acceptInput());
     // The bottom row scrolls the list one rule down, the top row one up.
@@ -83,7 +80,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.drawWord();
     this.drawRules();
     this.showMemo();
-    this.showCaption(M.caption);
+    this.showCaption(TX.markov.Caption);
   }
 
   private drawWord(): void {
@@ -181,21 +178,26 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   }
 
   private async editProgram(): Promise<void> {
-    if (await this.refuseReference(M.noEditReference)) return;
+    if (await this.refuseReference(TX.markov.NoEditReference)) return;
     if (await openMarkovEditor(this.session, this.core.markovEditorHelp())) this.redrawAll();
   }
 
   private async editNotes(): Promise<void> {
-    if (await this.refuseReference(M.noEditReference)) return;
+    if (await this.refuseReference(TX.markov.NoEditReference)) return;
     this.beginInput(2);
   }
 
-  private toggleSequence(): void {
-    this.showSequence = !this.showSequence;
+  // The sequence item's caption says what choosing it will do.
+  private showSequenceItem(): void {
     for (const button of this.commandButtons.get('sequence')!)
-      button.textContent = this.showSequence ? M.showWordOnly : M.showSequence;
+      button.textContent = TX.common[this.session.sequenceItem()];
+  }
+
+  private toggleSequence(): void {
+    const show = this.session.toggleSequence();
+    this.showSequenceItem();
     if (!this.session.running()) return;
-    this.sequenceShown = this.showSequence;
+    this.sequenceShown = show;
     this.drawRules();
     this.drawWord();
     this.showMemo();
@@ -219,10 +221,8 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   private async acceptInput(): Promise<void> {
     const text = this.el['input-text'] as HTMLInputElement;
     if (this.inputKind === 2) return this.acceptNotes();
-    const value = text.value;
-    const error = this.session.setWord(value);
-    // A refused word stays in the line without its spaces, for the user to mend.
-    text.value = value.replace(/ /g, '');
+    const { error, text: shown } = this.session.setWord(text.value);
+    text.value = shown;
     if (error !== null) {
       await message(error, 'error');
       text.focus();
@@ -238,12 +238,13 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   // ---- execution ----
 
   private async enter(stepMode: boolean): Promise<boolean> {
-    if (this.session.begin(stepMode) !== null) {
-      await message(M.tooLong, 'error');
+    const refusal = this.session.begin(stepMode);
+    if (refusal !== null) {
+      await message(TX.markov[refusal], 'error');
       return false;
     }
     this.setMode('exec');
-    this.sequenceShown = this.showSequence;
+    this.sequenceShown = this.session.showsSequence();
     this.drawRules();
     this.showMemo();
     return true;
@@ -253,7 +254,8 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   // rule list after every step; the word and the sequence display take the
   // run's end.
   private async run(): Promise<void> {
-    if (!this.session.running() && !(await this.enter(false))) return;
+    if (this.session.running()) this.session.continueAsRun();
+    else if (!(await this.enter(false))) return;
     do {
       this.afterStep(this.session.runFind(this.rows), false);
       this.session.runApply();
@@ -275,18 +277,18 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     }
     this.afterStep(scrolled);
     this.showMemo();
-    if (this.session.endKind() === '') return;
+    if (this.session.end() === null) return;
     await this.reportEnd();
     this.leave();
   }
 
   // The total stays in the title while its message is up.
   private async reportEnd(): Promise<void> {
-    const end = this.session.endKind();
-    if (end === '') return;
+    const end = this.session.end();
+    if (end === null) return;
     this.drawWord();
-    if (end === 'terminal' || end === 'no-rule') this.showTitle(T.totalSteps + this.session.stepCount());
-    await message(M.ends[end], 'information');
+    if (end.totalInTitle) this.showTitle(T.totalSteps + this.session.stepCount());
+    await message(TX.markov[end.message], 'information');
   }
 
   protected leave(): void {
@@ -298,8 +300,9 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
 
   // Back at the start of a step-by-step run, the run ends and the initial word comes back.
   private stepBack(): void {
-    if (!this.session.running()) return;
-    if (!this.session.stepBack(this.rows)) {
+    const back = this.session.stepBack(this.rows);
+    if (back === 'nothing') return;
+    if (back === 'left') {
       this.leave();
       this.session.restoreWord();
       this.drawWord();
