@@ -96,8 +96,8 @@ bool IsTuring(const TNamedBytes& task, std::optional<TFileKind> emulator) {
 }
 
 // Every test of the suite run silently, as the window's test run does.
-TCheckerTests RunSuite(TTestedProgram& program, TTaskSuite& suite) {
-  return JudgeTaskTests(suite, [&](const std::string& word) { return program.RunTest(word); });
+TTestReport RunSuite(TTestedProgram& program, TTaskSuite& suite) {
+  return RunTaskTests(suite, [&](const std::string& word) { return program.RunTest(word); });
 }
 
 std::string MutantCsv(const TMutantReport& report) {
@@ -109,23 +109,6 @@ std::string MutantCsv(const TMutantReport& report) {
 }
 
 }  // namespace
-
-TCheckerTests JudgeTaskTests(TTaskSuite& suite, const std::function<TTestRunResult(const std::string&)>& runWord) {
-  TCheckerTests tests;
-  tests.TaskText = Cp1251ToUtf8(suite.TaskText);
-  for (int i = 1; i <= suite.TestCount; ++i) {
-    const TTestRunResult result = runWord(suite.Tests[i].InitialWord);
-    EvaluateTest(suite, result.Obtained, i, result.Abnormal);
-    const TTestCase& test = suite.Tests[i];
-    const std::string obtained = result.Abnormal             ? kLoopingPattern
-                                 : test.ObtainedWord.empty() ? kEmptyWordPattern
-                                                             : Cp1251ToUtf8(test.ObtainedWord);
-    TCheckerTestRow row{Cp1251ToUtf8(test.InitialWord), Cp1251ToUtf8(test.Expected), obtained, TestPassed(suite, i)};
-    if (row.Passed) ++tests.Passed;
-    tests.Rows.push_back(std::move(row));
-  }
-  return tests;
-}
 
 TRunResult RunCommand(const TNamedBytes& program, const TRunOptions& options) {
   TRefused refused;
@@ -162,10 +145,10 @@ TTestResult TestCommand(const TNamedBytes& program, const TNamedBytes& task, con
   }
   TTestResult result;
   result.Tests = RunSuite(*tested, suite);
-  const TCheckerTests& tests = *result.Tests;
+  const TTestReport& tests = *result.Tests;
   result.Out = "task: " + TabField(tests.TaskText) + "\n";
   for (size_t i = 0; i < tests.Rows.size(); ++i) {
-    const TCheckerTestRow& row = tests.Rows[i];
+    const TTestRow& row = tests.Rows[i];
     result.Out += std::to_string(i + 1) + '\t' + TabField(row.Initial) + '\t' + TabField(row.Expected) + '\t' +
                   TabField(row.Obtained) + '\t' + (row.Passed ? "pass" : "fail") + "\n";
   }
@@ -208,7 +191,7 @@ TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedByt
       continue;
     }
     TTaskSuite copy = suite;
-    const TCheckerTests tests = RunSuite(*tested, copy);
+    const TTestReport tests = RunSuite(*tested, copy);
     row(program.Name, std::to_string(tests.Passed), std::to_string(tests.Rows.size()), "");
   }
   return result;

@@ -15,6 +15,7 @@
 
 #include "analysis/checker_loading.h"
 #include "analysis/mutants.h"
+#include "common/session.h"
 
 namespace emu {
 
@@ -51,26 +52,8 @@ struct TTestOptions {
   std::optional<TFileKind> Emulator;
 };
 
-// One test of a task run, as the results table shows it (UTF-8).
-struct TCheckerTestRow {
-  std::string Initial;   // as written in the task
-  std::string Expected;  // as written
-  std::string Obtained;  // "<>" empty, "<l>" an abnormal end, else the word
-  bool Passed = false;
-};
-
-struct TCheckerTests {
-  std::string TaskText;
-  std::vector<TCheckerTestRow> Rows;  // in the order run
-  int Passed = 0;
-};
-
-// Every test of the suite judged, as the window judges it, on what runWord
-// gives for a test's initial word.
-TCheckerTests JudgeTaskTests(TTaskSuite& suite, const std::function<TTestRunResult(const std::string&)>& runWord);
-
 struct TTestResult : TCheckerResult {
-  std::optional<TCheckerTests> Tests;
+  std::optional<TTestReport> Tests;  // UTF-8, in the order run
   std::string TaskAlphabet;  // UTF-8, when the task was refused for its alphabet
 };
 

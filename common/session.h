@@ -36,14 +36,7 @@ struct TEditorRefusal {
   std::vector<std::vector<std::string>> Cells;  // what the editor shows afterwards
 };
 
-// A run as the checker's run command reports it.
-struct TRunReport {
-  std::string Word;
-  int Steps = 0;
-  std::string End;  // Turing: "halted", "off-tape", "step-limit"; Markov: "terminal", "no-rule", "step-limit", "too-long"
-};
-
-// A task's tests run on a program, as the checker's test command reports them.
+// A task's tests run on a program, as the results table shows them and the checker's test command prints them.
 struct TTestReport {
   std::string TaskText;
   std::vector<TTestRow> Rows;
@@ -172,43 +165,5 @@ void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo);
 std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments,
                                       std::vector<std::string>* stored = nullptr);
 std::vector<std::string> NotesOf(const TCommentLines& comments);
-
-// The checker's run command on a program file's bytes with a session of the
-// emulator, the initial word given or the file's: run(session, message) runs it
-// to its end; nothing, with message saying why, when the file is damaged
-// ("damaged"), the word is refused (the message) or the run (run's).
-template <class Session, class Run>
-std::optional<TRunReport> CheckRunWith(const std::string& bytes, const std::optional<std::string>& word,
-                                       std::string& message, Run run) {
-  Session session;
-  if (!session.Open(bytes, "program")) {
-    message = "damaged";
-    return std::nullopt;
-  }
-  if (word) {
-    if (auto error = session.SetWord(*word)) {
-      message = *error;
-      return std::nullopt;
-    }
-  }
-  return run(session, message);
-}
-
-// The checker's test command on a program file's bytes with a session of the
-// emulator: the report, or in message why not ("damaged", or the session's refusal).
-template <class Session>
-std::optional<TTestReport> CheckTestWith(const std::string& programBytes, const std::string& taskBytes,
-                                         const std::string& taskName, uint64_t seed, std::string& message) {
-  Session session;
-  if (!session.Open(programBytes, "program")) {
-    message = "damaged";
-    return std::nullopt;
-  }
-  if (auto refusal = session.Test(taskBytes, taskName, seed)) {
-    message = *refusal;
-    return std::nullopt;
-  }
-  return session.LastTest();
-}
 
 }  // namespace emu

@@ -72,8 +72,6 @@ const char* Utf8Text(std::span<const TNamedText> table, Id id) {
   X(MenuHelp, "Cправка")                                                                               \
   X(ToolEditWord, "Редактирование исходного слова")                                                    \
   X(ToolEditProgram, "Редактирование программы")                                                       \
-  X(MarkovToolEditWord, "Изменение исходного слова")                                                   \
-  X(MarkovToolEditProgram, "Изменение программы")                                                      \
   X(ToolRun, "Выполнение программы")                                                                   \
   X(ToolStep, "Выполнение программы по шагам")                                                         \
   X(ToolRestoreWord, "Восстановление исходного слова")                                                 \
@@ -82,6 +80,9 @@ const char* Utf8Text(std::span<const TNamedText> table, Id id) {
   X(NotesLabel, "Примечания:")                                                                         \
   X(TotalSteps, "Всего шагов - ")                                                                      \
   X(StopQuestion, "Остановить выполнение программы?")                                                  \
+  X(StepBackHint, "Шаг назад")                                                                         \
+  X(WriteFailedPrefix, "Неверное имя файла ")                                                          \
+  X(MarkovWriteFailedPrefix, "Неверное имя файла")                                                     \
   X(NotSavedQuestion, "Текущая программа не записана на диск. Записать?")                              \
   X(BadFileName, "Неверное имя файла.")                                                                \
   X(NoSavingReference,                                                                                 \

@@ -273,16 +273,4 @@ std::optional<std::string> MarkovSession::Test(const std::string& taskBytes, con
   return std::nullopt;
 }
 
-std::optional<TRunReport> MarkovSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
-                                                  std::string& message) {
-  const auto run = [](MarkovSession& session, std::string& refusal) -> std::optional<TRunReport> {
-    TMarkovResult result;
-    if (RunToEnd(session.algorithm_, session.status_, result))
-      return TRunReport{Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)};
-    refusal = "word";
-    return std::nullopt;
-  };
-  return CheckRunWith<MarkovSession>(bytes, word, message, run);
-}
-
 }  // namespace emu

@@ -166,11 +166,6 @@ class MarkovSession {
   const TTestReport& LastTest() const { return lastTest_; }
   int TestCount() const { return task_.TestCount; }
 
-  // The checker's run and report on a program file's bytes (its test is
-  // CheckTestWith<MarkovSession>).
-  static std::optional<TRunReport> CheckRun(const std::string& bytes, const std::optional<std::string>& word,
-                                            std::string& message);
-
  private:
   TMarkovAlgorithm algorithm_;
   // The page's own status, notes and file name; the window's are shared.

@@ -200,7 +200,7 @@ TTuringEnding TuringSession::Ending() const {
 }
 
 std::string TuringSession::TotalStepsLine() const {
-  return Text(TTuringText::TotalSteps) + std::to_string(status_.StepCount + 1);
+  return Text(TCommonText::TotalSteps) + std::to_string(status_.StepCount + 1);
 }
 
 TStepBack TuringSession::StepBack(int visibleRows) {
@@ -317,26 +317,6 @@ std::optional<std::string> TuringSession::AlphabetMismatch(const std::string& ta
   if (taskAlphabet == programAlphabet) return std::nullopt;
   return Text(TTuringText::AlphabetMismatchTask) + taskAlphabet + Text(TTuringText::AlphabetMismatchProgram) +
          programAlphabet + Text(TTuringText::AlphabetMismatchEnd);
-}
-
-std::optional<TRunReport> TuringSession::CheckRun(const std::string& bytes, const std::optional<std::string>& word,
-                                                  std::string& message) {
-  return CheckRunWith<TuringSession>(bytes, word, message,
-                                     [](TuringSession& session, std::string& refusal) -> std::optional<TRunReport> {
-                                       TTuringResult result;
-                                       if (!RunToEnd(session.machine_, session.status_, result)) {
-                                         refusal = "tape";
-                                         return std::nullopt;
-                                       }
-                                       return TRunReport{Cp1251ToUtf8(result.Word), result.Total,
-                                                         EndKindName(result.End)};
-                                     });
-}
-
-std::optional<TTestReport> TuringSession::CheckTest(const std::string& programBytes, const std::string& taskBytes,
-                                                    const std::string& taskName, uint64_t seed,
-                                                    std::string& message) {
-  return CheckTestWith<TuringSession>(programBytes, taskBytes, taskName, seed, message);
 }
 
 }  // namespace emu

@@ -154,12 +154,6 @@ class TuringSession {
   // program's, or nothing when they agree.
   std::optional<std::string> AlphabetMismatch(const std::string& taskAlphabet) const;
 
-  // The checker's run and test commands on a program file's bytes.
-  static std::optional<TRunReport> CheckRun(const std::string& bytes, const std::optional<std::string>& word,
-                                            std::string& message);
-  static std::optional<TTestReport> CheckTest(const std::string& programBytes, const std::string& taskBytes,
-                                              const std::string& taskName, uint64_t seed, std::string& message);
-
  private:
   struct TOwnPlaces {
     TRunStatus Status;

@@ -109,19 +109,6 @@ inline val RefusalJs(const std::optional<TEditorRefusal>& refusal) {
   return result;
 }
 
-// The checker's run: {word, steps, end}, or {error}.
-inline val RunResultJs(const std::optional<TRunReport>& report, const std::string& message) {
-  val result = val::object();
-  if (!report) {
-    result.set("error", message);
-    return result;
-  }
-  result.set("word", report->Word);
-  result.set("steps", report->Steps);
-  result.set("end", report->End);
-  return result;
-}
-
 // The checker's test: the report, or {error}.
 inline val TestResultJs(const std::optional<TTestReport>& report, const std::string& message) {
   if (report) return ReportOf(*report);

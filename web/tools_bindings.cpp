@@ -77,7 +77,7 @@ val CheckTestJs(TFileKind emulator, const val& program, const val& task, const s
       TestCommand({"program", BytesOf(program)}, {Cp1251ToUtf8(Utf8ToCp1251(taskName)), BytesOf(task)}, options);
   if (!answer.Tests) return TestResultJs(std::nullopt, ErrorOf(answer, emulator, answer.TaskAlphabet));
   TTestReport report{answer.Tests->TaskText, {}, answer.Tests->Passed};
-  for (const TCheckerTestRow& row : answer.Tests->Rows)
+  for (const TTestRow& row : answer.Tests->Rows)
     report.Rows.push_back({row.Initial, row.Expected, row.Obtained, row.Passed});
   return TestResultJs(report, "");
 }

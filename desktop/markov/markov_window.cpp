@@ -47,7 +47,7 @@ void MarkovWindow::CreateControls() {
   titleLabel_ = AddLabel("");
   rulesPicture_ = AddPicture();
   rulesPicture_->OnClick = [this](int x, int y) { OnRulesClick(x, y); };
-  notesLabel_ = AddLabel("Примечания:");
+  notesLabel_ = AddLabel(Utf8Text(TCommonText::NotesLabel));
   taskListLabel_ = AddLabel("");
   taskList_ = new QListWidget(clientArea_);
   taskList_->hide();
@@ -55,7 +55,8 @@ void MarkovWindow::CreateControls() {
   resultsPicture_ = AddPicture();
 
   CreateSharedControls({Utf8Text(TMarkovText::HintEditWord), Utf8Text(TMarkovText::HintEditProgram),
-                        "Выполнение программы", "Выполнение программы по шагам", "Восстановление исходного слова"});
+                        Utf8Text(TCommonText::ToolRun), Utf8Text(TCommonText::ToolStep),
+                        Utf8Text(TCommonText::ToolRestoreWord)});
   // The commands of the picture buttons are in the menus and keys: the
   // buttons are kept, with their state and hints, but never shown.
   for (int i = 1; i <= 5; ++i) ToolButton(i)->hide();

@@ -22,7 +22,7 @@ bool MarkovWindow::EnterExecution(bool stepMode) {
     return false;
   }
   SetMode(WindowMode::Executing);
-  restoreButton_->setToolTip(QString::fromUtf8("Шаг назад"));
+  restoreButton_->setToolTip(QText(TCommonText::StepBackHint));
   if (session_.ShowsSequence()) ShowSequenceInMemo();
   RedrawRuleList();
   return true;
@@ -34,7 +34,7 @@ void MarkovWindow::LeaveExecution() {
   RedrawRuleList();
   RedrawWord();
   SetMode(WindowMode::Idle);
-  restoreButton_->setToolTip(QString::fromUtf8("Восстановление исходного слова"));
+  restoreButton_->setToolTip(QText(TCommonText::ToolRestoreWord));
 }
 
 void MarkovWindow::RedrawStep(bool scrolled) {
@@ -50,7 +50,7 @@ void MarkovWindow::RedrawStep(bool scrolled) {
 void MarkovWindow::ReportEnd() {
   const TRunEnd end = session_.End();
   if (end.TotalInTitle)
-    titleLabel_->setText(QString::fromUtf8("Всего шагов - ") + QString::number(session_.StepCount()));
+    titleLabel_->setText(QText(TCommonText::TotalSteps) + QString::number(session_.StepCount()));
   if (end.End != TMarkovEnd::None) ShowInformation(Utf8Text(end.Message));
 }
 
@@ -113,7 +113,7 @@ void MarkovWindow::OnStepBack() {
 void MarkovWindow::OnStop() {
   TRunStatus& status = Shared().Status;
   if (!session_.Running()) return;
-  if ((status.StopNoAsk || Confirm("Остановить выполнение программы?")) && session_.Stop()) LeaveExecution();
+  if ((status.StopNoAsk || Confirm(Utf8Text(TCommonText::StopQuestion))) && session_.Stop()) LeaveExecution();
   status.StopNoAsk = false;
 }
 

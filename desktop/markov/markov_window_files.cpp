@@ -22,7 +22,7 @@ TProgramFileSetup MarkovWindow::FileSetup() {
   setup.SessionFile = kMarkovSessionFile;
   setup.Caption = Utf8Text(TMarkovText::CaptionFiles);
   // The path follows the text directly, with no space between.
-  setup.WriteFailedPrefix = "Неверное имя файла";
+  setup.WriteFailedPrefix = Utf8Text(TCommonText::MarkovWriteFailedPrefix);
   setup.Flows = kMarkovFlows;
   return setup;
 }

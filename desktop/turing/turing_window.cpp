@@ -49,7 +49,7 @@ void TuringWindow::CreateControls() {
   alphabetLabel_ = AddLabel(Utf8Text(TTuringText::AlphabetLabel));
   tapeLabel_ = AddLabel(Utf8Text(TTuringText::TapeLabel));
   statusLabel_ = AddLabel("");
-  notesLabel_ = AddLabel("Примечания:");
+  notesLabel_ = AddLabel(Utf8Text(TCommonText::NotesLabel));
   taskListLabel_ = AddLabel("");
   taskTextLabel_ = AddLabel("");
   alphabetPicture_ = AddPicture();
@@ -64,8 +64,9 @@ void TuringWindow::CreateControls() {
   taskList_ = new QListWidget(clientArea_);
   taskList_->hide();
 
-  CreateSharedControls({"Редактирование исходного слова", "Редактирование программы", "Выполнение программы",
-                        "Выполнение программы по шагам", "Восстановление исходного слова"});
+  CreateSharedControls({Utf8Text(TCommonText::ToolEditWord), Utf8Text(TCommonText::ToolEditProgram),
+                        Utf8Text(TCommonText::ToolRun), Utf8Text(TCommonText::ToolStep),
+                        Utf8Text(TCommonText::ToolRestoreWord)});
 }
 
 void TuringWindow::LayOut() {

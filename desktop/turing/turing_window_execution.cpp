@@ -24,7 +24,7 @@ bool TuringWindow::EnterExecution() {
   }
   if (!Shared().Status.Testing) RedrawProgramView();
   SetMode(WindowMode::Executing);
-  restoreButton_->setToolTip(QString::fromUtf8("Шаг назад"));
+  restoreButton_->setToolTip(QText(TCommonText::StepBackHint));
   return true;
 }
 
@@ -100,7 +100,7 @@ void TuringWindow::OnStepBack() {
 
 void TuringWindow::OnStop() {
   if (!session_.Running()) return;
-  const bool leave = !session_.StopAsks() || Confirm("Остановить выполнение программы?");
+  const bool leave = !session_.StopAsks() || Confirm(Utf8Text(TCommonText::StopQuestion));
   session_.Stop(leave);
   if (leave) ShowIdle();
 }

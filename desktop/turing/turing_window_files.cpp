@@ -22,7 +22,7 @@ TProgramFileSetup TuringWindow::FileSetup() {
   setup.Filter = Utf8Text(TTuringText::FileFilter);
   setup.SessionFile = kTuringSessionFile;
   setup.Caption = Utf8Text(TTuringText::Caption);
-  setup.WriteFailedPrefix = "Неверное имя файла ";
+  setup.WriteFailedPrefix = Utf8Text(TCommonText::WriteFailedPrefix);
   setup.Flows = kTuringFlows;
   return setup;
 }

@@ -153,13 +153,13 @@ TEST(CheckerTest, RowsAndLinesAgree) {
                                          options);
   EXPECT_EQ(result.Status, kExitFailed);
   ASSERT_TRUE(result.Tests);
-  const TCheckerTests& tests = *result.Tests;
+  const TTestReport& tests = *result.Tests;
   EXPECT_EQ(tests.TaskText, "Swap");
   ASSERT_EQ(tests.Rows.size(), 3u);
   EXPECT_EQ(tests.Passed, 2);
   std::string lines = "task: Swap\n";
   for (size_t i = 0; i < tests.Rows.size(); ++i) {
-    const TCheckerTestRow& row = tests.Rows[i];
+    const TTestRow& row = tests.Rows[i];
     lines += std::to_string(i + 1) + "\t" + row.Initial + "\t" + row.Expected + "\t" + row.Obtained + "\t" +
              (row.Passed ? "pass" : "fail") + "\n";
     if (row.Initial == "aab") {

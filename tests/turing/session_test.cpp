@@ -47,7 +47,7 @@ TEST(TuringSession, ARunEndsWithItsMessageAndTheTotalOnlyWhenItHalted) {
     EXPECT_EQ(ending.Message, c.message) << c.name;
     EXPECT_EQ(ending.ShowsTotal, c.showsTotal) << c.name;
     if (c.showsTotal) {
-      EXPECT_EQ(session.TotalStepsLine(), Text(TTuringText::TotalSteps) + std::to_string(c.steps + 1)) << c.name;
+      EXPECT_EQ(session.TotalStepsLine(), Text(TCommonText::TotalSteps) + std::to_string(c.steps + 1)) << c.name;
     }
     session.Leave();
     EXPECT_FALSE(session.Running()) << c.name;

@@ -8,7 +8,6 @@
 // part and comment.
 import type { MarkovSession, Refusal, TuringSession } from '@core/core.mjs';
 import { TX } from './core_texts';
-import { T } from './texts';
 import { custom, layoutLetter, message } from './dialogs';
 
 const Rows = 50;
@@ -155,10 +154,10 @@ export function openEditor(session: TuringSession, helpLines: string[]): Promise
   const count = symbols.length;
   return openGridEditor({
     className: 'turing-editor',
-    headers: [...symbols, T.editorNotes],
+    headers: [...symbols, TX.turing.EditorNotesHeader],
     rowLabel: (row) => 'q' + row,
     columnClass: (column) => (column > count ? 'comment' : ''),
-    ariaLabel: (row, column) => `q${row} ${column <= count ? symbols[column - 1] : T.editorNotes.trim()}`,
+    ariaLabel: (row, column) => `q${row} ${column <= count ? symbols[column - 1] : TX.turing.EditorNotesHeader.trim()}`,
     cells: session.editorCells(),
     helpLines,
     accept: (cells) => session.acceptEditor(cells),

@@ -6,7 +6,6 @@
 // sequence, files, the text report and task testing. The page routes events
 // and draws; what a command does is the core's.
 import type { Core, MarkovSession } from '@core/core.mjs';
-import { T, M } from './texts';
 import { TX } from './core_texts';
 import { sizeCanvas } from './painter';
 import { message } from './dialogs';
@@ -58,7 +57,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
       'rules', 'notes-box', 'notes-label', 'notes', 'results', 'task-text', 'results-table'], 'm-');
     this.root.querySelector('#m-results')!.append(this.commandButton('back', TX.common.MarkovMenuBackToProgram));
     this.el['word-label'].textContent = TX.markov.WordLabel;
-    this.el['notes-label'].textContent = T.notesLabel;
+    this.el['notes-label'].textContent = TX.common.NotesLabel;
     this.wireInput(() => void this.acceptInput());
     // The bottom row scrolls the list one rule down, the top row one up.
     this.el.rules.addEventListener('click', (e) => {
@@ -287,7 +286,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const end = this.session.end();
     if (end === null) return;
     this.drawWord();
-    if (end.totalInTitle) this.showTitle(T.totalSteps + this.session.stepCount());
+    if (end.totalInTitle) this.showTitle(TX.common.TotalSteps + this.session.stepCount());
     await message(TX.markov[end.message], 'information');
   }
 
@@ -316,7 +315,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   // ---- task testing ----
 
   protected refusalText(refusal: string): string {
-    return refusal === 'no-program' ? T.noProgram : refusal.slice(refusal.indexOf(':') + 1);
+    return refusal === 'no-program' ? TX.common.NoProgramToTest : refusal.slice(refusal.indexOf(':') + 1);
   }
 
   protected drawResults(table: HTMLCanvasElement, count: number): void {

@@ -4,8 +4,7 @@
 // The Turing emulator's page: the window's pictures drawn by the core, its
 // menus and tool buttons, keys, inputs, program editor, files and task testing.
 // The page routes events and draws; what a command does is the core's.
-import type { Core, TuringSession } from '@core/core.mjs';
-import { T } from './texts';
+import type { CommonTextName, Core, TuringSession } from '@core/core.mjs';
 import { TX } from './core_texts';
 import { sizeCanvas } from './painter';
 import { message } from './dialogs';
@@ -31,7 +30,8 @@ const keys: Record<string, Command> = {
 };
 
 // The five tool buttons: what each does, and its glyph.
-const tools: [Command, string][] = [['word', '✎'], ['program', '▦'], ['run', '▶'], ['step', '»'], ['restore', '↶']];
+const tools: [Command, string, CommonTextName][] = [['word', '✎', 'ToolEditWord'], ['program', '▦', 'ToolEditProgram'],
+  ['run', '▶', 'ToolRun'], ['step', '»', 'ToolStep'], ['restore', '↶', 'ToolRestoreWord']];
 
 export type { PageOptions };
 
@@ -56,10 +56,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.buildMenus();
     this.root.querySelector('#results')!.append(this.commandButton('back', TX.common.MenuBackToProgram));
     const toolBar = this.root.querySelector<HTMLElement>('#tools')!;
-    tools.forEach(([command, glyph], i) => {
+    tools.forEach(([command, glyph, hint]) => {
       const button = this.commandButton(command, glyph, true);
-      button.title = T.toolHints[i];
-      button.setAttribute('aria-label', T.toolHints[i]);
+      button.title = TX.common[hint];
+      button.setAttribute('aria-label', TX.common[hint]);
       toolBar.append(button);
     });
     toolBar.append(helpButton(this.core, 1));
@@ -67,7 +67,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       'input', 'input-text', 'accept', 'cancel', 'machine', 'results', 'task-text', 'results-table', 'caption']);
     this.el['alphabet-label'].textContent = TX.turing.AlphabetLabel;
     this.el['tape-label'].textContent = TX.turing.TapeLabel;
-    this.el['notes-label'].textContent = T.notesLabel;
+    this.el['notes-label'].textContent = TX.common.NotesLabel;
     this.wireInput(() => void this.acceptInput());
     this.el.tape.addEventListener('click', (e) => {
       const cell = Math.floor((e as MouseEvent).offsetX / this.core.metrics(this.screenW, this.screenH).cellWidth);
@@ -91,7 +91,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     const toolButton = (command: Command) => this.commandButtons.get(command)!.find((b) => b.classList.contains('tool'))!;
     tools.forEach(([command], i) => (toolButton(command).disabled = !this.core.toolButtonOn('turing', mode, i + 1)));
     // Button 5 steps back in execution mode.
-    toolButton('restore').title = mode === 'exec' ? T.stepBackHint : this.ranOnce ? TX.turing.RestoreTapeHint : T.toolHints[4];
+    toolButton('restore').title = mode === 'exec' ? TX.common.StepBackHint : this.ranOnce ? TX.turing.RestoreTapeHint : TX.common.ToolRestoreWord;
   }
 
   private hasNotes(): boolean {
@@ -304,7 +304,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
 
   protected refusalText(refusal: string): string {
     const [kind, detail] = [refusal.slice(0, refusal.indexOf(':') + 1 || refusal.length), refusal.slice(refusal.indexOf(':') + 1)];
-    return kind === 'no-program' ? T.noProgram
+    return kind === 'no-program' ? TX.common.NoProgramToTest
       : kind === 'alphabet:' ? this.session.alphabetMismatch(detail) ?? detail
       : detail;
   }
