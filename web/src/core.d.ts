@@ -156,6 +156,9 @@ declare module '@core/core.mjs' {
     | 'NotesLabel'
     | 'TotalSteps'
     | 'StopQuestion'
+    | 'StepBackHint'
+    | 'WriteFailedPrefix'
+    | 'MarkovWriteFailedPrefix'
     | 'NotSavedQuestion'
     | 'BadFileName'
     | 'NoSavingReference'
@@ -198,7 +201,6 @@ declare module '@core/core.mjs' {
     | 'ToolsBudget';
   // turing/texts.h
   export type TuringTextName =
-    | 'Name'
     | 'Caption'
     | 'AlphabetLabel'
     | 'TapeLabel'

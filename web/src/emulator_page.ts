@@ -15,6 +15,7 @@ import { keepProgram, download } from './storage';
 import { showHelp } from './help';
 
 export type Mode = 'idle' | 'input' | 'exec' | 'results';
+const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
 
 export interface PageOptions {
   seed: () => string | null;  // the draw of a task's alternatives and order, null the clock's
@@ -30,8 +31,8 @@ export interface PageSetup<C extends string> {
   taskExtension: string;  // '.trt', '.mrt'
   storageKey: string;     // as the desktop's state file is named
   tasks: Bundled[];
-  menus: Menu<C>[];
-  enabled: Record<Mode, C[]>;
+  emulator: 'turing' | 'markov';
+  commands: readonly C[];  // the commands the page has (the window may have more)
   noTestReference: string;
   keys: Record<string, C>;  // 'F1'…, 'Ctrl+O', 'Ctrl+S'
   taskText: (bytes: Uint8Array) => string;  // a task file's first line, for the list
@@ -51,10 +52,19 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   protected taskName = '';
   protected inputKind = 0;  // the in-place input open, 0 none
   private readonly painters = new Map<HTMLCanvasElement, Painter>();
+  private readonly menus: Menu<C>[];
+  private readonly enabled: Record<Mode, C[]>;
 
   protected constructor(protected readonly core: Core, protected readonly options: PageOptions,
     protected readonly session: S, protected readonly setup: PageSetup<C>) {
     this.root = document.getElementById(setup.rootId)!;
+    // The menus and what each mode enables are the core's, as the window's;
+    // the page keeps the commands it has.
+    const has = (command: string): command is C => setup.commands.includes(command as C);
+    this.menus = (core.menus(setup.emulator) as Menu<C>[])
+      .map((menu) => ({ ...menu, items: menu.items.filter(([command]) => has(command)) }));
+    this.enabled = Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands(setup.emulator, mode).filter(has)])) as
+      Record<Mode, C[]>;
     document.addEventListener('keydown', (e) => {
       if (!this.root.hidden && !dialogOpen()) this.onKey(e);
     });
@@ -77,9 +87,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
 
   protected buildMenus(): void {
     const bar = this.root.querySelector<HTMLElement>('.menus')!;
-    // The core's menus hold every item of the window; the page shows those it has a command for.
-    const known = new Set<C>(Object.values<C[]>(this.setup.enabled).flat());
-    for (const menu of this.setup.menus) {
+    for (const menu of this.menus) {
       const box = document.createElement('div');
       box.className = 'menu';
       const title = document.createElement('button');
@@ -89,7 +97,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       const list = document.createElement('div');
       list.className = 'menu-items';
       list.hidden = true;
-      for (const [command, caption] of menu.items.filter(([command]) => known.has(command))) {
+      for (const [command, caption] of menu.items) {
         const item = this.commandButton(command, caption);
         item.addEventListener('click', () => (list.hidden = true));
         list.append(item);
@@ -250,7 +258,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   }
 
   protected isEnabled(command: C): boolean {
-    return this.setup.enabled[this.mode].includes(command);
+    return this.enabled[this.mode].includes(command);
   }
 
   protected setMode(mode: Mode): void {

@@ -14,20 +14,12 @@ import { openMarkovEditor } from './editor';
 import { forgetProgram } from './storage';
 import { downloadReport } from './report';
 import { helpButton } from './help';
-import { EmulatorPage, type Mode, type Menu, type PageOptions } from './emulator_page';
+import { EmulatorPage, type PageOptions } from './emulator_page';
 
-type Command =
-  | 'new' | 'open' | 'save' | 'saveAs' | 'report' | 'exit' | 'word' | 'program' | 'notes'
-  | 'run' | 'step' | 'stepBack' | 'stop' | 'sequence' | 'restore' | 'chooseTask' | 'test' | 'back' | 'help';
-
-// What each mode enables: the core's mode table, as the window applies it.
-const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
-const enabledOf = (core: Core): Record<Mode, Command[]> =>
-  Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands('markov', mode) as Command[]])) as
-    Record<Mode, Command[]>;
-
-// The window's menus, from the core.
-const menus = (core: Core) => core.menus('markov') as Menu<Command>[];
+// The commands the page has: all the window's.
+const commands = ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'program', 'notes', 'run', 'step',
+  'stepBack', 'stop', 'sequence', 'restore', 'chooseTask', 'test', 'back', 'help'] as const;
+type Command = typeof commands[number];
 
 const keys: Record<string, Command> = {
   F1: 'help', F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run', 'Ctrl+O': 'open', 'Ctrl+S': 'save',
@@ -47,7 +39,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.MarkovSession(), {
       rootId: 'markov', extension: '.mar', taskExtension: '.mrt', storageKey, tasks: bundledMarkovTasks,
-      menus: menus(core), enabled: enabledOf(core), keys, taskText: (bytes) => core.markovTaskText(bytes),
+      emulator: 'markov', commands, keys, taskText: (bytes) => core.markovTaskText(bytes),
       noTestReference: TX.markov.NoTestReference,
     });
     this.buildMenus();

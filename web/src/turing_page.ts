@@ -13,16 +13,12 @@ import { forgetProgram } from './storage';
 import { openEditor } from './editor';
 import { saveReport } from './report';
 import { helpButton } from './help';
-import { EmulatorPage, type Mode, type Menu, type PageOptions } from './emulator_page';
+import { EmulatorPage, type Mode, type PageOptions } from './emulator_page';
 
-type Command =
-  | 'new' | 'open' | 'save' | 'saveAs' | 'report' | 'exit' | 'word' | 'alphabet' | 'program' | 'notes' | 'removeEmptyRows'
-  | 'run' | 'step' | 'stepBack' | 'stop' | 'restore' | 'chooseTask' | 'test' | 'back' | 'help';
-
-const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
-
-// The window's menus, from the core.
-const menus = (core: Core) => core.menus('turing') as Menu<Command>[];
+// The commands the page has: the window's but the state diagram.
+const commands = ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'alphabet', 'program', 'notes',
+  'removeEmptyRows', 'run', 'step', 'stepBack', 'stop', 'restore', 'chooseTask', 'test', 'back', 'help'] as const;
+type Command = typeof commands[number];
 
 // The keys of the commands.
 const keys: Record<string, Command> = {
@@ -40,12 +36,9 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   private ranOnce = false;  // button 5 restores the tape's initial state once a run has ended
 
   constructor(core: Core, options: PageOptions) {
-    // What each mode enables is the core's mode table, as the window's.
-    const enabled = Object.fromEntries(modes.map((mode) => [mode, core.enabledCommands('turing', mode)])) as
-      Record<Mode, Command[]>;
     super(core, options, new core.TuringSession(), {
       rootId: 'turing', extension: '.trn', taskExtension: '.trt', storageKey: 'turing.res', tasks: bundledTasks,
-      menus: menus(core), enabled, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: TX.turing.NoChoosingReference,
+      emulator: 'turing', commands, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: TX.turing.NoChoosingReference,
     });
     this.build();
   }
