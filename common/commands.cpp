@@ -82,6 +82,8 @@ TModeTable::TModeTable(std::initializer_list<TRow> rows) {
     for (TSwitch s : switches) on_[static_cast<int>(mode)].set(static_cast<int>(s));
 }
 
+void TModeTable::TurnOn(WindowMode mode, TSwitch s) { on_[static_cast<int>(mode)].set(static_cast<int>(s)); }
+
 bool TModeTable::IsOn(WindowMode mode, TSwitch s) const {
   return on_[static_cast<int>(mode)].test(static_cast<int>(s));
 }
@@ -89,6 +91,26 @@ bool TModeTable::IsOn(WindowMode mode, TSwitch s) const {
 bool TModeTable::IsEnabled(WindowMode mode, TCommand command) const {
   const TCommandRow& row = RowOf(command);
   return IsOn(mode, row.Menu) && (!row.Own || IsOn(mode, *row.Own));
+}
+
+// Help stays on in every other mode. The tool buttons stay up in the testing
+// modes, where they act only through the menus, which are off there; the task
+// list takes every menu away.
+TModeTable EmulatorModeTable(bool helpWithTaskList) {
+  using enum WindowMode;
+  using enum TSwitch;
+  TModeTable table{
+      {Idle, {FileMenu, EditMenu, RunMenu, TestingMenu, Help, RestoreWord, WordButton, ProgramButton, RunButton,
+              StepButton, RestoreButton}},
+      {Executing, {RunMenu, TestingMenu, Help, StepBack, Stop, RunButton, StepButton, RestoreButton}},
+      {Input, {TestingMenu, Help, RestoreWord}},
+      {TaskList, {RestoreWord, WordButton, ProgramButton, RunButton, StepButton, RestoreButton}},
+      {TestRun, {Help, RestoreWord, WordButton, ProgramButton, RunButton, StepButton, RestoreButton}},
+      {Results, {TestingMenu, Help, RestoreWord, BackToProgram, WordButton, ProgramButton, RunButton, StepButton,
+                 RestoreButton}},
+  };
+  if (helpWithTaskList) table.TurnOn(TaskList, Help);
+  return table;
 }
 
 }  // namespace emu

@@ -67,6 +67,7 @@ class TModeTable {
   // Each mode with the switches it turns on; a mode not named turns all off.
   TModeTable(std::initializer_list<TRow> rows);
 
+  void TurnOn(WindowMode mode, TSwitch s);
   bool IsOn(WindowMode mode, TSwitch s) const;
   // A menu item is on when its menu is, and, for a command switched by
   // itself, when it is on too.
@@ -75,5 +76,9 @@ class TModeTable {
  private:
   std::array<std::bitset<kSwitchCount>, kModeCount> on_{};
 };
+
+// The table both emulators' windows follow; they differ only in whether help
+// stays on while the task list is up.
+TModeTable EmulatorModeTable(bool helpWithTaskList);
 
 }  // namespace emu
