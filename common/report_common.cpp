@@ -17,7 +17,8 @@ std::string BuildReportHeader(int blankLinesBefore, const std::string& programFi
   const std::string blank = std::string(" ") + kFileLineEnd;
   std::string out;
   for (int i = 0; i < blankLinesBefore; ++i) out += blank;
-  out += Text(TCommonText::ReportFileLabel) + (programFileName.empty() ? std::string("Noname") : Utf8ToCp1251(programFileName)) +
+  out += Text(TCommonText::ReportFileLabel) +
+         (programFileName.empty() ? std::string("Noname") : Utf8ToCp1251(programFileName)) +
          kFileLineEnd;
   out += blank;
   for (const std::string& line : commentLines) out += line + kFileLineEnd;

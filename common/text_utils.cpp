@@ -37,7 +37,8 @@ std::optional<std::string> RefuseForeignSymbol(const std::string& text, const st
 
 std::optional<std::string> RefuseForeignInNotes(const std::string& utf8Notes) {
   const TTypedText typed = ReadTypedText(utf8Notes);
-  const auto refusal = RefuseForeignSymbol(typed.Bytes, Text(TCommonText::ErrorPrefix), Text(TCommonText::ForeignInNotes));
+  const auto refusal =
+      RefuseForeignSymbol(typed.Bytes, Text(TCommonText::ErrorPrefix), Text(TCommonText::ForeignInNotes));
   if (!refusal) return std::nullopt;
   return TypedTextToUtf8(*refusal, typed);
 }

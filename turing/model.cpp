@@ -165,8 +165,8 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
                                                  int row, int column) {
   const char columnSymbol = program.Alphabet[column - 1];
   auto error = [&](const std::string& tail) {
-    return TParseError{Text(TTuringText::CellErrorState) + std::to_string(row) + Text(TTuringText::CellErrorColumn) + "'" +
-                       columnSymbol + "'" + tail};
+    return TParseError{Text(TTuringText::CellErrorState) + std::to_string(row) +
+                       Text(TTuringText::CellErrorColumn) + "'" + columnSymbol + "'" + tail};
   };
 
   std::string t;
