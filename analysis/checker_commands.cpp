@@ -10,10 +10,12 @@
 #include "common/text_utils.h"
 #include "markov/execution.h"
 #include "markov/report.h"
+#include "markov/texts.h"
 #include "platform/cp1251.h"
 #include "turing/execution.h"
 #include "turing/inputs.h"
 #include "turing/report.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -60,7 +62,7 @@ TRunResult RunTuring(TProgramFile& file, const TRunOptions& options) {
   TTuringResult result;
   if (!RunToEnd(machine, file.Status, result))
     return RefusedAs<TRunResult>(
-        {TRefusal::TooLong, Cp1251ToUtf8(Win("Ошибка: длина ленты больше максимально допустимой. Восстановите исходное сocтояние ленты."))});
+        {TRefusal::TooLong, Utf8Text(TTuringText::TapeTooLong)});
   return Ran({Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)}, result.End == TTuringEnd::Halted);
 }
 
@@ -75,7 +77,7 @@ TRunResult RunMarkov(TProgramFile& file, const TRunOptions& options) {
   TMarkovResult result;
   if (!RunToEnd(algorithm, file.Status, result))
     return RefusedAs<TRunResult>(
-        {TRefusal::TooLong, Cp1251ToUtf8(Win("Длина слова больше максимально допустимого. Восстановите исходное слово."))});
+        {TRefusal::TooLong, Utf8Text(TMarkovText::WordTooLong)});
   TRunResult ran = Ran({Cp1251ToUtf8(result.Word), result.Total, MarkovEndName(result.End)},
                        result.End == TMarkovEnd::Halted || result.End == TMarkovEnd::NoRuleApplicable);
   if (options.Log) ran.Out += "log: " + Cp1251ToUtf8(result.Log) + "\n";

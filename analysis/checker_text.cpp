@@ -5,6 +5,7 @@
 #include "analysis/checker_text.h"
 
 #include "common/program_files.h"
+#include "common/texts.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -35,10 +36,10 @@ std::string NotProgramFile(const std::string& name) {
 
 std::string NotTaskFile(const std::string& name) { return name + ": not a task file (expected a .trt or .mrt file)"; }
 
-std::string BadFileName() { return Cp1251ToUtf8(Win("Неверное имя файла.")); }
+std::string BadFileName() { return Utf8Text(TCommonText::BadFileName); }
 
 std::string DamagedFile(const std::string& name) {
-  return Cp1251ToUtf8(Win("Файл ")) + name + Cp1251ToUtf8(Win(" поврежден."));
+  return FillName(Utf8Text(TCommonText::FileDamaged), name);
 }
 
 std::string UnreadableFile(const std::string& name) { return name + ": " + kUnreadableFileReason; }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/texts.h"
 #include "markov/execution.h"
 #include "platform/cp1251.h"
 #include "turing/execution.h"
@@ -103,8 +104,10 @@ std::vector<TLintFinding> FailedTests(const std::vector<TLintTest>& tests, const
     const TTestRunResult result = run(test.InitialWord);
     if (PassesTest(test, result)) continue;
     findings.push_back(Finding(TestFails, taskName + ":" + std::to_string(test.Line),
-                               Win("Тест «") + test.InitialWord + Win("» не пройден: получено «") +
-                                   ShownObtained(result) + Win("», ожидалось «") + test.Expected + Win("»."),
+                               Text(TAnalysisText::TestFailedWord) + test.InitialWord +
+                                   Text(TAnalysisText::TestFailedObtained) + ShownObtained(result) +
+                                   Text(TAnalysisText::TestFailedExpected) + test.Expected +
+                                   Text(TAnalysisText::TestFailedEnd),
                                TestPlace, test.Line, test.Pair));
   }
   return findings;
@@ -120,22 +123,19 @@ std::vector<TLintFinding> LintTuringProgram(const TTuringProgram& program) {
   for (int state = 1; state <= StateCount; ++state) {
     if (hasEntries[state] && !reached[state])
       findings.push_back(Finding(UnreachableState, StateName(state),
-                                 Win("Состояние ") + StateName(state) +
-                                     Win(" недостижимо: ни одна цепочка переходов из q1 в него не ведёт."),
+                                 FillName(Text(TAnalysisText::UnreachableState), StateName(state)),
                                  ProgramPlace, state));
     for (int column = 1; column <= program.SymbolCount; ++column) {
       const TTuringCell& cell = program.Cell(state, column);
       if (cell.IsEmpty() || cell.Next == 0 || cell.Next > StateCount || hasEntries[cell.Next]) continue;
       findings.push_back(Finding(EmptyTarget, Cp1251ToUtf8(CellName(program, state, column)),
-                                 Win("Переход в состояние ") + StateName(cell.Next) +
-                                     Win(", в котором нет ни одной команды: машина там остановится."),
+                                 FillName(Text(TAnalysisText::EmptyTarget), StateName(cell.Next)),
                                  ProgramPlace, state, column));
     }
   }
   if (!TuringCanStop(program, reached))
     findings.push_back(Finding(NeverStops, StateName(1),
-                               Win("Машина никогда не остановится: ни одна команда её не останавливает, а в "
-                                   "достижимых состояниях нет пустых ячеек."),
+                               Text(TAnalysisText::TuringNeverStops),
                                ProgramPlace, 1));
   SortFindings(findings);
   return findings;
@@ -156,10 +156,10 @@ std::vector<TLintFinding> LintMarkovProgram(const TMarkovProgram& program) {
       const std::string earlierNumber = std::to_string(i);
       const std::string reason =
           earlier.LeftPart.empty()
-              ? Win("правило ") + earlierNumber + Win(" с пустой левой частью применимо к любому слову.")
-              : Win("левая часть правила ") + earlierNumber + Win(" входит в его левую часть.");
+              ? FillName(Text(TAnalysisText::ShadowedByEmptyRule), earlierNumber)
+              : FillName(Text(TAnalysisText::ShadowedByLeftPart), earlierNumber);
       findings.push_back(Finding(ShadowedRule, std::to_string(j),
-                                 Win("Правило ") + std::to_string(j) + Win(" никогда не применяется: ") + reason,
+                                 FillName(Text(TAnalysisText::ShadowedRule), std::to_string(j)) + reason,
                                  ProgramPlace, j));
       break;
     }
@@ -168,9 +168,7 @@ std::vector<TLintFinding> LintMarkovProgram(const TMarkovProgram& program) {
     if (!terminalSeen && !neverStopsFound && !IsTerminal(rule) && rule.LeftPart.empty()) {
       neverStopsFound = true;
       findings.push_back(Finding(NeverStops, std::to_string(j),
-                                 Win("Алгоритм никогда не остановится: правило ") + std::to_string(j) +
-                                     Win(" с пустой левой частью применимо к любому слову, а перед ним нет ни "
-                                         "одного заключительного правила."),
+                                 FillName(Text(TAnalysisText::MarkovNeverStops), std::to_string(j)),
                                  ProgramPlace, j));
     }
     if (IsTerminal(rule)) terminalSeen = true;
@@ -217,7 +215,7 @@ std::vector<TLintFinding> LintTuringTests(TTuringMachine& machine, TRunStatus& s
       if (program.Cell(state, column).IsEmpty() || used[state][column]) continue;
       const std::string cell = CellName(program, state, column);
       findings.push_back(Finding(UnusedByTests, Cp1251ToUtf8(cell),
-                                 Win("Ни один тест не выполняет команду ячейки ") + cell + ".", ProgramPlace, state,
+                                 FillName(Text(TAnalysisText::UnusedCell), cell), ProgramPlace, state,
                                  column));
     }
   SortFindings(findings);
@@ -233,7 +231,7 @@ std::vector<TLintFinding> LintMarkovTests(TMarkovAlgorithm& algorithm, TRunStatu
   for (int rule = 1; rule <= MaxRules; ++rule) {
     if (!IsOccupied(algorithm.Program.Rule(rule)) || used[rule]) continue;
     findings.push_back(Finding(UnusedByTests, std::to_string(rule),
-                               Win("Ни один тест не применяет правило ") + std::to_string(rule) + ".", ProgramPlace,
+                               FillName(Text(TAnalysisText::UnusedRule), std::to_string(rule)), ProgramPlace,
                                rule));
   }
   SortFindings(findings);

@@ -4,9 +4,11 @@
 // The two emulators behind one interface for testing, lint and mutants.
 #include "analysis/tested_program.h"
 
+#include "common/texts.h"
 #include "markov/execution.h"
 #include "platform/cp1251.h"
 #include "turing/execution.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -30,9 +32,8 @@ class TuringTested : public TTestedProgram {
   std::optional<std::string> RefuseTask(const TTaskSuite& task) const override {
     const std::string programAlphabet = machine_.Program.Alphabet.substr(1, 20);
     if (programAlphabet == task.TaskAlphabet) return std::nullopt;
-    return Win("Алфавит символов теста (") + task.TaskAlphabet +
-           Win(") не совпадает с алфавитом символов текущей программы (") + programAlphabet +
-           Win("). Теcтиpoвание невозможнo.");
+    return Text(TTuringText::AlphabetMismatchTask) + task.TaskAlphabet + Text(TTuringText::AlphabetMismatchProgram) +
+           programAlphabet + Text(TTuringText::AlphabetMismatchEnd);
   }
   TTestRunResult RunTest(const std::string& initialWord) override {
     return RunTestWord(machine_, status_, initialWord);
@@ -89,6 +90,6 @@ std::unique_ptr<TTestedProgram> MakeTestedProgram(TMarkovAlgorithm algorithm, TR
   return std::make_unique<MarkovTested>(std::move(algorithm), status);
 }
 
-std::string NoProgramMessage() { return Win("Нет программы. Тестирование невозможно."); }
+std::string NoProgramMessage() { return Text(TCommonText::NoProgramToTest); }
 
 }  // namespace emu

@@ -4,6 +4,7 @@
 // The help texts, joined from their pieces exactly as they are shown.
 #include "common/help_texts.h"
 
+#include "common/texts.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -82,7 +83,7 @@ const std::vector<std::string>& TuringEditorHelpLines() { return HelpTexts().Tur
 const std::vector<std::string>& MarkovEditorHelpLines() { return HelpTexts().MarkovEditorHelp; }
 
 std::string HelpWindowCaption(int helpMode) {
-  return helpMode == 1 || helpMode == 2 ? Win("Справка") : Win("Помощь");
+  return helpMode == 1 || helpMode == 2 ? Text(TCommonText::HelpAboutCaption) : Text(TCommonText::HelpHintsCaption);
 }
 
 std::vector<std::string> HelpWindowLines(const THelpTexts& t, int helpMode) {

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "common/text_utils.h"
+#include "common/texts.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -163,10 +164,9 @@ TSaveName CompleteSaveName(const std::string& chosen, const std::string& extensi
   for (std::size_t i = start; i < name.size(); ++i)
     if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
   if (!EndsWithFirst(name, extension)) {
-    result.Error = Win("Ошибка: неверное имя файла. Возможно, указано расширение, отличное от '") +
-                   extension.substr(1) + "'.";
+    result.Error = FillName(Text(TCommonText::SaveNameBadExtension), extension.substr(1));
   } else if (IsReferenceExample(name)) {
-    result.Error = Win("Нельзя использовать имя, которое начинается с трех цифр и следующeго за ними знакa '_'.");
+    result.Error = Text(TCommonText::SaveNameReference);
   }
   result.Name = name;
   return result;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/program_files.h"
+#include "common/texts.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -16,7 +17,8 @@ std::string BuildReportHeader(int blankLinesBefore, const std::string& programFi
   const std::string blank = std::string(" ") + kFileLineEnd;
   std::string out;
   for (int i = 0; i < blankLinesBefore; ++i) out += blank;
-  out += Win(" Файл ") + (programFileName.empty() ? std::string("Noname") : Utf8ToCp1251(programFileName)) +
+  out += Text(TCommonText::ReportFileLabel) +
+         (programFileName.empty() ? std::string("Noname") : Utf8ToCp1251(programFileName)) +
          kFileLineEnd;
   out += blank;
   for (const std::string& line : commentLines) out += line + kFileLineEnd;

@@ -4,6 +4,7 @@
 // Text utilities and file-name rules shared by both emulators.
 #include "common/text_utils.h"
 
+#include "common/texts.h"
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 
@@ -31,12 +32,13 @@ std::string PadRight(const std::string& s, int n) {
 std::optional<std::string> RefuseForeignSymbol(const std::string& text, const std::string& prefix,
                                                const std::string& where) {
   if (text.find(kForeignSymbol) == std::string::npos) return std::nullopt;
-  return prefix + Win("символ '") + kForeignSymbol + "' " + Win("нельзя использовать ") + where;
+  return prefix + FillName(Text(TCommonText::ForeignSymbol), std::string(1, kForeignSymbol)) + where;
 }
 
 std::optional<std::string> RefuseForeignInNotes(const std::string& utf8Notes) {
   const TTypedText typed = ReadTypedText(utf8Notes);
-  const auto refusal = RefuseForeignSymbol(typed.Bytes, Win("Ошибка: "), Win("в примечаниях."));
+  const auto refusal =
+      RefuseForeignSymbol(typed.Bytes, Text(TCommonText::ErrorPrefix), Text(TCommonText::ForeignInNotes));
   if (!refusal) return std::nullopt;
   return TypedTextToUtf8(*refusal, typed);
 }

@@ -32,9 +32,11 @@ const char* Utf8Text(std::span<const TNamedText> table, Id id) {
 
 // The texts both emulators share: their menus and tool hints, the in-place
 // input's buttons, the file commands, the task list, the program editors'
-// frame, the overwrite/append window, the message boxes, the start screen and
-// the teacher's page. (Each is X(Name, "text"); see above. A "%1" in a text
-// stands for a file name: FillName puts it in.) The Markov window's menus
+// frame, the overwrite/append window, the message boxes, the start screen, the
+// teacher's page, the refusals of a foreign symbol and of a file name, the
+// report's heading, the help window's captions and the results table. (Each is
+// X(Name, "text"); see above. A "%1" in a text stands for what is put in its
+// place, a file name, a number or a symbol: FillName puts it in.) The Markov window's menus
 // differ from the Turing window's in a few look-alike letters: those captions
 // are named twice, the Markov one with the prefix Markov.
 #define EMU_COMMON_TEXTS(X)                                                                            \
@@ -124,7 +126,27 @@ const char* Utf8Text(std::span<const TNamedText> table, Id id) {
   X(ToolsModel, "Эталонное решение (.trn, .mar):")                                                     \
   X(ToolsMutants, "Мутанты")                                                                           \
   X(ToolsLength, "Длина слов:")                                                                        \
-  X(ToolsBudget, "Время, с:")
+  X(ToolsBudget, "Время, с:")                                                                          \
+  X(ForeignInComment, "в примечании.")                                                                 \
+  X(ErrorPrefix, "Ошибка: ")                                                                           \
+  X(ForeignSymbol, "символ '%1' нельзя использовать ")                                                 \
+  X(ForeignInNotes, "в примечаниях.")                                                                  \
+  X(SaveNameBadExtension,                                                                              \
+    "Ошибка: неверное имя файла. Возможно, указано "                                                   \
+    "расширение, отличное от '%1'.")                                                                   \
+  X(SaveNameReference,                                                                                 \
+    "Нельзя использовать имя, которое начинается с трех цифр "                                         \
+    "и следующeго за ними знакa '_'.")                                                                 \
+  X(ReportFileLabel, " Файл ")                                                                         \
+  X(HelpAboutCaption, "Справка")                                                                       \
+  X(HelpHintsCaption, "Помощь")                                                                        \
+  X(EmptyWord, "Пустое слово")                                                                         \
+  X(AnyNonEmptyWord, "Любое непустое слово")                                                           \
+  X(Looping, "Зацикливание")                                                                           \
+  X(AnyWord, "Любое слово")                                                                            \
+  X(ResultsInitialWord, "Начальное слово")                                                             \
+  X(ResultsExpected, "Ожидаемый результат")                                                            \
+  X(ResultsObtained, "Полученный результат")
 
 enum class TCommonText { EMU_COMMON_TEXTS(EMU_TEXT_ENUM) };
 

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "common/texts.h"
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 
@@ -34,21 +35,21 @@ void CellText(Canvas& canvas, int y, const TTextBox& cell, const std::string& te
 }  // namespace
 
 std::string InitialWordText(const std::string& initialWord) {
-  if (initialWord == kEmptyWordPattern) return Win("Пустое слово");
+  if (initialWord == kEmptyWordPattern) return Text(TCommonText::EmptyWord);
   return initialWord;
 }
 
 std::string ExpectedText(const std::string& expected) {
-  if (expected == kEmptyWordPattern) return Win("Пустое слово");
-  if (expected == kAnyNonEmptyPattern) return Win("Любое непустое слово");
-  if (expected == kLoopingPattern) return Win("Зацикливание");
-  if (expected == kAnyWordPattern) return Win("Любое слово");
+  if (expected == kEmptyWordPattern) return Text(TCommonText::EmptyWord);
+  if (expected == kAnyNonEmptyPattern) return Text(TCommonText::AnyNonEmptyWord);
+  if (expected == kLoopingPattern) return Text(TCommonText::Looping);
+  if (expected == kAnyWordPattern) return Text(TCommonText::AnyWord);
   return expected;
 }
 
 std::string ObtainedText(const std::string& obtainedWord) {
-  if (obtainedWord == kAbnormalObtained) return Win("Зацикливание");
-  if (obtainedWord.empty()) return Win("Пустое слово");
+  if (obtainedWord == kAbnormalObtained) return Text(TCommonText::Looping);
+  if (obtainedWord.empty()) return Text(TCommonText::EmptyWord);
   if (obtainedWord.size() > kObtainedShown) return obtainedWord.substr(0, kObtainedShown) + "...";
   return obtainedWord;
 }
@@ -79,9 +80,9 @@ std::vector<TTextTip> DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int
     // The headings share one size, the largest in which every one fits.
     const std::pair<TTextBox, std::string> headings[] = {
         {grid.Cell(0, Round(0.025 * W), rule1), "N%"},
-        {grid.Cell(0, Round(0.12 * W), rule2), Win("Начальное слово")},
-        {grid.Cell(0, Round(0.38 * W), rule3), Win("Ожидаемый результат")},
-        {grid.Cell(0, Round(0.7 * W), W - 1), Win("Полученный результат")},
+        {grid.Cell(0, Round(0.12 * W), rule2), Text(TCommonText::ResultsInitialWord)},
+        {grid.Cell(0, Round(0.38 * W), rule3), Text(TCommonText::ResultsExpected)},
+        {grid.Cell(0, Round(0.7 * W), W - 1), Text(TCommonText::ResultsObtained)},
     };
     const TFontSpec font = canvas.Font();
     TFontSpec shared = font;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "markov/execution.h"
+#include "markov/texts.h"
 #include "platform/cp1251.h"
 #include "platform/geometry.h"
 
@@ -235,8 +236,8 @@ void DrawRuleRows(Canvas& canvas, const TRuleListLayout& layout, const TMarkovPr
 
 // Converted once: the title is set at every step of a run.
 TRuleListTitle RuleListTitle(const TRunStatus& status, const TMarkovMetrics& metrics) {
-  static const std::string step = Win("Выполнение программы - шаг ");
-  static const std::string title = Win("П р о г р а м м а:");
+  static const std::string step = Text(TMarkovText::StatusStep);
+  static const std::string title = Text(TMarkovText::StatusTitle);
   if (status.Running) return {step + std::to_string(status.StepCount + 1), metrics.FontSize, true};
   return {title, Round(metrics.FontSize * 1.4), false};
 }

@@ -5,6 +5,7 @@
 #include "markov/editor_rules.h"
 
 #include "common/text_utils.h"
+#include "markov/texts.h"
 #include "platform/cp1251.h"
 #include "platform/keys.h"
 
@@ -94,14 +95,13 @@ TRuleAcceptResult AcceptGrid(const TRuleGrid& grid, TMarkovProgram& program) {
       const std::string& text = grid.At(row, column);
       std::optional<std::string> message;
       if (column == RuleCommentColumn)
-        message = RefuseForeignSymbol(text, Win("Ошибка в правиле ") + std::to_string(row) + ": ",
-                                      Win("в примечании."));
+        message = RefuseForeignSymbol(text, FillName(Text(TMarkovText::RuleError), std::to_string(row)),
+                                      Text(TCommonText::ForeignInComment));
       else if (WithoutSpaces(text).size() > MaxPartLength)
-        message = Win("Ошибка в строке ") + std::to_string(row) +
-                  Win(": длина каждой части правила не может превышать 15 символов.");
+        message = FillName(Text(TMarkovText::PartTooLong), std::to_string(row));
       else
-        message = RefuseForeignSymbol(text, Win("Ошибка в правиле ") + std::to_string(row) + ": ",
-                                      Win("в программе."));
+        message = RefuseForeignSymbol(text, FillName(Text(TMarkovText::RuleError), std::to_string(row)),
+                                      Text(TMarkovText::ForeignInProgram));
       if (message) {
         result.Row = row;
         result.Column = column;

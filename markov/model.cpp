@@ -6,6 +6,7 @@
 #include "markov/model.h"
 
 #include "common/text_utils.h"
+#include "markov/texts.h"
 #include "platform/cp1251.h"
 
 namespace emu {
@@ -70,8 +71,8 @@ void StoreRule(TMarkovProgram& program, int slot, const std::string& leftPart, c
 std::optional<std::string> CheckInitialWordText(std::string& word) {
   SqueezeSpaces(word, 0);
   if (word.size() > static_cast<size_t>(MaxInitialWordLength))
-    return Win("Ошибка: длина словa не может превышать ") + std::to_string(MaxInitialWordLength) + Win(" символов.");
-  return RefuseForeignSymbol(word, Win("Ошибка: "), Win("в слове."));
+    return FillName(Text(TMarkovText::WordTooLongInput), std::to_string(MaxInitialWordLength));
+  return RefuseForeignSymbol(word, Text(TCommonText::ErrorPrefix), Text(TMarkovText::ForeignInWord));
 }
 
 bool AcceptInitialWord(TMarkovAlgorithm& algorithm, const std::string& typed) {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Markov emulator's own texts: its messages, captions and hints, each once,
-// as X(Name, "text") (common/texts.h tells how the list is used).
+// The Markov emulator's own texts: its messages, captions and hints and the
+// refusals of its word and rules, each once, as X(Name, "text") (common/texts.h
+// tells how the list is used; "%1" is filled by FillName).
 #pragma once
 
 #include "common/texts.h"
@@ -21,7 +22,14 @@
   X(EndStepLimit, "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.") \
   X(EndTooLong, "Длина слова больше максимально допустимой величины. Выполнение прервано.") \
   X(NoEditReference, "Нельзя редактировать эталонный пример. Если Вы хотите редактировать данный Нормальный алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.") \
-  X(NoTestReference, "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данный Нормальный алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.")
+  X(NoTestReference, "Нельзя тестировать эталонный пример. Если Вы хотите тестировать данный Нормальный алгоритм Маркова, запишите его на диск под другим именем, которое не должно начинаться с трех цифр и следующeго за ними знакa '_'.") \
+  X(WordTooLongInput, "Ошибка: длина словa не может превышать %1 символов.") \
+  X(ForeignInWord, "в слове.") \
+  X(RuleError, "Ошибка в правиле %1: ") \
+  X(ForeignInProgram, "в программе.") \
+  X(PartTooLong, "Ошибка в строке %1: длина каждой части правила не может превышать 15 символов.") \
+  X(StatusStep, "Выполнение программы - шаг ") \
+  X(StatusTitle, "П р о г р а м м а:")
 
 namespace emu {
 

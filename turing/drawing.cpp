@@ -296,7 +296,7 @@ void DrawProgramCells(Canvas& canvas, const TProgramGrid& grid, const TTuringMac
     }
     const TCellBox commentHeader = CellBox(grid, 0, grid.SymbolCount + 1);
     FillCell(canvas, commentHeader, kWhite);
-    static const std::string commentsTitle = Win("Примечания");
+    static const std::string commentsTitle = Text(TTuringText::NotesColumnHeader);
     DrawCentered(canvas, commentHeader, commentsTitle);
     for (int band = 1; band <= grid.Rows; ++band) {
       const int state = status.TopRow + band - 1;

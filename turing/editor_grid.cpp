@@ -8,6 +8,7 @@
 
 #include "common/text_utils.h"
 #include "platform/cp1251.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -103,8 +104,8 @@ TAcceptResult AcceptGrid(const TEditorGrid& grid, TTuringProgram& program) {
     }
     // After the row's cells, in reading order: its comment.
     if (auto message = RefuseForeignSymbol(grid.At(row, grid.CommentColumn()),
-                                           Win("Ошибка в состоянии q") + std::to_string(row) + ": ",
-                                           Win("в примечании."))) {
+                                           FillName(Text(TTuringText::CommentError), std::to_string(row)),
+                                           Text(TCommonText::ForeignInComment))) {
       result.Row = row;
       result.Column = grid.CommentColumn();
       result.Message = *message;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/cp1251.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -19,24 +20,25 @@ void RemoveSpaces(std::string& text) { std::erase(text, ' '); }
 
 std::optional<std::string> CheckAlphabetText(std::string& text) {
   RemoveSpaces(text);
-  if (text.empty()) return Win("Ошибка: пустое множество символов.");
+  if (text.empty()) return Text(TTuringText::AlphabetEmpty);
   if (text.size() > static_cast<size_t>(MaxSymbols))
-    return Win("Ошибка: допустимo не более ") + std::to_string(MaxSymbols) + Win(" символов.");
+    return FillName(Text(TTuringText::TooManySymbols), std::to_string(MaxSymbols));
   for (char c : text)
-    if (!IsAllowedSymbol(c)) return Win("Ошибка: допустимы только заглавные и строчные буквы латинского алфавита от A до H, цифры и специальные символы (звездочка, решетка, запятая и т.д.)");
+    if (!IsAllowedSymbol(c)) return Text(TTuringText::AlphabetForeignSymbol);
   for (size_t i = 0; i < text.size(); ++i)
-    if (text.find(text[i], i + 1) != std::string::npos) return Win("Ошибка: повтор символа ") + text[i];
+    if (text.find(text[i], i + 1) != std::string::npos)
+      return FillName(Text(TTuringText::AlphabetRepeatedSymbol), std::string(1, text[i]));
   return std::nullopt;
 }
 
 std::optional<std::string> CheckWordText(const TTuringProgram& program, std::string& word) {
   RemoveSpaces(word);
   if (word.size() > static_cast<size_t>(MaxWordLength))
-    return Win("Ошибка: допустимo не более ") + std::to_string(MaxWordLength) + Win(" символов.");
+    return FillName(Text(TTuringText::TooManySymbols), std::to_string(MaxWordLength));
   const std::string symbols = program.Alphabet.substr(1);
   for (char c : word)
     if (symbols.find(c) == std::string::npos)
-      return Win("Ошибка: символа '") + c + "'" + Win(" нет в алфавите.");
+      return FillName(Text(TTuringText::WordForeignSymbol), std::string(1, c));
   return std::nullopt;
 }
 

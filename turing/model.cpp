@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/cp1251.h"
+#include "turing/texts.h"
 
 namespace emu {
 
@@ -164,15 +165,15 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
                                                  int row, int column) {
   const char columnSymbol = program.Alphabet[column - 1];
   auto error = [&](const std::string& tail) {
-    return TParseError{Win("Ошибка в ячейке q") + std::to_string(row) + Win(" и столбце ") + "'" +
-                       columnSymbol + "'" + tail};
+    return TParseError{Text(TTuringText::CellErrorState) + std::to_string(row) +
+                       Text(TTuringText::CellErrorColumn) + "'" + columnSymbol + "'" + tail};
   };
 
   std::string t;
   for (char c : text)
     if (c != ' ') t += c;
   if (t.empty()) return kEmptyCell;
-  if (t.size() > 5) return error(Win(": указано более пяти символов."));
+  if (t.size() > 5) return error(Text(TTuringText::CellTooLong));
 
   // The written symbol may be left out: the symbol read is written back. When
   // "!" is a symbol of the alphabet, "!" followed by a move writes it.
@@ -184,17 +185,17 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
   if (t.size() >= 2 && t[1] == '!') t = std::string{t[0], 'N', '!'};
 
   if (program.Alphabet.find(t[0]) == std::string::npos)
-    return error(Win(": символа ") + "'" + t[0] + "'" + Win(" нет в алфавите."));
-  if (t.size() == 1) return error(Win(": не указано направление движения."));
+    return error(FillName(Text(TTuringText::CellForeignSymbol), std::string(1, t[0])));
+  if (t.size() == 1) return error(Text(TTuringText::CellNoMove));
   t[1] = AsciiUpper(t[1]);
-  if (t[1] != 'L' && t[1] != 'N' && t[1] != 'R') return error(Win(": неверно указано направление движения."));
+  if (t[1] != 'L' && t[1] != 'N' && t[1] != 'R') return error(Text(TTuringText::CellBadMove));
 
   if (t.size() >= 3 && t[2] >= '1' && t[2] <= '9') t.insert(t.begin() + 2, 'Q');
   if (t.size() == 2) t += "q" + std::to_string(row);
 
   int next = 0;
   if (t[2] != '!') {
-    const std::string badState = Win(": неверно указано нoвое состояние.");
+    const std::string badState = Text(TTuringText::CellBadState);
     if (AsciiLower(t[2]) != 'q' || t.size() < 4) return error(badState);
     const std::string number = t.substr(3, 10);
     for (char c : number)

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Turing emulator's own texts: the messages, captions, hints and questions
-// of its window, program editor, state diagram and page, each once, as
-// X(Name, "text") (common/texts.h tells how the list is used).
+// of its window, program editor, state diagram and page, and the refusals of
+// its alphabet, word and cells, each once, as X(Name, "text") (common/texts.h
+// tells how the list is used; "%1" is filled by FillName).
 #pragma once
 
 #include "common/texts.h"
@@ -30,7 +31,21 @@
   X(DiagramCaption, "Диаграмма состояний") \
   X(DiagramNotBuilt, "Диаграмма не построена: ") \
   X(StatusStep, "Выполнение программы - шаг ") \
-  X(StatusTitle, "П р о г р а м м а")
+  X(StatusTitle, "П р о г р а м м а") \
+  X(AlphabetEmpty, "Ошибка: пустое множество символов.") \
+  X(TooManySymbols, "Ошибка: допустимo не более %1 символов.") \
+  X(AlphabetForeignSymbol, "Ошибка: допустимы только заглавные и строчные буквы латинского алфавита от A до H, цифры и специальные символы (звездочка, решетка, запятая и т.д.)") \
+  X(AlphabetRepeatedSymbol, "Ошибка: повтор символа %1") \
+  X(WordForeignSymbol, "Ошибка: символа '%1' нет в алфавите.") \
+  X(CellErrorState, "Ошибка в ячейке q") \
+  X(CellErrorColumn, " и столбце ") \
+  X(CellTooLong, ": указано более пяти символов.") \
+  X(CellForeignSymbol, ": символа '%1' нет в алфавите.") \
+  X(CellNoMove, ": не указано направление движения.") \
+  X(CellBadMove, ": неверно указано направление движения.") \
+  X(CellBadState, ": неверно указано нoвое состояние.") \
+  X(CommentError, "Ошибка в состоянии q%1: ") \
+  X(NotesColumnHeader, "Примечания")
 
 namespace emu {
 

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The shared texts' table and the emulators' menus in the core.
+// The texts' tables and the emulators' menus in the core.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "analysis/texts.h"
 #include "common/menus.h"
 #include "common/texts.h"
+#include "markov/texts.h"
+#include "turing/texts.h"
 
 namespace emu {
 namespace {
@@ -65,14 +68,30 @@ TEST(Menus, SeparatorBeforeTheDiagramOnly) {
       for (const TMenuItem& item : menu.Items) EXPECT_EQ(item.AfterSeparator, item.Command == TCommand::Diagram);
 }
 
-// A text named twice would let the front ends drift apart again.
-TEST(CommonTexts, EachTextAndNameOnce) {
-  std::set<std::string> names, texts;
-  for (const TNamedText& text : CommonTexts()) {
-    EXPECT_TRUE(names.insert(text.Name).second) << text.Name;
-    EXPECT_TRUE(texts.insert(text.Utf8).second) << text.Name;
+// A text named twice would let the front ends drift apart again, and an empty
+// one would show nothing where a message belongs.
+TEST(Texts, EveryTableNamesEachTextOnce) {
+  const struct {
+    const char* table;
+    std::span<const TNamedText> texts;
+  } tables[] = {
+      {"common", CommonTexts()},
+      {"turing", TuringTexts()},
+      {"markov", MarkovTexts()},
+      {"analysis", AnalysisTexts()},
+  };
+  for (const auto& t : tables) {
+    std::set<std::string> names, texts;
+    for (const TNamedText& text : t.texts) {
+      EXPECT_TRUE(names.insert(text.Name).second) << t.table << "." << text.Name;
+      EXPECT_TRUE(texts.insert(text.Utf8).second) << t.table << "." << text.Name;
+      EXPECT_STRNE(text.Utf8, "") << t.table << "." << text.Name;
+      // Every text is shown in Windows-1251 by the core: each character must have a byte there.
+      EXPECT_EQ(Cp1251ToUtf8(Win(text.Utf8)), text.Utf8) << t.table << "." << text.Name;
+    }
   }
   EXPECT_STREQ(CommonTexts()[static_cast<size_t>(TCommonText::Cancel)].Name, "Cancel");
+  EXPECT_STREQ(AnalysisTexts()[static_cast<size_t>(TAnalysisText::UnusedRule)].Name, "UnusedRule");
   EXPECT_EQ(Text(TCommonText::Accept), Win("Ввод"));
 }
 

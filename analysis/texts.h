@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The turing-markov developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The checker's own Russian texts: the findings of its lint command, each once,
+// as X(Name, "text") (common/texts.h tells how the list is used; "%1" is filled
+// by FillName). Its machine-readable words and English lines are not texts of
+// the interface and stay with the code that writes them.
+#pragma once
+
+#include "common/texts.h"
+
+#define EMU_ANALYSIS_TEXTS(X) \
+  X(TestFailedWord, "Тест «") \
+  X(TestFailedObtained, "» не пройден: получено «") \
+  X(TestFailedExpected, "», ожидалось «") \
+  X(TestFailedEnd, "».") \
+  X(UnreachableState, "Состояние %1 недостижимо: ни одна цепочка переходов из q1 в него не ведёт.") \
+  X(EmptyTarget, "Переход в состояние %1, в котором нет ни одной команды: машина там остановится.") \
+  X(TuringNeverStops, "Машина никогда не остановится: ни одна команда её не останавливает, а в достижимых состояниях нет пустых ячеек.") \
+  X(ShadowedByEmptyRule, "правило %1 с пустой левой частью применимо к любому слову.") \
+  X(ShadowedByLeftPart, "левая часть правила %1 входит в его левую часть.") \
+  X(ShadowedRule, "Правило %1 никогда не применяется: ") \
+  X(MarkovNeverStops, "Алгоритм никогда не остановится: правило %1 с пустой левой частью применимо к любому слову, а перед ним нет ни одного заключительного правила.") \
+  X(UnusedCell, "Ни один тест не выполняет команду ячейки %1.") \
+  X(UnusedRule, "Ни один тест не применяет правило %1.")
+
+namespace emu {
+
+enum class TAnalysisText { EMU_ANALYSIS_TEXTS(EMU_TEXT_ENUM) };
+
+std::span<const TNamedText> AnalysisTexts();
+inline const char* Utf8Text(TAnalysisText id) { return Utf8Text(AnalysisTexts(), id); }
+inline std::string Text(TAnalysisText id) { return Win(Utf8Text(id)); }
+
+}  // namespace emu
