@@ -31,5 +31,6 @@ enum class TAnalysisText { EMU_ANALYSIS_TEXTS(EMU_TEXT_ENUM) };
 std::span<const TNamedText> AnalysisTexts();
 inline const char* Utf8Text(TAnalysisText id) { return Utf8Text(AnalysisTexts(), id); }
 inline std::string Text(TAnalysisText id) { return Win(Utf8Text(id)); }
+inline const char* TextName(TAnalysisText id) { return TextName(AnalysisTexts(), id); }
 
 }  // namespace emu

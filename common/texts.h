@@ -24,10 +24,15 @@ struct TNamedText {
   const char* Utf8;
 };
 
-// A table's texts in its enum's order: Id's text, as UTF-8 and as Windows-1251.
+// A table's texts stand in its enum's order: Id's text (UTF-8 as written),
+// and the name the page knows it by.
 template <class Id>
 const char* Utf8Text(std::span<const TNamedText> table, Id id) {
   return table[static_cast<size_t>(id)].Utf8;
+}
+template <class Id>
+const char* TextName(std::span<const TNamedText> table, Id id) {
+  return table[static_cast<size_t>(id)].Name;
 }
 
 // The texts both emulators share: their menus and tool hints, the in-place
@@ -153,6 +158,7 @@ enum class TCommonText { EMU_COMMON_TEXTS(EMU_TEXT_ENUM) };
 std::span<const TNamedText> CommonTexts();
 inline const char* Utf8Text(TCommonText id) { return Utf8Text(CommonTexts(), id); }
 inline std::string Text(TCommonText id) { return Win(Utf8Text(id)); }
+inline const char* TextName(TCommonText id) { return TextName(CommonTexts(), id); }
 
 // The text with its "%1" (the first) replaced by name; a text without one as it is.
 std::string FillName(const std::string& text, const std::string& name);

@@ -38,5 +38,6 @@ enum class TMarkovText { EMU_MARKOV_TEXTS(EMU_TEXT_ENUM) };
 std::span<const TNamedText> MarkovTexts();
 inline const char* Utf8Text(TMarkovText id) { return Utf8Text(MarkovTexts(), id); }
 inline std::string Text(TMarkovText id) { return Win(Utf8Text(id)); }
+inline const char* TextName(TMarkovText id) { return TextName(MarkovTexts(), id); }
 
 }  // namespace emu

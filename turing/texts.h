@@ -54,5 +54,6 @@ enum class TTuringText { EMU_TURING_TEXTS(EMU_TEXT_ENUM) };
 std::span<const TNamedText> TuringTexts();
 inline const char* Utf8Text(TTuringText id) { return Utf8Text(TuringTexts(), id); }
 inline std::string Text(TTuringText id) { return Win(Utf8Text(id)); }
+inline const char* TextName(TTuringText id) { return TextName(TuringTexts(), id); }
 
 }  // namespace emu

@@ -21,9 +21,6 @@ using emscripten::val;
 
 namespace emu::web {
 
-// A Turing text's name, as TX.turing knows it.
-std::string TextName(TTuringText id) { return TuringTexts()[static_cast<size_t>(id)].Name; }
-
 // The session with the page's types at its edge: the core's Windows-1251
 // texts cross as UTF-8, its messages by their names.
 class PageSession : public TuringSession {

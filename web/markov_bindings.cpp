@@ -19,9 +19,6 @@ namespace emu::web {
 
 namespace {
 
-// A Markov text's name in its table, for the page to look up in TX.markov.
-std::string NameOf(TMarkovText id) { return MarkovTexts()[static_cast<size_t>(id)].Name; }
-
 std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines) {
   std::vector<std::string> result;
   for (const std::string& line : lines) result.push_back(Cp1251ToUtf8(line));
@@ -70,7 +67,7 @@ class MarkovPageSession : public MarkovSession {
   }
   val BeginJs(bool stepMode) {
     const std::optional<TMarkovText> refusal = Begin(stepMode);
-    return refusal ? val(NameOf(*refusal)) : val::null();
+    return refusal ? val(TextName(*refusal)) : val::null();
   }
   // null while the run goes on, else its end's kind, message and whether the title shows the total.
   val EndJs() const {
@@ -78,7 +75,7 @@ class MarkovPageSession : public MarkovSession {
     if (end.End == TMarkovEnd::None) return val::null();
     val result = val::object();
     result.set("kind", std::string(EndKindName(end.End)));
-    result.set("message", NameOf(end.Message));
+    result.set("message", TextName(end.Message));
     result.set("totalInTitle", end.TotalInTitle);
     return result;
   }
@@ -86,7 +83,7 @@ class MarkovPageSession : public MarkovSession {
     static constexpr const char* kNames[] = {"nothing", "left", "rows", "list"};  // TBackStep's order
     return kNames[static_cast<int>(StepBack(visibleRows))];
   }
-  std::string SequenceItemJs() const { return CommonTexts()[static_cast<size_t>(SequenceItem())].Name; }
+  std::string SequenceItemJs() const { return TextName(SequenceItem()); }
   val TitleJs(int screenW, int screenH) const {
     const TTitle title = Title(screenW, screenH);
     val result = val::object();
