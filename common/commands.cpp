@@ -40,6 +40,7 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::Test, "test", TSwitch::TestingMenu, {}},
     {TCommand::BackToProgram, "back", TSwitch::TestingMenu, TSwitch::BackToProgram},
     {TCommand::Help, "help", TSwitch::Help, {}},
+    {TCommand::Share, "share", TSwitch::FileMenu, {}},
 };
 static_assert(std::size(kCommands) == kCommandCount);
 

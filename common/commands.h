@@ -51,8 +51,9 @@ enum class TCommand {
   Run, Step, StepBack, Stop, Sequence, RestoreWord, Diagram,
   ChooseTask, Test, BackToProgram,
   Help,
+  Share,  // the page's alone: a link that holds the program
 };
-inline constexpr int kCommandCount = 22;
+inline constexpr int kCommandCount = 23;
 
 // The page's name of a command ("new", "saveAs", "back", …) and back;
 // nothing (false) for a name that is none.

@@ -13,7 +13,8 @@ using T = TCommonText;
 
 constexpr TMenuItem kTuringFile[] = {
     {New, T::MenuNew},     {Open, T::MenuOpen},         {Save, T::MenuSave},
-    {SaveAs, T::MenuSaveAs}, {Report, T::MenuReport}, {Exit, T::MenuExit},
+    {SaveAs, T::MenuSaveAs}, {Report, T::MenuReport}, {Share, T::MenuShareLink, false, true},
+    {Exit, T::MenuExit},
 };
 constexpr TMenuItem kTuringEdit[] = {
     {Alphabet, T::MenuAlphabet}, {Word, T::MenuWord}, {Program, T::MenuProgram},
@@ -28,7 +29,8 @@ constexpr TMenuItem kTuringTesting[] = {
 
 constexpr TMenuItem kMarkovFile[] = {
     {New, T::MenuNew},       {Open, T::MarkovMenuOpen}, {Save, T::MenuSave},
-    {SaveAs, T::MenuSaveAs}, {Report, T::MenuReport},   {Exit, T::MarkovMenuExit},
+    {SaveAs, T::MenuSaveAs}, {Report, T::MenuReport},   {Share, T::MenuShareLink, false, true},
+    {Exit, T::MarkovMenuExit},
 };
 constexpr TMenuItem kMarkovEdit[] = {{Word, T::MenuWord}, {Program, T::MenuProgram}, {Notes, T::MenuNotes}};
 constexpr TMenuItem kMarkovRun[] = {

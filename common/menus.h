@@ -17,6 +17,7 @@ struct TMenuItem {
   TCommand Command;
   TCommonText Caption;
   bool AfterSeparator = false;
+  bool PageOnly = false;  // the page shows it; the desktop window has no such item
 };
 
 // A menu of the bar. One without items is itself a command on the bar (help).

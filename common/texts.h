@@ -52,6 +52,7 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(MenuSave, "Записать - Ctrl+S")                                                                     \
   X(MenuSaveAs, "Записать как")                                                                        \
   X(MenuReport, "Записать в текстовый файл")                                                           \
+  X(MenuShareLink, "Поделиться ссылкой")                                                               \
   X(MenuExit, "Конец")                                                                                 \
   X(MarkovMenuExit, "Koнец")                                                                           \
   X(MenuEdit, "Редактирование")                                                                        \
@@ -86,6 +87,7 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(Cancel, "Отказ")                                                                                   \
   X(NotesLabel, "Примечания:")                                                                         \
   X(TotalSteps, "Всего шагов - ")                                                                      \
+  X(SpokenStep, "Шаг %1.")                                                                             \
   X(StopQuestion, "Остановить выполнение программы?")                                                  \
   X(StepBackHint, "Шаг назад")                                                                         \
   X(WriteFailedPrefix, "Неверное имя файла ")                                                          \
@@ -99,6 +101,8 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(FileUnreadable, "Не удается прочитать файл %1.")                                                   \
   X(ReplaceFileQuestion, "Файл %1 уже существует. Заменить?")                                          \
   X(OpenFileTitle, "Открыть существующий файл")                                                        \
+  X(ShareLinkCopied, "Ссылка на программу скопирована в буфер обмена:")                                \
+  X(ShareLinkShown, "Скопируйте ссылку на программу:")                                                 \
   X(SaveFileTitle, "Сохранить файл как")                                                               \
   X(TextFileFilter, "Файлы txt|*.txt")                                                                 \
   X(OverwriteTitle, "Подтверждение записи в текстовый файл")                                           \
@@ -126,6 +130,7 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(StartOfMarkovAlgorithms, "Нормальных алгоритмов Маркова")                                          \
   X(StartTuring, "1. Машины Тьюринга")                                                                 \
   X(StartMarkov, "2. Нормальные алгоритмы Маркова")                                                    \
+  X(StartExamples, "Примеры программ")                                                                 \
   X(ToolsTitle, "Проверка задачи")                                                                     \
   X(ToolsTask, "Задача (.trt, .mrt):")                                                                 \
   X(ToolsModel, "Эталонное решение (.trn, .mar):")                                                     \
@@ -151,7 +156,12 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(AnyWord, "Любое слово")                                                                            \
   X(ResultsInitialWord, "Начальное слово")                                                             \
   X(ResultsExpected, "Ожидаемый результат")                                                            \
-  X(ResultsObtained, "Полученный результат")
+  X(ResultsObtained, "Полученный результат")                                                           \
+  X(ResultsTitle, "Результаты тестирования")                                                         \
+  X(ResultsNumber, "№")                                                                              \
+  X(ResultsVerdict, "Итог")                                                                          \
+  X(ResultsPassed, "верно")                                                                          \
+  X(ResultsFailed, "неверно")
 
 enum class TCommonText { EMU_COMMON_TEXTS(EMU_TEXT_ENUM) };
 

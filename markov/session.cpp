@@ -192,6 +192,21 @@ bool MarkovSession::RestoreWord() {
   return true;
 }
 
+std::string MarkovSession::Spoken() const {
+  const std::string& word = CurrentWord();
+  std::string text = word.empty() ? Text(TMarkovText::SpokenEmptyWord) : FillName(Text(TMarkovText::SpokenWord), word);
+  if (!status_.Running) return text;
+  const int slot = CurrentRule();
+  if (slot > 0) {
+    const TMarkovRule& rule = algorithm_.Program.Rule(slot);
+    std::string said = FillName(Text(TMarkovText::SpokenRule), std::to_string(slot));
+    const size_t at = said.find("%2");
+    if (at != std::string::npos) said.replace(at, 2, rule.LeftPart + rule.RuleType + rule.RightPart);
+    text += " " + said;
+  }
+  return text + " " + FillName(Text(TCommonText::SpokenStep), std::to_string(StepCount()));
+}
+
 TTitle MarkovSession::Title(int screenW, int screenH) const {
   const TRuleListTitle title = RuleListTitle(status_, MarkovMetrics(screenW, screenH));
   return {title.Text, title.FontSize, title.Bold};

@@ -73,6 +73,8 @@ class MarkovSession {
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return algorithm_.Modified; }
   void MarkSaved() { algorithm_.Modified = false; }
+  // A program that came from elsewhere than a file (the page's link) is new to this computer.
+  void MarkUnsaved() { algorithm_.Modified = true; }
   bool IsEmpty() const;
   void NewProgram();
 
@@ -117,6 +119,9 @@ class MarkovSession {
   TRunEnd End() const;
   int StepCount() const { return status_.StepCount; }
   int CurrentRule() const { return algorithm_.Run.CurrentRule; }
+  // What a screen reader says of the picture (Windows-1251): the word, the
+  // rule found during a run, and the steps made.
+  std::string Spoken() const;
   TBackStep StepBack(int visibleRows);
   // The stop, once confirmed: a step-by-step run is left (true); a continuous
   // one is asked to stop before its next step.

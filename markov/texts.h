@@ -13,6 +13,9 @@
   X(Caption, "Hopмальные алгоритмы Маркова") \
   X(CaptionFiles, "Нормальные алгоритмы Маркова") \
   X(WordLabel, "Слово:") \
+  X(SpokenWord, "Слово: %1.") \
+  X(SpokenEmptyWord, "Слово пустое.") \
+  X(SpokenRule, "Правило %1: %2.") \
   X(HintEditWord, "Изменение исходного слова") \
   X(HintEditProgram, "Изменение программы") \
   X(FileFilter, "Файлы MAR|*.mar") \

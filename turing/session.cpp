@@ -227,6 +227,38 @@ bool TuringSession::RestoreWord() {
 
 std::string TuringSession::StatusLine() const { return StatusLineText(status_); }
 
+namespace {
+
+std::string FillSecond(std::string text, const std::string& value) {
+  const size_t at = text.find("%2");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
+}  // namespace
+
+// Blanks at either end of the window are left out, but never the head's
+// cell; a blank is said as "^", as the checker writes it.
+std::string TuringSession::Spoken() const {
+  const TTuringTape& tape = machine_.Tape;
+  const int last = std::min(tape.WindowLeft + VisibleCells - 1, TapeCells);
+  int from = std::min(tape.HeadPos, last), to = std::max(tape.HeadPos, tape.WindowLeft);
+  for (int cell = tape.WindowLeft; cell <= last; ++cell)
+    if (tape.At(cell) != ' ') {
+      from = std::min(from, cell);
+      to = std::max(to, cell);
+    }
+  auto said = [&](int cell) { return std::string(1, tape.At(cell) == ' ' ? '^' : tape.At(cell)); };
+  std::string cells;
+  for (int cell = from; cell <= to; ++cell) cells += (cells.empty() ? "" : " ") + said(cell);
+  std::string text = FillName(Text(TTuringText::SpokenTape), cells) + " " +
+                     FillSecond(FillName(Text(TTuringText::SpokenHead), std::to_string(tape.HeadPos - from + 1)),
+                                said(tape.HeadPos));
+  if (status_.Running)
+    text += " " + FillName(Text(TTuringText::SpokenState), std::to_string(machine_.Run.State)) + " " + StatusLine();
+  return text;
+}
+
 // A click on the leftmost or rightmost visible cell moves the window and the
 // head one cell along.
 bool TuringSession::TapeClick(int cell) {

@@ -81,6 +81,8 @@ class TuringSession {
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return machine_.Modified; }
   void MarkSaved() { machine_.Modified = false; }
+  // A program that came from elsewhere than a file (the page's link) is new to this computer.
+  void MarkUnsaved() { machine_.Modified = true; }
   bool IsEmpty() const;
 
   // The inputs (UTF-8): nothing when accepted, else the refusal. shown, when
@@ -122,6 +124,10 @@ class TuringSession {
   void Stop(bool leave);
   bool RestoreWord();  // false in execution mode, where nothing is restored
   std::string StatusLine() const;
+  // What a screen reader says of the picture (Windows-1251): the tape
+  // window's written part with the head's place in it and the symbol under
+  // it, the state during a run, and the status line's step.
+  std::string Spoken() const;
   bool TapeClick(int cell);
   bool ProgramScroll(int delta, int visibleRows);
   // A click at y on a program view height high showing visibleRows rows: the

@@ -72,6 +72,7 @@ class PageSession : public TuringSession {
   std::string SymbolsJs() const { return Cp1251ToUtf8(Symbols()); }
   std::string InitialWordJs() const { return Cp1251ToUtf8(InitialWord()); }
   std::string StatusLineJs() const { return Cp1251ToUtf8(StatusLine()); }
+  std::string SpokenJs() const { return Cp1251ToUtf8(Spoken()); }
   int SymbolCount() const { return static_cast<int>(Symbols().size()) + 1; }
 
   void DrawAlphabetJs(const val& painter, int width, int height, int screenW, int screenH) const {
@@ -154,6 +155,7 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("fileName", &TuringSession::FileName)
       .function("modified", &TuringSession::Modified)
       .function("markSaved", &TuringSession::MarkSaved)
+      .function("markUnsaved", &TuringSession::MarkUnsaved)
       .function("isEmpty", &TuringSession::IsEmpty)
       .function("removeEmptyRows", &TuringSession::RemoveEmptyRows)
       .function("running", &TuringSession::Running)
@@ -188,6 +190,7 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("symbols", &PageSession::SymbolsJs)
       .function("initialWord", &PageSession::InitialWordJs)
       .function("statusLine", &PageSession::StatusLineJs)
+      .function("spoken", &PageSession::SpokenJs)
       .function("programBounds", &PageSession::ProgramBoundsJs)
       .function("drawAlphabet", &PageSession::DrawAlphabetJs)
       .function("drawTape", &PageSession::DrawTapeJs)

@@ -56,6 +56,7 @@ class MarkovPageSession : public MarkovSession {
   val NotesJs() const { return ArrayOf(Utf8Lines(Notes())); }
   std::string InitialWordJs() const { return Cp1251ToUtf8(InitialWord()); }
   std::string CurrentWordJs() const { return Cp1251ToUtf8(CurrentWord()); }
+  std::string SpokenJs() const { return Cp1251ToUtf8(Spoken()); }
   std::string LogJs() const { return Cp1251ToUtf8(Log()); }
   val EditorJs() const { return GridOf(EditorCells()); }
   val AcceptJs(const val& rows) { return RefusalJs(AcceptEditor(CellsOf(rows))); }
@@ -162,6 +163,7 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("fileName", &MarkovSession::FileName)
       .function("modified", &MarkovSession::Modified)
       .function("markSaved", &MarkovSession::MarkSaved)
+      .function("markUnsaved", &MarkovSession::MarkUnsaved)
       .function("isEmpty", &MarkovSession::IsEmpty)
       .function("newProgram", &MarkovSession::NewProgram)
       .function("running", &MarkovSession::Running)
@@ -191,6 +193,7 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("notes", &MarkovPageSession::NotesJs)
       .function("initialWord", &MarkovPageSession::InitialWordJs)
       .function("currentWord", &MarkovPageSession::CurrentWordJs)
+      .function("spoken", &MarkovPageSession::SpokenJs)
       .function("log", &MarkovPageSession::LogJs)
       .function("editorCells", &MarkovPageSession::EditorJs)
       .function("acceptEditor", &MarkovPageSession::AcceptJs)

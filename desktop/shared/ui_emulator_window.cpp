@@ -87,6 +87,7 @@ constexpr TCommandItem kCommandItems[] = {
     {TCommand::BackToProgram, &EmulatorWindow::backToProgramAction_, "backToProgramAction",
      &EmulatorWindow::OnBackToProgram},
     {TCommand::Help, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp},
+    {TCommand::Share, nullptr, "shareAction", nullptr},
 };
 static_assert(std::size(kCommandItems) == kCommandCount);
 static_assert(std::ranges::all_of(kCommandItems,
@@ -117,7 +118,8 @@ const TSubmenuItem& SubmenuItem(TCommonText title) {
 }  // namespace
 
 // The menus are the core's; the window gives each item its object name and
-// handler. A command on the bar itself stands as a top-level item.
+// handler. A command on the bar itself stands as a top-level item; the page's
+// own items are left out.
 void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
   for (const TMenu& menu : emulator == TEmulator::Turing ? TuringMenus() : MarkovMenus()) {
     if (menu.Command) {
@@ -129,6 +131,7 @@ void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
     submenu->menuAction()->setObjectName(own.Name);
     this->*own.Action = submenu->menuAction();
     for (const TMenuItem& item : menu.Items) {
+      if (item.PageOnly) continue;
       if (item.AfterSeparator) submenu->addSeparator();
       AddCommandItem(submenu->addAction(QText(item.Caption)), item.Command);
     }

@@ -17,17 +17,23 @@
 namespace emu {
 namespace {
 
-// Every command of the menus, in order, with the menu's title before its items.
-std::vector<std::string> Flatten(std::span<const TMenu> menus) {
+enum class TShownBy { Desktop, Page };
+
+// Every command of the menus as a front end shows them, in order, with the
+// menu's title before its items: the desktop leaves out the page's own items.
+std::vector<std::string> Flatten(std::span<const TMenu> menus, TShownBy by = TShownBy::Desktop) {
   std::vector<std::string> out;
   for (const TMenu& menu : menus) {
     out.push_back(std::string("[") + Utf8Text(menu.Title) + "]");
     if (menu.Command) out.push_back(std::string(CommandName(*menu.Command)));
-    for (const TMenuItem& item : menu.Items) out.push_back(std::string(CommandName(item.Command)));
+    for (const TMenuItem& item : menu.Items)
+      if (by == TShownBy::Page || !item.PageOnly) out.push_back(std::string(CommandName(item.Command)));
   }
   return out;
 }
 
+// The desktop's menus stay the window's; the page adds its link to the program
+// in each File menu, before the last item.
 TEST(Menus, EachEmulatorHasItsCommandsOnceInTheWindowsOrder) {
   const std::vector<std::string> turing = {
       "[Файл]", "new", "open", "save", "saveAs", "report", "exit",
@@ -43,6 +49,14 @@ TEST(Menus, EachEmulatorHasItsCommandsOnceInTheWindowsOrder) {
       "[Cправка]", "help"};
   EXPECT_EQ(Flatten(TuringMenus()), turing);
   EXPECT_EQ(Flatten(MarkovMenus()), markov);
+  for (auto [menus, desktop] : {std::pair{TuringMenus(), turing}, std::pair{MarkovMenus(), markov}}) {
+    std::vector<std::string> page = desktop;
+    page.insert(page.begin() + 6, "share");
+    EXPECT_EQ(Flatten(menus, TShownBy::Page), page);
+  }
+  for (auto menus : {TuringMenus(), MarkovMenus()})
+    for (const TMenu& menu : menus)
+      for (const TMenuItem& item : menu.Items) EXPECT_EQ(item.PageOnly, item.Command == TCommand::Share);
 }
 
 // The Markov window's captions differ from the Turing window's in look-alike

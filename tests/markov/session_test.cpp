@@ -146,6 +146,21 @@ TEST_F(MarkovSessionSteps, AStepByStepRunGoesOnAsAContinuousOne) {
   EXPECT_EQ(session_.End().End, TMarkovEnd::NoRuleApplicable);
 }
 
+// A screen reader is told the word, and in a run the rule found and the steps
+// made; the first step of a step-by-step run only finds the rule.
+TEST_F(MarkovSessionSteps, SpokenWordFollowsTheRunWithTheRuleAndStep) {
+  EXPECT_EQ(Cp1251ToUtf8(session_.Spoken()), "Слово: ab.");
+  ASSERT_EQ(session_.Begin(true), std::nullopt);
+  session_.FindFirst(16);
+  EXPECT_EQ(Cp1251ToUtf8(session_.Spoken()), "Слово: ab. Правило 1: a --> b. Шаг 0.");
+  session_.Step(16);
+  EXPECT_EQ(Cp1251ToUtf8(session_.Spoken()), "Слово: bb. Правило 2: b --> c. Шаг 1.");
+  EXPECT_TRUE(session_.Stop());
+  EXPECT_EQ(Cp1251ToUtf8(session_.Spoken()), "Слово: bb.");
+  MarkovSession empty;
+  EXPECT_EQ(Cp1251ToUtf8(empty.Spoken()), "Слово пустое.");
+}
+
 TEST(MarkovSessionInputs, TheLineShowsTheWordAsTypedWithoutItsSpaces) {
   struct Row {
     std::string typed;  // UTF-8

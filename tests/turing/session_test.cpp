@@ -167,5 +167,31 @@ TEST(TuringSession, ASessionGivenItsPlacesWorksOnThem) {
   EXPECT_EQ(task.TestCount, 0) << "an opened program has no task";
 }
 
+// What a screen reader is told follows the head along the written part of the
+// tape window, a blank said as "^", with the state and step only in a run.
+TEST(TuringSession, SpokenTapeFollowsTheHeadWithTheStateAndStepDuringARun) {
+  TuringSession session;
+  session.Machine() = MakeMachine("^1", {{1, '1', "1R"}, {1, '^', "1Nq2"}, {2, '1', "1N!"}}, "111");
+  const std::string idle = Win("Лента: 1 1 1. Головка на позиции 1, под ней символ 1.");
+  EXPECT_EQ(session.Spoken(), idle);
+  ASSERT_EQ(session.Begin(), std::nullopt);
+  const std::string said[] = {
+      "Лента: 1 1 1. Головка на позиции 1, под ней символ 1. Состояние q1. Выполнение программы - шаг 1",
+      "Лента: 1 1 1. Головка на позиции 2, под ней символ 1. Состояние q1. Выполнение программы - шаг 2",
+      "Лента: 1 1 1. Головка на позиции 3, под ней символ 1. Состояние q1. Выполнение программы - шаг 3",
+      "Лента: 1 1 1 ^. Головка на позиции 4, под ней символ ^. Состояние q1. Выполнение программы - шаг 4",
+      "Лента: 1 1 1 1. Головка на позиции 4, под ней символ 1. Состояние q2. Выполнение программы - шаг 5",
+  };
+  for (const std::string& text : said) {
+    EXPECT_EQ(Cp1251ToUtf8(session.Spoken()), text);
+    session.Step(5);
+  }
+  session.Leave();
+  EXPECT_EQ(Cp1251ToUtf8(session.Spoken()), "Лента: 1 1 1 1. Головка на позиции 4, под ней символ 1.");
+
+  TuringSession empty;
+  EXPECT_EQ(Cp1251ToUtf8(empty.Spoken()), "Лента: ^. Головка на позиции 1, под ней символ ^.");
+}
+
 }  // namespace
 }  // namespace emu

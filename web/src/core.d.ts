@@ -24,6 +24,9 @@ declare module '@core/core.mjs' {
     fileName(): string;
     modified(): boolean;
     markSaved(): void;
+    markUnsaved(): void;
+    // What a screen reader is told of the picture: the tape or word, the state or rule, the step.
+    spoken(): string;
     isEmpty(): boolean;
     running(): boolean;
     leave(): void;
@@ -121,6 +124,7 @@ declare module '@core/core.mjs' {
     | 'MenuSave'
     | 'MenuSaveAs'
     | 'MenuReport'
+    | 'MenuShareLink'
     | 'MenuExit'
     | 'MarkovMenuExit'
     | 'MenuEdit'
@@ -193,6 +197,17 @@ declare module '@core/core.mjs' {
     | 'StartOfMarkovAlgorithms'
     | 'StartTuring'
     | 'StartMarkov'
+    | 'StartExamples'
+    | 'ShareLinkCopied'
+    | 'ShareLinkShown'
+    | 'ResultsTitle'
+    | 'ResultsNumber'
+    | 'ResultsInitialWord'
+    | 'ResultsExpected'
+    | 'ResultsObtained'
+    | 'ResultsVerdict'
+    | 'ResultsPassed'
+    | 'ResultsFailed'
     | 'ToolsTitle'
     | 'ToolsTask'
     | 'ToolsModel'
@@ -254,6 +269,8 @@ declare module '@core/core.mjs' {
     enabledCommands(emulator: 'turing' | 'markov', mode: string): string[];
     // Whether the mode turns tool button 1..5 on.
     toolButtonOn(emulator: 'turing' | 'markov', mode: string, button: number): boolean;
+    // The refusal of a task file of that name that cannot be read.
+    unreadableTask(name: string): string;
     TuringSession: new () => TuringSession;
     MarkovSession: new () => MarkovSession;
     checkMarkovRun(bytes: Uint8Array, word: string | null): RunResult;
