@@ -13,6 +13,8 @@ import { message, askName, dialogOpen, custom, layoutLetter, type Answer } from 
 import { fetchBytes, type Bundled } from './bundled';
 import { keepProgram, download } from './storage';
 import { showHelp } from './help';
+import { LiveLine, showResultsTable } from './accessible';
+import { programLink } from './share';
 
 export type Mode = 'idle' | 'input' | 'exec' | 'results';
 const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
@@ -54,10 +56,12 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   private readonly painters = new Map<HTMLCanvasElement, Painter>();
   private readonly menus: Menu<C>[];
   private readonly enabled: Record<Mode, C[]>;
+  protected readonly spoken: LiveLine;
 
   protected constructor(protected readonly core: Core, protected readonly options: PageOptions,
     protected readonly session: S, protected readonly setup: PageSetup<C>) {
     this.root = document.getElementById(setup.rootId)!;
+    this.spoken = new LiveLine(this.root, `${setup.emulator}-spoken`);
     // The menus and what each mode enables are the core's, as the window's;
     // the page keeps the commands it has.
     const has = (command: string): command is C => setup.commands.includes(command as C);
@@ -183,6 +187,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       return;
     }
     replaced.hidden = true;
+    text.setAttribute('aria-label', replaced.getAttribute('aria-label') ?? '');
     replaced.after(input);
     text.value = value;
     text.focus();
@@ -222,6 +227,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       chooseTask: () => this.chooseTask(),
       test: () => (this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask()),
       back: () => this.back(),
+      share: () => this.share(),
     };
     if (!(command in shared)) return false;
     await shared[command]();
@@ -250,6 +256,11 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   }
 
   // ---- showing ----
+
+  // The live line says what the pictures show now; an ended run's message after it.
+  protected speak(ending = ''): void {
+    this.spoken.say(this.session.spoken() + (ending ? ' ' + ending : ''));
+  }
 
   show(): void {
     this.root.hidden = false;
@@ -365,6 +376,23 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     return true;
   }
 
+  // A program from a link opens as a file would, but new to this computer:
+  // unsaved, and not kept as the program used last.
+  async openLinked(name: string, bytes: Uint8Array): Promise<boolean> {
+    if (!(await this.openBytes(name, bytes, false))) return false;
+    this.session.markUnsaved();
+    this.redrawAll();
+    return true;
+  }
+
+  // The link to the program as "Записать" would write it, copied; shown in
+  // the message too, for copying by hand when the browser refuses the clipboard.
+  protected async share(): Promise<void> {
+    const link = await programLink(location.href, this.setup.emulator, this.session.fileName(), this.session.bytes());
+    const copied = await navigator.clipboard?.writeText(link).then(() => true, () => false) ?? false;
+    await message(`${copied ? TX.common.ShareLinkCopied : TX.common.ShareLinkShown}\n${link}`, 'information');
+  }
+
   private writeFile(name: string): void {
     this.session.setFileName(name);
     const bytes = this.session.bytes();
@@ -432,6 +460,18 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     await this.runTests();
   }
 
+  // A task of the site's own named by a link, tested as the task list would.
+  async testLinkedTask(task: Bundled): Promise<void> {
+    if (this.session.isEmpty()) {
+      await message(TX.common.NoProgramToTest, 'error');
+      return;
+    }
+    if (await this.refuseReference(this.setup.noTestReference)) return;
+    this.taskName = task.name;
+    this.taskBytes = await fetchBytes(task.url);
+    await this.runTests();
+  }
+
   protected async runTests(): Promise<void> {
     if (!this.taskBytes) return;
     if (this.session.running()) this.leave();
@@ -453,6 +493,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     table.dataset.passed = String(report.passed);
     table.dataset.rows = JSON.stringify(report.rows);
     this.drawResults(table, count);
+    showResultsTable(table, report);
     this.setMode('results');
   }
 

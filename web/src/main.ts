@@ -3,15 +3,18 @@
 
 // The page's entry: loads the core, shows the start page with the two
 // emulators, the teacher's page and the bundled examples, reopens each
-// emulator's program used last, and keeps the site for use offline.
-import createCore from '@core/core.mjs';
-import { loadTexts, TX } from './core_texts';
+// emulator's program used last, opens the program and the task a link names,
+// and keeps the site for use offline.
+import createCore, { type Core } from '@core/core.mjs';
+import { fillName, loadTexts, TX } from './core_texts';
 import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
-import { bundledPrograms, bundledMarkovPrograms, fetchBytes, type Bundled } from './bundled';
+import { bundledPrograms, bundledMarkovPrograms, bundledTasks, bundledMarkovTasks, fetchBytes, type Bundled } from './bundled';
 import { keptProgram } from './storage';
 import { ToolsPage } from './tools_page';
 import { registerOffline } from './offline';
+import { message } from './dialogs';
+import { programOfFragment } from './share';
 
 async function start(): Promise<void> {
   const core = await createCore();
@@ -27,6 +30,7 @@ async function start(): Promise<void> {
   };
   const options = { seed, onExit: showStart };
   // Each emulator, its start button and examples; the first opening reopens the program used last.
+  const opens: Record<string, (linked?: boolean) => Promise<void>> = {};
   const emulators: [TuringPage | MarkovPage, string, string, Bundled[]][] = [
     [new TuringPage(core, options), 'open-turing', 'turing.res', bundledPrograms],
     [new MarkovPage(core, options), 'open-markov', 'markov.res', bundledMarkovPrograms],
@@ -34,15 +38,17 @@ async function start(): Promise<void> {
   const list = document.getElementById('examples')!;
   for (const [page, buttonId, storageKey, examples] of emulators) {
     let reopened = false;
-    const open = async () => {
+    // A program from a link takes the place of the one used last.
+    const open = async (linked = false) => {
       startPage.hidden = true;
       page.show();
       if (!reopened) {
         reopened = true;
         const kept = keptProgram(storageKey);
-        if (kept) await page.openBytes(kept.name, kept.bytes, false);
+        if (kept && !linked) await page.openBytes(kept.name, kept.bytes, false);
       }
     };
+    opens[buttonId] = open;
     document.getElementById(buttonId)!.addEventListener('click', () => void open());
     for (const example of examples) {
       const item = document.createElement('li');
@@ -62,6 +68,7 @@ async function start(): Promise<void> {
   document.getElementById('start-title')!.textContent = TX.common.StartTitle;
   document.getElementById('open-turing')!.textContent = TX.common.StartTuring;
   document.getElementById('open-markov')!.textContent = TX.common.StartMarkov;
+  document.getElementById('examples-title')!.textContent = TX.common.StartExamples;
   // The teacher's page: a task and its model solution through task, lint and mutants.
   const tools = new ToolsPage(core, showStart);
   const toolsButton = document.getElementById('open-tools')!;
@@ -75,6 +82,44 @@ async function start(): Promise<void> {
   (window as unknown as { tmCore: unknown }).tmCore = core;
   document.body.dataset.ready = String(Math.round(performance.now()));
   registerOffline();
+  void openLinked(core, emulators.map(([page]) => page), opens);
+}
+
+// The program a link's fragment holds and the site's task its "?task=" names.
+// A link that cannot be followed is refused with the message a file would
+// give, on the start page, and changes nothing.
+async function openLinked(core: Core, [turing, markov]: (TuringPage | MarkovPage)[],
+  opens: Record<string, (linked?: boolean) => Promise<void>>): Promise<void> {
+  const program = await programOfFragment(location.hash);
+  const taskName = new URLSearchParams(location.search).get('task');
+  let page: TuringPage | MarkovPage | null = null;
+  if (program && 'damaged' in program) {
+    await message(fillName(TX.common.FileDamaged, program.damaged), 'error');
+    return;
+  }
+  if (program) {
+    // Tried on a session of its own first, so a damaged program leaves the start page up.
+    const trial = program.emulator === 'turing' ? new core.TuringSession() : new core.MarkovSession();
+    const opened = trial.open(program.bytes, program.name);
+    trial.delete();
+    if (!opened) {
+      await message(fillName(TX.common.FileDamaged, program.name), 'error');
+      return;
+    }
+    page = program.emulator === 'turing' ? turing : markov;
+    await opens[program.emulator === 'turing' ? 'open-turing' : 'open-markov'](true);
+    await page.openLinked(program.name, program.bytes);
+  }
+  if (taskName === null) return;
+  // Only a task the site carries, by its name alone: nothing else is fetched.
+  const task = [...bundledTasks, ...bundledMarkovTasks].find((t) => t.name === taskName);
+  const taskPage = task && (bundledTasks.includes(task) ? turing : markov);
+  if (!task || !taskPage || (page !== null && page !== taskPage)) {
+    await message(core.unreadableTask(taskName), 'error');
+    return;
+  }
+  if (page === null) await opens[taskPage === turing ? 'open-turing' : 'open-markov']();
+  await taskPage.testLinkedTask(task);
 }
 
 void start();

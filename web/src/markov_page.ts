@@ -15,9 +15,10 @@ import { forgetProgram } from './storage';
 import { downloadReport } from './report';
 import { helpButton } from './help';
 import { EmulatorPage, type PageOptions } from './emulator_page';
+import { namePicture } from './accessible';
 
-// The commands the page has: all the window's.
-const commands = ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'program', 'notes', 'run', 'step',
+// The commands the page has: all the window's, and the link to the program.
+const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'program', 'notes', 'run', 'step',
   'stepBack', 'stop', 'sequence', 'restore', 'chooseTask', 'test', 'back', 'help'] as const;
 type Command = typeof commands[number];
 
@@ -50,6 +51,9 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.root.querySelector('#m-results')!.append(this.commandButton('back', TX.common.MarkovMenuBackToProgram));
     this.el['word-label'].textContent = TX.markov.WordLabel;
     this.el['notes-label'].textContent = TX.common.NotesLabel;
+    namePicture(this.el.word, TX.markov.WordLabel, this.spoken.element);
+    namePicture(this.el.rules, TX.common.EditorProgramLabel, this.spoken.element);
+    this.el.notes.setAttribute('aria-labelledby', 'm-notes-label');
     this.wireInput(() => void this.acceptInput());
     // The bottom row scrolls the list one rule down, the top row one up.
     this.el.rules.addEventListener('click', (e) => {
@@ -80,6 +84,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     sizeCanvas(word, Math.min(layout.width, this.pageWidth() - layout.left - 24), layout.height);
     this.session.drawWord(this.painter(word), word.width, word.height, this.screenW, this.screenH);
     word.dataset.word = this.session.currentWord();
+    this.speak();
   }
 
   // The whole list; during a run the rule found is then marked.
@@ -279,6 +284,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     if (end === null) return;
     this.drawWord();
     if (end.totalInTitle) this.showTitle(TX.common.TotalSteps + this.session.stepCount());
+    this.speak(TX.markov[end.message]);
     await message(TX.markov[end.message], 'information');
   }
 

@@ -14,9 +14,10 @@ import { openEditor } from './editor';
 import { saveReport } from './report';
 import { helpButton } from './help';
 import { EmulatorPage, type Mode, type PageOptions } from './emulator_page';
+import { namePicture } from './accessible';
 
-// The commands the page has: the window's but the state diagram.
-const commands = ['new', 'open', 'save', 'saveAs', 'report', 'exit', 'word', 'alphabet', 'program', 'notes',
+// The commands the page has: the window's but the state diagram, and the link to the program.
+const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'alphabet', 'program', 'notes',
   'removeEmptyRows', 'run', 'step', 'stepBack', 'stop', 'restore', 'chooseTask', 'test', 'back', 'help'] as const;
 type Command = typeof commands[number];
 
@@ -61,6 +62,10 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.el['alphabet-label'].textContent = TX.turing.AlphabetLabel;
     this.el['tape-label'].textContent = TX.turing.TapeLabel;
     this.el['notes-label'].textContent = TX.common.NotesLabel;
+    namePicture(this.el.alphabet, TX.turing.AlphabetLabel);
+    namePicture(this.el.tape, TX.turing.TapeLabel, this.spoken.element);
+    namePicture(this.el.program, TX.common.EditorProgramLabel, this.spoken.element);
+    this.el.notes.setAttribute('aria-labelledby', 'notes-label');
     this.wireInput(() => void this.acceptInput());
     this.el.tape.addEventListener('click', (e) => {
       const cell = Math.floor((e as MouseEvent).offsetX / this.core.metrics(this.screenW, this.screenH).cellWidth);
@@ -111,6 +116,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
   private drawTape(prepare = false): void {
     const tape = this.el.tape as HTMLCanvasElement;
     this.session.drawTape(this.painter(tape), tape.width, tape.height, this.screenW, this.screenH, prepare);
+    this.speak();
   }
 
   private drawProgram(): void {
@@ -274,6 +280,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.el.status.textContent = ending.total;
       this.el.status.classList.remove('running');
     }
+    this.speak(TX.turing[ending.message]);
     await message(TX.turing[ending.message], 'information');
     this.leave();
   }
