@@ -345,7 +345,7 @@ test('both pages show the windows\' menus in their order', async () => {
   const commands = (menus) => menus.map(([, ...items]) => items);
   await openTuring();
   assert.deepEqual(commands(await menusOf('#turing')), [
-    ['new', 'open', 'save', 'saveAs', 'report', 'exit'],
+    ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit'],
     ['alphabet', 'word', 'program', 'notes', 'removeEmptyRows'],
     ['run', 'step', 'stepBack', 'stop', 'restore'],
     ['chooseTask', 'test', 'back'],
@@ -354,7 +354,7 @@ test('both pages show the windows\' menus in their order', async () => {
   assert.equal(await caption('#turing', 'open'), 'Прочитать - Ctrl+O');
   page = await freshPage(browser, site, '#open-markov', '', errors);
   assert.deepEqual(commands(await menusOf('#markov')), [
-    ['new', 'open', 'save', 'saveAs', 'report', 'exit'],
+    ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit'],
     ['word', 'program', 'notes'],
     ['run', 'step', 'stepBack', 'stop', 'sequence', 'restore'],
     ['chooseTask', 'test', 'back'],
