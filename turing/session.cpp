@@ -242,7 +242,7 @@ std::string FillSecond(std::string text, const std::string& value) {
 std::string TuringSession::Spoken() const {
   const TTuringTape& tape = machine_.Tape;
   const int last = std::min(tape.WindowLeft + VisibleCells - 1, TapeCells);
-  int from = std::min(tape.HeadPos, last), to = std::max(tape.HeadPos, tape.WindowLeft);
+  int from = tape.HeadPos, to = tape.HeadPos;
   for (int cell = tape.WindowLeft; cell <= last; ++cell)
     if (tape.At(cell) != ' ') {
       from = std::min(from, cell);
