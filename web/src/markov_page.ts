@@ -93,7 +93,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const layout = this.session.rulesLayout(this.screenW, this.screenH, memo);
     this.rows = layout.rows;
     const rules = this.el.rules as HTMLCanvasElement;
-    sizeCanvas(rules, Math.min(layout.width, this.pageWidth() - 24), layout.height);
+    sizeCanvas(rules, Math.min(layout.width, this.pageWidth() - 24), layout.height + this.tallPart);
     rules.style.marginLeft = `${Math.max(0, Math.min(layout.left, this.pageWidth() - 24 - rules.width))}px`;
     const p = this.painter(rules);
     this.session.drawRules(p, rules.width, rules.height, this.screenW, this.screenH, memo, false);
@@ -140,6 +140,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     memo.classList.toggle('sequence', this.sequenceShown);
     this.el['notes-label'].hidden = this.sequenceShown;
     this.el['notes-box'].hidden = !this.memoHasLines();
+    this.fillWindow(() => this.drawRules());
   }
 
 
