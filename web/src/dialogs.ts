@@ -18,6 +18,10 @@ const captions = (): Record<Answer, string> =>
 // Ctrl+Y answer to them as well.
 export const layoutLetter = { o: '\u0449', s: '\u044b', y: '\u043d' } as const;
 const glyphs: Record<Icon, string> = { error: '×', warning: '!', information: 'i', confirmation: '?' };
+// A box's name for a screen reader, as the desktop's boxes are captioned.
+const boxNames = (): Record<Icon, string> => ({ error: TX.common.BoxError, warning: TX.common.BoxWarning,
+  information: TX.common.BoxInformation, confirmation: TX.common.BoxConfirmation });
+let boxes = 0;
 
 let open = 0;
 export const dialogOpen = () => open > 0;
@@ -63,6 +67,7 @@ function show<T>(dialog: HTMLDialogElement, onCancel: T, setUp: (done: (value: T
 export function message(text: string, icon: Icon, answers: Answer[] = ['ok']): Promise<Answer> {
   const dialog = box('message');
   dialog.setAttribute('role', 'alertdialog');
+  dialog.setAttribute('aria-label', boxNames()[icon]);
   const body = document.createElement('p');
   body.className = 'message-text';
   body.innerHTML = `<span class="icon ${icon}" aria-hidden="true">${glyphs[icon]}</span>`;
@@ -85,7 +90,15 @@ export function message(text: string, icon: Icon, answers: Answer[] = ['ok']): P
 // A modal box the caller fills; close(value) ends it, Esc gives onCancel.
 export function custom<T>(className: string, onCancel: T, build: (dialog: HTMLDialogElement, close: (value: T) => void) => void): Promise<T> {
   const dialog = box(className);
-  return show(dialog, onCancel, (done) => build(dialog, done));
+  return show(dialog, onCancel, (done) => {
+    build(dialog, done);
+    // The box is named by its heading.
+    const heading = dialog.querySelector('h2');
+    if (heading && !dialog.hasAttribute('aria-label')) {
+      heading.id ||= `box-title-${++boxes}`;
+      dialog.setAttribute('aria-labelledby', heading.id);
+    }
+  });
 }
 
 // The save dialog's question: a file name, or null when cancelled.

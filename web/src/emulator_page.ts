@@ -53,7 +53,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   protected taskBytes: Uint8Array | null = null;
   protected taskName = '';
   protected inputKind = 0;  // the in-place input open, 0 none
-  protected tallPart = 0;  // the height the program's picture takes beyond its share, to fill the window
+  protected tallPart = 0;  // the height the program's picture takes beyond its share (or gives), to fill the window
   private readonly painters = new Map<HTMLCanvasElement, Painter>();
   private readonly menus: Menu<C>[];
   private readonly enabled: Record<Mode, C[]>;
@@ -289,12 +289,13 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   }
 
   // The program's picture takes the room the page's parts leave under them
-  // (gives back what they overflow), as the desktop's window fills the
-  // screen's height; redraw draws it again at its new height.
+  // (gives back what they overflow, down to three quarters of its share), as
+  // the desktop's window fills the screen's height; redraw draws it again at
+  // its new height.
   protected fillWindow(redraw: () => void): void {
     if (this.root.hidden || this.el.machine?.hidden !== false) return;
     const room = Math.floor(window.innerHeight - this.root.getBoundingClientRect().bottom);
-    const tall = Math.max(0, this.tallPart + room);
+    const tall = this.tallPart + room;
     if (tall === this.tallPart) return;
     this.tallPart = tall;
     redraw();

@@ -76,6 +76,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.drawRules();
     this.showMemo();
     this.showCaption(TX.markov.Caption);
+    this.fillWindow(() => this.drawRules());
   }
 
   private drawWord(): void {
@@ -93,7 +94,8 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     const layout = this.session.rulesLayout(this.screenW, this.screenH, memo);
     this.rows = layout.rows;
     const rules = this.el.rules as HTMLCanvasElement;
-    sizeCanvas(rules, Math.min(layout.width, this.pageWidth() - 24), layout.height + this.tallPart);
+    sizeCanvas(rules, Math.min(layout.width, this.pageWidth() - 24),
+      Math.max(Math.round(layout.height * 0.75), layout.height + this.tallPart));
     rules.style.marginLeft = `${Math.max(0, Math.min(layout.left, this.pageWidth() - 24 - rules.width))}px`;
     const p = this.painter(rules);
     this.session.drawRules(p, rules.width, rules.height, this.screenW, this.screenH, memo, false);

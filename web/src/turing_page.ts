@@ -127,7 +127,8 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     const bounds = this.session.programBounds(this.screenW, this.screenH, this.pageWidth(), notes);
     const program = this.el.program as HTMLCanvasElement;
     // The page is shorter than the desktop's window: the rows share less height.
-    sizeCanvas(program, bounds.width, Math.round(this.screenH * (notes ? 0.36 : 0.5)) + this.tallPart);
+    const share = Math.round(this.screenH * (notes ? 0.36 : 0.5));
+    sizeCanvas(program, bounds.width, Math.max(Math.round(share * 0.75), share + this.tallPart));
     program.style.marginLeft = `${bounds.left}px`;
     const p = this.painter(program);
     this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, false);

@@ -100,13 +100,18 @@ test('axe-core finds nothing serious on any page in any state', async () => {
       await page.locator('#m-results').waitFor();
       return page;
     }],
-    ['the teacher\'s page', async () => freshPage(browser, site, '#open-tools', '', errors)],
   ];
   let page = null;
   for (const [state, reach] of states) {
     page = await reach(page);
     assert.deepEqual(await serious(page), [], state);
   }
+  assert.deepEqual(errors, []);
+});
+
+test('axe-core finds nothing serious on the teacher\'s page', async () => {
+  const page = await freshPage(browser, site, '#open-tools', '', errors);
+  assert.deepEqual(await serious(page), []);
   assert.deepEqual(errors, []);
 });
 
@@ -128,6 +133,11 @@ test('the keyboard alone opens an emulator, walks the menus and tool buttons and
   const reached = new Set();
   for (let i = 0; i < 16; i++) {
     const f = await focused(page);
+    // Past the last control the focus leaves the page and comes back round.
+    if (f.tag === 'BODY') {
+      await page.keyboard.press('Tab');
+      continue;
+    }
     assert.ok(f.ring, `${f.tag} ${f.text}`);
     reached.add(f.tag === 'BUTTON' ? f.command || f.text : f.tag);
     await page.keyboard.press('Tab');

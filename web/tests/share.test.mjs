@@ -119,6 +119,7 @@ test('?task= tests the program against a task the site carries, and refuses any 
     assert.equal(await answerMessage(other), said, query);
     await other.close();
   }
-  assert.deepEqual(requested.filter((u) => /999|\.\.\//.test(u)), []);
+  // The page itself aside, nothing named by a refused task is asked of the server.
+  assert.deepEqual(requested.map((u) => new URL(u).pathname).filter((p) => /999|006\.mrt/.test(p)), []);
   assert.deepEqual(errors, []);
 });
