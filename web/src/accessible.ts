@@ -15,6 +15,17 @@ export function namePicture(canvas: HTMLElement, name: string, describedBy?: HTM
   if (describedBy) canvas.setAttribute('aria-describedby', describedBy.id);
 }
 
+export type Arrow = 'ArrowLeft' | 'ArrowRight' | 'ArrowUp' | 'ArrowDown';
+
+// A picture the keyboard reaches: its arrows do what a click or the wheel on
+// it does (act says whether they did anything, which takes the key).
+export function arrowsOn(picture: HTMLElement, act: (arrow: Arrow) => boolean): void {
+  picture.tabIndex = 0;
+  picture.addEventListener('keydown', (e) => {
+    if (['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(e.key) && act(e.key as Arrow)) e.preventDefault();
+  });
+}
+
 // The live line of a page: it says what it is given when that differs from
 // what it says already, so a redraw that changes nothing is not read again.
 export class LiveLine {

@@ -15,7 +15,7 @@ import { forgetProgram } from './storage';
 import { downloadReport } from './report';
 import { helpButton } from './help';
 import { EmulatorPage, type PageOptions } from './emulator_page';
-import { namePicture } from './accessible';
+import { arrowsOn, namePicture } from './accessible';
 
 // The commands the page has: all the window's, and the link to the program.
 const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'program', 'notes', 'run', 'step',
@@ -55,6 +55,14 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     namePicture(this.el.rules, TX.common.EditorProgramLabel, this.spoken.element);
     this.el.notes.setAttribute('aria-labelledby', 'm-notes-label');
     this.wireInput(() => void this.acceptInput());
+    // The arrows scroll the list as a click on its bottom or top row does.
+    arrowsOn(this.el.rules, (arrow) => {
+      const canvas = this.el.rules as HTMLCanvasElement;
+      const y = arrow === 'ArrowDown' ? canvas.clientHeight - 1 : arrow === 'ArrowUp' ? 1 : -1;
+      if (y < 0 || this.inputKind === 2 || !this.session.rulesClick(y, canvas.clientHeight, this.rows)) return false;
+      this.drawRules();
+      return true;
+    });
     // The bottom row scrolls the list one rule down, the top row one up.
     this.el.rules.addEventListener('click', (e) => {
       if (this.inputKind === 2) return;

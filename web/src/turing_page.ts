@@ -14,7 +14,7 @@ import { openEditor } from './editor';
 import { saveReport } from './report';
 import { helpButton } from './help';
 import { EmulatorPage, type Mode, type PageOptions } from './emulator_page';
-import { namePicture } from './accessible';
+import { arrowsOn, namePicture } from './accessible';
 
 // The commands the page has: the window's but the state diagram, and the link to the program.
 const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'alphabet', 'program', 'notes',
@@ -70,6 +70,20 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.el.tape.addEventListener('click', (e) => {
       const cell = Math.floor((e as MouseEvent).offsetX / this.core.metrics(this.screenW, this.screenH).cellWidth);
       if (this.mode === 'idle' && this.session.tapeClick(cell)) this.drawTape();
+    });
+    // The arrows on the tape move its window as a click on its end cells does;
+    // on the program they scroll it as the wheel does.
+    arrowsOn(this.el.tape, (arrow) => {
+      const cell = arrow === 'ArrowLeft' ? 0 : arrow === 'ArrowRight' ? this.core.metrics(this.screenW, this.screenH).visibleCells - 1 : -1;
+      if (cell < 0 || this.mode !== 'idle' || !this.session.tapeClick(cell)) return false;
+      this.drawTape();
+      return true;
+    });
+    arrowsOn(this.el.program, (arrow) => {
+      const delta = arrow === 'ArrowDown' ? 1 : arrow === 'ArrowUp' ? -1 : 0;
+      if (delta === 0 || this.mode !== 'idle' || !this.session.programScroll(delta, this.rows)) return false;
+      this.drawProgram();
+      return true;
     });
     this.el.program.addEventListener('wheel', (e) => {
       if (this.mode !== 'idle') return;

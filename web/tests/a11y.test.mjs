@@ -156,6 +156,29 @@ test('the keyboard alone opens an emulator, walks the menus and tool buttons and
   assert.deepEqual(errors, []);
 });
 
+test('the arrows on the pictures do what a click on them does: the tape window moves, the rules scroll', async () => {
+  const page = await freshPage(browser, site, '#open-turing', '', errors);
+  await openFile(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
+  const said = () => page.textContent('#turing-spoken');
+  const before = await said();
+  await page.focus('#tape');
+  await page.keyboard.press('ArrowLeft');
+  assert.notEqual(await said(), before);
+  assert.ok((await focused(page)).ring);
+
+  // Thirty rules, more than the list shows.
+  const rules = Array.from({ length: 30 }, (_, i) => `a${i} --> b${i}`).join('\r\n');
+  const markov = await freshPage(browser, site, '#open-markov', '', errors);
+  await openFile(markov, 'many.mar', Buffer.from(`a\r\n${rules}\r\n  \r\n`));
+  await markov.waitForFunction(() => document.querySelector('#m-caption').textContent.includes('many.mar'));
+  await markov.focus('#m-rules');
+  await markov.keyboard.press('ArrowDown');
+  assert.equal(await markov.getAttribute('#m-rules', 'data-top'), '2');
+  await markov.keyboard.press('ArrowUp');
+  assert.equal(await markov.getAttribute('#m-rules', 'data-top'), '1');
+  assert.deepEqual(errors, []);
+});
+
 test('the live line says the tape, the head, the state and the step as the run goes, and the end', async () => {
   const page = await freshPage(browser, site, '#open-turing', '', errors);
   await openFile(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
