@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
   auto* runCommand = app.add_subcommand("run", "Run a program from its initial word or from WORD.");
   runCommand->add_option("PROGRAM", run.Program, "program file (.trn, .mar)")->required();
   runCommand->add_option("--word", run.Word, "initial word instead of the file's");
-  runCommand->add_flag("--log", run.Log,
-                       "print the run after it: Markov, the transformation sequence; Turing, one line per step");
+  runCommand->add_flag("--log", run.Log, "print the run: the substitutions, or a line per Turing step");
   runCommand->footer(kTraceForm);
   runCommand->callback([&] { command = [&] { return RunProgramCommand(run, std::cout, std::cerr); }; });
 
@@ -82,10 +81,10 @@ int main(int argc, char** argv) {
   testCommand->add_option("PROGRAM", test.Program, "program file")->required();
   testCommand->add_option("TASK", test.Task, "task file (.trt, .mrt)")->required();
   testCommand->add_option("--seed", test.Seed, "seed of the draw of alternatives and order")->check(kSeed);
-  testCommand->add_flag("--trace", test.Trace, "after the count, each failed test named and its run as run --log shows it");
+  testCommand->add_flag("--trace", test.Trace, "print each failed test's run after the count");
   testCommand->footer(
-      "With --trace, after the passed: line, for each failed test in the order run: a line\n"
-      "trace: <i><TAB><initial word>, then its run as run --log prints a run.\n" +
+      "With --trace, after the passed: line, each failed test in the order run gets a line trace: <i><TAB><word>\n"
+      "(its number and initial word), then its run as run --log prints a run, up to its end or the step limit.\n" +
       std::string(kTraceForm));
   testCommand->callback([&] { command = [&] { return TestCommand(test, std::cout, std::cerr); }; });
 
