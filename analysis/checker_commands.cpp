@@ -52,7 +52,6 @@ TRunResult Ran(const TCheckerRun& run, bool normal) {
 
 TRunResult RunTuring(TProgramFile& file, const TRunOptions& options) {
   TTuringMachine& machine = file.Machine;
-  if (options.Log) return RefusedAs<TRunResult>({TRefusal::Other, "--log applies to Markov programs only"});
   if (options.Word) {
     std::string word;
     const auto check = [&](std::string& text) { return CheckWordText(machine.Program, text); };
@@ -60,10 +59,16 @@ TRunResult RunTuring(TProgramFile& file, const TRunOptions& options) {
     ApplyWord(machine, word);
   }
   TTuringResult result;
-  if (!RunToEnd(machine, file.Status, result))
+  std::string trace;
+  TTuringWatcher watch;
+  if (options.Log) watch = [&](const TTuringConfiguration& seen) { trace += TuringTraceLine(seen); };
+  if (!RunToEnd(machine, file.Status, result, watch))
     return RefusedAs<TRunResult>(
         {TRefusal::TooLong, Utf8Text(TTuringText::TapeTooLong)});
-  return Ran({Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)}, result.End == TTuringEnd::Halted);
+  TRunResult ran =
+      Ran({Cp1251ToUtf8(result.Word), result.Total, EndKindName(result.End)}, result.End == TTuringEnd::Halted);
+  ran.Out += trace;
+  return ran;
 }
 
 TRunResult RunMarkov(TProgramFile& file, const TRunOptions& options) {
@@ -80,7 +85,7 @@ TRunResult RunMarkov(TProgramFile& file, const TRunOptions& options) {
         {TRefusal::TooLong, Utf8Text(TMarkovText::WordTooLong)});
   TRunResult ran = Ran({Cp1251ToUtf8(result.Word), result.Total, MarkovEndName(result.End)},
                        result.End == TMarkovEnd::Halted || result.End == TMarkovEnd::NoRuleApplicable);
-  if (options.Log) ran.Out += "log: " + Cp1251ToUtf8(result.Log) + "\n";
+  if (options.Log) ran.Out += MarkovLogLine(result.Log);
   return ran;
 }
 
@@ -130,23 +135,52 @@ TCheckerResult ReportCommand(const TNamedBytes& program, const TReportOptions& o
           "", kExitOk};
 }
 
-TTestResult TestCommand(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options) {
+namespace {
+
+// A program and the task's tests drawn for it, or test's refusal.
+struct TTestsToRun {
+  std::unique_ptr<TTestedProgram> Program;
+  TTaskSuite Suite;
+  std::optional<TTestResult> Refused;
+};
+
+TTestsToRun PrepareTests(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options) {
+  TTestsToRun run;
   TRefused refused;
-  const auto tested = LoadProgramForTask(program, task, options.Emulator, refused);
-  if (!tested) return RefusedAs<TTestResult>(refused);
-  // An empty program is refused before the task is read, as the window does.
-  if (const auto empty = RefuseProgramFor(*tested, nullptr)) return RefusedAs<TTestResult>(*empty);
-  TTaskSuite suite;
-  std::mt19937 random = DrawOf(options.Seed);
-  if (!LoadTaskSuite(task, IsTuring(task, options.Emulator), random, suite, refused))
-    return RefusedAs<TTestResult>(refused);
-  if (const auto alphabet = RefuseProgramFor(*tested, &suite)) {
-    TTestResult result = RefusedAs<TTestResult>(*alphabet);
-    result.TaskAlphabet = Cp1251ToUtf8(suite.TaskAlphabet);
-    return result;
+  run.Program = LoadProgramForTask(program, task, options.Emulator, refused);
+  if (!run.Program) {
+    run.Refused = RefusedAs<TTestResult>(refused);
+    return run;
   }
+  // An empty program is refused before the task is read, as the window does.
+  if (const auto empty = RefuseProgramFor(*run.Program, nullptr)) {
+    run.Refused = RefusedAs<TTestResult>(*empty);
+    return run;
+  }
+  std::mt19937 random = DrawOf(options.Seed);
+  if (!LoadTaskSuite(task, IsTuring(task, options.Emulator), random, run.Suite, refused)) {
+    run.Refused = RefusedAs<TTestResult>(refused);
+  } else if (const auto alphabet = RefuseProgramFor(*run.Program, &run.Suite)) {
+    run.Refused = RefusedAs<TTestResult>(*alphabet);
+    run.Refused->TaskAlphabet = Cp1251ToUtf8(run.Suite.TaskAlphabet);
+  }
+  return run;
+}
+
+// The line naming test number (from 1, in the order run) and its run again.
+std::string TracedTest(TTestedProgram& program, const TTaskSuite& suite, int number) {
+  const std::string& word = suite.Tests[number].InitialWord;
+  return "trace: " + std::to_string(number) + '\t' + FileField(word) + "\n" + program.TraceTest(word);
+}
+
+}  // namespace
+
+TTestResult TestCommand(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options) {
+  TTestsToRun run = PrepareTests(program, task, options);
+  if (run.Refused) return *run.Refused;
+  TTaskSuite& suite = run.Suite;
   TTestResult result;
-  result.Tests = RunSuite(*tested, suite);
+  result.Tests = RunSuite(*run.Program, suite);
   const TTestReport& tests = *result.Tests;
   result.Out = "task: " + TabField(tests.TaskText) + "\n";
   for (size_t i = 0; i < tests.Rows.size(); ++i) {
@@ -155,8 +189,21 @@ TTestResult TestCommand(const TNamedBytes& program, const TNamedBytes& task, con
                   TabField(row.Obtained) + '\t' + (row.Passed ? "pass" : "fail") + "\n";
   }
   result.Out += "passed: " + std::to_string(tests.Passed) + " of " + std::to_string(tests.Rows.size()) + "\n";
+  if (options.Trace)
+    for (size_t i = 0; i < tests.Rows.size(); ++i)
+      if (!tests.Rows[i].Passed) result.Out += TracedTest(*run.Program, suite, static_cast<int>(i) + 1);
   result.Status = tests.Passed == static_cast<int>(tests.Rows.size()) ? kExitOk : kExitFailed;
   return result;
+}
+
+TCheckerResult TestTraceCommand(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options,
+                                int number) {
+  TTestsToRun run = PrepareTests(program, task, options);
+  if (run.Refused) return *run.Refused;
+  if (number < 1 || number > run.Suite.TestCount)
+    return RefusedResult({TRefusal::Other, task.Name + ": no test " + std::to_string(number) + " (the task has " +
+                                               std::to_string(run.Suite.TestCount) + ")"});
+  return {TracedTest(*run.Program, run.Suite, number), "", kExitOk};
 }
 
 TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedBytes>& programs,

@@ -21,7 +21,7 @@ namespace emu {
 
 struct TRunOptions {
   std::optional<std::string> Word;  // UTF-8 as typed; the file's word when absent
-  bool Log = false;                 // Markov only
+  bool Log = false;                 // the run's trace after its three lines
   // The emulator when the caller knows it: the program's name is not checked.
   std::optional<TFileKind> Emulator;
 };
@@ -50,6 +50,7 @@ TCheckerResult ReportCommand(const TNamedBytes& program, const TReportOptions& o
 struct TTestOptions {
   std::optional<uint64_t> Seed;  // the clock's draw when absent
   std::optional<TFileKind> Emulator;
+  bool Trace = false;  // after the count, each failed test named and its run traced
 };
 
 struct TTestResult : TCheckerResult {
@@ -58,6 +59,12 @@ struct TTestResult : TCheckerResult {
 };
 
 TTestResult TestCommand(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options);
+
+// What test --trace prints for the test numbered number (from 1, in the order
+// the draw of options' seed runs them), failed or not: the line naming it and
+// its run. Refused as test refuses, and for a number the draw has no test of.
+TCheckerResult TestTraceCommand(const TNamedBytes& program, const TNamedBytes& task, const TTestOptions& options,
+                                int number);
 
 struct TGradeOptions {
   std::optional<uint64_t> Seed;

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The checker's task, lint and mutants texts from a program and a task read.
+// The checker's task, lint and mutants texts from a program and a task read,
+// and the traces of runs.
 #include "analysis/checker_text.h"
+
+#include <algorithm>
 
 #include "common/program_files.h"
 #include "common/texts.h"
@@ -29,6 +32,26 @@ std::string TabField(std::string_view utf8) {
 }
 
 std::string FileField(std::string_view cp1251) { return TabField(Cp1251ToUtf8(cp1251)); }
+
+std::string TuringTraceLine(const TTuringConfiguration& seen) {
+  const int head = seen.Head;
+  std::string tape;
+  const auto cells = [&](int from, int to) {
+    for (int cell = std::max(from, 1); cell <= std::min(to, TapeCells); ++cell) {
+      const char c = seen.Tape->At(cell);
+      tape += c == ' ' ? '^' : c;
+    }
+  };
+  cells(head - TraceCells, head - 1);
+  tape += '[';
+  cells(head, head);
+  tape += ']';
+  cells(head + 1, head + TraceCells);
+  return std::to_string(seen.Step) + '\t' + (seen.State == 0 ? "!" : "q" + std::to_string(seen.State)) + '\t' +
+         std::to_string(head) + '\t' + FileField(tape) + "\n";
+}
+
+std::string MarkovLogLine(const std::string& log) { return "log: " + Cp1251ToUtf8(log) + "\n"; }
 
 std::string NotProgramFile(const std::string& name) {
   return name + ": not a program file (expected a .trn or .mar file)";

@@ -3,7 +3,7 @@
 
 // What the checker's task, lint and mutants commands say, as text (UTF-8):
 // their output lines and their refusals, from a program and a task file
-// already read. The checker writes them for files on disk; the web page's
+// already read; and the traces run --log and test --trace print. The checker writes them for files on disk; the web page's
 // teacher tools show them for files the page was given.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "analysis/mutants.h"
 #include "analysis/tested_program.h"
 #include "exercises/task_file.h"
+#include "turing/execution.h"
 
 namespace emu {
 
@@ -39,6 +40,17 @@ std::string UnreadableFile(const std::string& name);
 std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
                          const std::string& taskName);
 std::string LengthOutOfRange(int longest, const std::string& programName);
+
+// A run's trace. Turing: one line per configuration, from the start (step 0)
+// to the end: STEP, the state as qN (! once stopped), the head's cell and the
+// tape around it. The tape field holds the cells from TraceCells left of the
+// head to TraceCells right of it, those on the tape only, blanks written ^, the
+// head's cell between [ and ] ("[]" when the head has left the tape), so it
+// splits by position even when the tape holds brackets. Markov: the line
+// "log: " and the transformation log (Windows-1251), as run --log writes it.
+inline constexpr int TraceCells = 15;
+std::string TuringTraceLine(const TTuringConfiguration& seen);
+std::string MarkovLogLine(const std::string& log);
 
 // The task command's lines for a task file the windows would load.
 std::string TaskLines(const TTaskFileInfo& info);

@@ -4,6 +4,7 @@
 // The two emulators behind one interface for testing, lint and mutants.
 #include "analysis/tested_program.h"
 
+#include "analysis/checker_text.h"
 #include "common/texts.h"
 #include "markov/execution.h"
 #include "platform/cp1251.h"
@@ -38,6 +39,12 @@ class TuringTested : public TTestedProgram {
   TTestRunResult RunTest(const std::string& initialWord) override {
     return RunTestWord(machine_, status_, initialWord);
   }
+  std::string TraceTest(const std::string& initialWord) override {
+    std::string lines;
+    RunTestWord(machine_, status_, initialWord,
+                [&](const TTuringConfiguration& seen) { lines += TuringTraceLine(seen); });
+    return lines;
+  }
   std::vector<TLintFinding> Lint() const override { return LintTuringProgram(machine_.Program); }
   std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {
     return LintTuringTests(machine_, status_, tests, taskName);
@@ -62,6 +69,12 @@ class MarkovTested : public TTestedProgram {
   std::optional<std::string> RefuseTask(const TTaskSuite&) const override { return std::nullopt; }
   TTestRunResult RunTest(const std::string& initialWord) override {
     return RunTestWord(algorithm_, status_, initialWord);
+  }
+  // A word too long to start leaves the log as the run found it: the word alone.
+  std::string TraceTest(const std::string& initialWord) override {
+    algorithm_.Run.TransformationLog = initialWord == kEmptyWordPattern ? std::string() : initialWord;
+    RunTestWord(algorithm_, status_, initialWord);
+    return MarkovLogLine(algorithm_.Run.TransformationLog);
   }
   std::vector<TLintFinding> Lint() const override { return LintMarkovProgram(algorithm_.Program); }
   std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) override {

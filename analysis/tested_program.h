@@ -36,6 +36,9 @@ class TTestedProgram {
   virtual std::optional<std::string> RefuseTask(const TTaskSuite& task) const = 0;
   // One test run silently, as the window's test run does it.
   virtual TTestRunResult RunTest(const std::string& initialWord) = 0;
+  // The same run again, as test --trace prints it (UTF-8 lines): the Markov
+  // log line as run --log writes it, or the Turing steps.
+  virtual std::string TraceTest(const std::string& initialWord) = 0;
   // The lint findings on the program alone, and on the runs of a task's tests.
   virtual std::vector<TLintFinding> Lint() const = 0;
   virtual std::vector<TLintFinding> LintTests(const std::vector<TLintTest>& tests, const std::string& taskName) = 0;

@@ -90,6 +90,7 @@ int ReportCommand(const TReportArgs& args, std::ostream& out, std::ostream& err)
 int TestCommand(const TTestArgs& args, std::ostream& out, std::ostream& err) {
   emu::TTestOptions options;
   options.Seed = args.Seed;
+  options.Trace = args.Trace;
   return Finish(emu::TestCommand(ReadNamedFile(args.Program), ReadNamedFile(args.Task), options), out, err);
 }
 

@@ -17,7 +17,7 @@ namespace emu::cli {
 struct TRunArgs {
   std::string Program;
   std::optional<std::string> Word;  // UTF-8 as typed
-  bool Log = false;                 // Markov only
+  bool Log = false;                 // the run's trace after its three lines
 };
 
 struct TReportArgs {
@@ -29,6 +29,7 @@ struct TTestArgs {
   std::string Program;
   std::string Task;
   std::optional<uint64_t> Seed;
+  bool Trace = false;  // each failed test's run after the count
 };
 
 struct TGradeArgs {

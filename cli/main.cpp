@@ -42,6 +42,15 @@ const CLI::Validator kPercent(
     },
     "P");
 
+// How run --log and test --trace write a run.
+constexpr const char* kTraceForm =
+    "A Markov run is one line, log: <the transformation sequence> as the window shows it. A Turing run is\n"
+    "one line per step, from the start (step 0) to the end: STEP<TAB>STATE<TAB>HEAD<TAB>TAPE. STATE is qN,\n"
+    "or ! once the machine has stopped; HEAD is the head's cell, 1..240 (0 or 241 once it has left the tape);\n"
+    "TAPE is the cells from 15 left of the head to 15 right of it that lie on the tape, a blank written ^,\n"
+    "the head's cell between [ and ] ([] off the tape). A stop counts its step as the window does; the step\n"
+    "that leaves the tape is one past the window's total.";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +72,8 @@ int main(int argc, char** argv) {
   auto* runCommand = app.add_subcommand("run", "Run a program from its initial word or from WORD.");
   runCommand->add_option("PROGRAM", run.Program, "program file (.trn, .mar)")->required();
   runCommand->add_option("--word", run.Word, "initial word instead of the file's");
-  runCommand->add_flag("--log", run.Log, "print the transformation sequence (Markov)");
+  runCommand->add_flag("--log", run.Log, "print the run: the substitutions, or a line per Turing step");
+  runCommand->footer(kTraceForm);
   runCommand->callback([&] { command = [&] { return RunProgramCommand(run, std::cout, std::cerr); }; });
 
   TTestArgs test;
@@ -71,6 +81,11 @@ int main(int argc, char** argv) {
   testCommand->add_option("PROGRAM", test.Program, "program file")->required();
   testCommand->add_option("TASK", test.Task, "task file (.trt, .mrt)")->required();
   testCommand->add_option("--seed", test.Seed, "seed of the draw of alternatives and order")->check(kSeed);
+  testCommand->add_flag("--trace", test.Trace, "print each failed test's run after the count");
+  testCommand->footer(
+      "With --trace, after the passed: line, each failed test in the order run gets a line trace: <i><TAB><word>\n"
+      "(its number and initial word), then its run as run --log prints a run, up to its end or the step limit.\n" +
+      std::string(kTraceForm));
   testCommand->callback([&] { command = [&] { return TestCommand(test, std::cout, std::cerr); }; });
 
   TGradeArgs grade;

@@ -16,6 +16,14 @@ char ReadSymbol(const TTuringTape& tape, int cell) {
 
 void WriteSymbol(TTuringTape& tape, int cell, char symbol) { tape.At(cell) = symbol == '^' ? ' ' : symbol; }
 
+// The column of a symbol as a step reads it ('^' for a blank); 0 for a symbol
+// the alphabet lacks (only a task's word can bring one), which has no column.
+int ColumnOf(const TTuringProgram& program, char symbol) {
+  for (int i = 0; i < program.SymbolCount; ++i)
+    if (program.Alphabet[i] == symbol) return i + 1;
+  return 0;
+}
+
 // The window follows the head by one cell.
 void FollowHead(TTuringTape& tape) {
   if (tape.HeadPos < tape.WindowLeft)
@@ -65,14 +73,8 @@ void DoStep(TTuringMachine& machine, TRunStatus& status) {
   TStepRecord& record = run.History[status.StepCount];
   record.Symbol = ReadSymbol(tape, head);
 
-  // A symbol the alphabet lacks (only a task's word can bring one) has no
-  // column: the machine stops on it as on an empty cell.
-  int column = 0;
-  for (int i = 0; i < program.SymbolCount; ++i)
-    if (program.Alphabet[i] == run.CurSymbol) {
-      column = i + 1;
-      break;
-    }
+  // A symbol without a column stops the machine as an empty cell does.
+  const int column = ColumnOf(program, run.CurSymbol);
   const TTuringCell& cell = column != 0 ? program.Table[run.State][column] : kEmptyCell;
   record.Move = cell.Move;
   record.State = static_cast<uint8_t>(run.State);
@@ -143,14 +145,34 @@ bool StepBack(TTuringMachine& machine, TRunStatus& status, int visibleRows) {
 
 namespace {
 
-template <typename Observer>
-TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::string& word,
-                       Observer&& beforeStep) {
+// A run already started, to its end, telling watch where it stands.
+void RunWatched(TTuringMachine& machine, TRunStatus& status, const TTuringWatcher& watch) {
+  if (Ended(status)) return;
+  const TTuringTape& tape = machine.Tape;
+  watch({status.StepCount, machine.Run.State, tape.HeadPos, &tape});
+  int named = 0;  // the next state the cell of the step being made names
+  RunUntilEnd(
+      machine, status,
+      [&](int state, char symbol) {
+        const int column = ColumnOf(machine.Program, symbol);
+        named = column != 0 ? machine.Program.Table[state][column].Next : 0;
+      },
+      [&] {
+        // The stopping step and the step off the tape leave StepCount as it was.
+        const bool last = status.Halted || status.Overflow;
+        const int state = status.Halted ? 0 : status.Overflow ? named : machine.Run.State;
+        watch({last ? status.StepCount + 1 : status.StepCount, state, tape.HeadPos, &tape});
+      });
+}
+
+// A test run: run(), told to take a started run to its end, does it.
+template <typename Run>
+TTestRunResult RunTest(TTuringMachine& machine, TRunStatus& status, const std::string& word, Run&& run) {
   const bool wasTesting = status.Testing;
   status.Testing = true;
   machine.Tape.InitialWord = word == "<>" ? std::string() : word;
   BeginExecution(machine, status);
-  RunUntilEnd(machine, status, beforeStep, [] {});
+  run();
   TTestRunResult result;
   result.Obtained = TapeWord(machine.Tape);
   result.Abnormal = status.Overflow || status.StepLimitHit;
@@ -173,8 +195,15 @@ const char* EndKindName(TTuringEnd end) {
 }
 
 bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result) {
+  return RunToEnd(machine, status, result, TTuringWatcher());
+}
+
+bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result, const TTuringWatcher& watch) {
   if (!status.Running && !BeginExecution(machine, status)) return false;
-  RunUntilEnd(machine, status, [](int, char) {}, [] {});
+  if (watch)
+    RunWatched(machine, status, watch);
+  else
+    RunUntilEnd(machine, status, [](int, char) {}, [] {});
   result.End = EndOf(status);
   result.Total = result.End == TTuringEnd::Halted ? status.StepCount + 1 : status.StepCount;
   result.Word = TapeWord(machine.Tape);
@@ -183,12 +212,17 @@ bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result
 }
 
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word) {
-  return RunTest(machine, status, word, [](int, char) {});
+  return RunTest(machine, status, word, [&] { RunUntilEnd(machine, status, [](int, char) {}, [] {}); });
 }
 
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
                            const std::function<void(int state, char symbol)>& beforeStep) {
-  return RunTest(machine, status, word, beforeStep);
+  return RunTest(machine, status, word, [&] { RunUntilEnd(machine, status, beforeStep, [] {}); });
+}
+
+TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
+                           const TTuringWatcher& watch) {
+  return RunTest(machine, status, word, [&] { RunWatched(machine, status, watch); });
 }
 
 TBareTuring::TBareTuring(const TTuringProgram& program) : program_(program) {

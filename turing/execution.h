@@ -69,6 +69,23 @@ struct TTuringResult {
 // symbols; false when the tape is refused (more than 30 symbols).
 bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result);
 
+// What a trace of a run is told: the machine once it has started (step 0) and
+// after every step, the stopping step and one that leaves the tape included.
+// Step counts as the window counts (a stop counts the stopping step, the step
+// that leaves the tape is one more than the window's total); State is the
+// state the machine goes on in, 0 once it has stopped, and after leaving the
+// tape the state the leaving cell names; Head is 0 or 241 off the tape.
+struct TTuringConfiguration {
+  int Step = 0;
+  int State = 1;
+  int Head = 0;
+  const TTuringTape* Tape = nullptr;
+};
+using TTuringWatcher = std::function<void(const TTuringConfiguration&)>;
+
+// The run of RunToEnd, watched.
+bool RunToEnd(TTuringMachine& machine, TRunStatus& status, TTuringResult& result, const TTuringWatcher& watch);
+
 // One task test in test mode: places the word ("<>" is the empty word), runs it
 // silently and leaves execution mode. Abnormal is true for the step limit and
 // for leaving the tape. Tape and InitialWord are left as the run left them.
@@ -78,6 +95,10 @@ TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const st
 // step takes is that state's cell in that symbol's column.
 TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
                            const std::function<void(int state, char symbol)>& beforeStep);
+// The same run, watched; a word longer than the tape, which never starts,
+// tells nothing.
+TTestRunResult RunTestWord(TTuringMachine& machine, TRunStatus& status, const std::string& word,
+                           const TTuringWatcher& watch);
 
 // A test run without the window's bookkeeping (no step history, no tape
 // window, no execution mode), for the checker's thousands of runs of one

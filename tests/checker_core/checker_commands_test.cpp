@@ -130,7 +130,7 @@ TEST(CheckerRun, PrintsWhatItRecords) {
   }
 }
 
-TEST(CheckerRun, RefusesAWordAndALogAsTheCheckerDoes) {
+TEST(CheckerRun, RefusesAWordAsTyped) {
   TRunOptions word;
   word.Word = "a→";
   const TRunResult typed = RunCommand(File("swap.trn", kSwap), word);
@@ -138,12 +138,49 @@ TEST(CheckerRun, RefusesAWordAndALogAsTheCheckerDoes) {
   EXPECT_EQ(typed.Refusal, TRefusal::Word);
   EXPECT_EQ(typed.Err, "Ошибка: символа '→' нет в алфавите.\n") << "named as typed";
   EXPECT_FALSE(typed.Run);
+}
 
+// The last line of Out.
+std::string LastLine(const std::string& out) {
+  const size_t end = out.size() - 1;
+  return out.substr(out.rfind('\n', end - 1) + 1);
+}
+
+// A Turing run's trace: a line for the start and one per step, a stop
+// counted as the window counts it, and the cells around the head.
+TEST(CheckerRun, TuringLogTracesEveryStep) {
   TRunOptions log;
   log.Log = true;
-  const TRunResult turingLog = RunCommand(File("swap.trn", kSwap), log);
-  EXPECT_EQ(turingLog.Status, kExitError);
-  EXPECT_EQ(turingLog.Err, "--log applies to Markov programs only\n");
+  const std::string blanks(15, '^');
+  // a and b swapped moving right; the stop on the blank writes a blank and stays.
+  EXPECT_EQ(RunCommand(File("swap.trn", kSwap), log).Out,
+            "word: ba\nsteps: 3\nend: halted\n"
+            "0\tq1\t119\t" + blanks + "[a]b" + blanks.substr(1) + "\n" +
+            "1\tq1\t120\t" + blanks.substr(1) + "b[b]" + blanks + "\n" +
+            "2\tq1\t121\t" + blanks.substr(2) + "ba[^]" + blanks + "\n" +
+            "3\t!\t121\t" + blanks.substr(2) + "ba[^]" + blanks + "\n");
+
+  // Moves left until it leaves the tape; the step that leaves is one past the
+  // window's total, its head at 0 and no cell under it.
+  const std::string left = Lines({"^a", "a", "^L1 aL1 ", "cm0"});
+  const TRunResult off = RunCommand(File("left.trn", left), log);
+  ASSERT_TRUE(off.Run);
+  EXPECT_EQ(off.Run->End, "off-tape");
+  EXPECT_EQ(off.Run->Steps, 118);
+  EXPECT_EQ(LastLine(off.Out), "119\tq1\t0\t[]" + blanks + "\n");
+  EXPECT_NE(off.Out.find("\n116\tq1\t3\t^^[^]" + blanks + "\n"), std::string::npos)
+      << "near the tape's end only the cells on the tape show";
+
+  // At the step limit the last line is the 500th step's, the run going on.
+  const TRunResult limit = RunCommand(File("loop.trn", kLoop), log);
+  EXPECT_EQ(std::count(limit.Out.begin(), limit.Out.end(), '\n'), 3 + 501);
+  EXPECT_EQ(LastLine(limit.Out), "500\tq1\t119\t" + blanks + "[a]" + blanks + "\n");
+
+  // An empty cell stops without a change: the last line repeats the tape.
+  const std::string stuck = Lines({"^ab", "b", "    bR1 ", "cm0"});
+  const TRunResult halted = RunCommand(File("stuck.trn", stuck), log);
+  EXPECT_EQ(halted.Out, "word: b\nsteps: 1\nend: halted\n0\tq1\t119\t" + blanks + "[b]" + blanks + "\n" +
+                            "1\t!\t119\t" + blanks + "[b]" + blanks + "\n");
 }
 
 TEST(CheckerTest, RowsAndLinesAgree) {
@@ -177,6 +214,80 @@ TEST(CheckerTest, RowsAndLinesAgree) {
   ASSERT_TRUE(looping.Tests);
   EXPECT_EQ(looping.Tests->Rows[0].Obtained, "<l>");
   EXPECT_EQ(looping.Status, kExitFailed);
+}
+
+// test --trace: after test's own lines, exactly the failed tests in the order
+// run, each named and traced as run --log traces the same word; the trace of
+// one test, which the page shows, is the same block.
+TEST(CheckerTest, TraceFollowsExactlyTheFailedTests) {
+  struct Case {
+    std::string Label;
+    TNamedBytes Program, Task;
+  };
+  const std::vector<Case> cases = {
+      {"turing", File("swap.trn", kSwap), File("t.trt", Task({"ab ba", "aab aab", "<> <>", "b b"}))},
+      {"markov", File("erase.mar", kErase), File("t.mrt", Lines({"Erase", "-", "aab bbb", "ab ab", "x y", "a c"}))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TTestOptions options;
+    options.Seed = 5;
+    const TTestResult plain = TestCommand(c.Program, c.Task, options);
+    options.Trace = true;
+    const TTestResult traced = TestCommand(c.Program, c.Task, options);
+    ASSERT_TRUE(traced.Tests);
+    EXPECT_EQ(traced.Status, kExitFailed);
+    std::string failedBlocks;
+    int failed = 0;
+    for (size_t i = 0; i < traced.Tests->Rows.size(); ++i) {
+      const TTestRow& row = traced.Tests->Rows[i];
+      const TCheckerResult one = TestTraceCommand(c.Program, c.Task, options, static_cast<int>(i) + 1);
+      EXPECT_EQ(one.Status, kExitOk) << one.Err;
+      TRunOptions log;
+      log.Log = true;
+      log.Word = row.Initial == "<>" ? "" : row.Initial;
+      const std::string run = RunCommand(c.Program, log).Out;
+      size_t afterEnd = run.find("\nend: ");
+      afterEnd = run.find('\n', afterEnd + 1) + 1;
+      EXPECT_EQ(one.Out, "trace: " + std::to_string(i + 1) + "\t" + row.Initial + "\n" + run.substr(afterEnd));
+      if (!row.Passed) {
+        failedBlocks += one.Out;
+        ++failed;
+      }
+    }
+    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(traced.Out, plain.Out + failedBlocks);
+  }
+
+  TTestOptions trace;
+  trace.Seed = 5;
+  trace.Trace = true;
+  const TTestResult passing = TestCommand(File("swap.trn", kSwap), File("t.trt", kTask), trace);
+  EXPECT_EQ(passing.Status, kExitOk);
+  EXPECT_EQ(passing.Out.substr(passing.Out.find("passed: ")), "passed: 3 of 3\n") << "nothing traced";
+}
+
+// The trace of one test is refused as test is, and for a test the task lacks.
+TEST(CheckerTest, TraceOfOneTestRefusals) {
+  struct Case {
+    TNamedBytes Program;
+    int Number;
+    TRefusal Refusal;
+    std::string Err;
+  };
+  const std::vector<Case> cases = {
+      {File("e.trn", kEmpty), 1, TRefusal::NoProgram, "Нет программы. Тестирование невозможно.\n"},
+      {File("s.trn", kSwap), 0, TRefusal::Other, "t.trt: no test 0 (the task has 3)\n"},
+      {File("s.trn", kSwap), 4, TRefusal::Other, "t.trt: no test 4 (the task has 3)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Number);
+    const TCheckerResult result = TestTraceCommand(c.Program, File("t.trt", kTask), {}, c.Number);
+    EXPECT_EQ(result.Status, kExitError);
+    EXPECT_EQ(result.Refusal, c.Refusal);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, c.Err);
+  }
 }
 
 // The refusals of a test come in the window's order: the task's kind, the
