@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The state diagram of a Turing program: its graph, DOT text and layout, and
-// where the run stands in it.
+// The state diagram of a Turing program: its graph, its DOT text, its places
+// from a layout, and where the run stands in it.
 #include "analysis/diagram.h"
 
 #include <algorithm>
@@ -192,13 +192,11 @@ std::string WriteDiagramDot(const TStateDiagram& diagram) {
   return dot.str();
 }
 
-bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
-  const auto graph = LayOutDotGraph(WriteDiagramDot(diagram), error);
-  if (!graph) return false;
-  diagram.Width = graph->Width;
-  diagram.Height = graph->Height;
+void PlaceStateDiagram(TStateDiagram& diagram, const TGvGraph& graph) {
+  diagram.Width = graph.Width;
+  diagram.Height = graph.Height;
   std::map<std::string, const TGvNode*> laidNodes;
-  for (const TGvNode& laid : graph->Nodes) laidNodes[laid.Name] = &laid;
+  for (const TGvNode& laid : graph.Nodes) laidNodes[laid.Name] = &laid;
   for (TDiagramNode& node : diagram.Nodes) {
     if (const auto it = laidNodes.find(DiagramNodeName(node.State)); it != laidNodes.end()) {
       node.Center = it->second->Center;
@@ -211,7 +209,7 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
     }
   }
   size_t next = 0;
-  for (const TGvEdge& laid : graph->Edges) {
+  for (const TGvEdge& laid : graph.Edges) {
     if (laid.Tail == "start") {
       diagram.StartCurve = laid.Curve;
       diagram.StartArrowTip = laid.ArrowTip;
@@ -233,7 +231,6 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
     }
   }
   diagram.LaidOut = true;
-  return true;
 }
 
 TDiagramHighlight HighlightOfRun(const TTuringMachine& machine, const TRunStatus& status) {
