@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -202,13 +201,30 @@ class JsonReader {
   size_t at_ = 0;
 };
 
+// Numbers separated by commas ("x,y", "llx,lly,urx,ury"), exactly `count` of
+// them, or nothing. (strtod rather than a stream: the page's module carries no
+// stream input.)
+std::optional<std::vector<double>> NumbersOf(const std::string& text, size_t count) {
+  std::vector<double> numbers;
+  const char* at = text.c_str();
+  const char* const end = at + text.size();
+  while (numbers.size() < count) {
+    char* next = nullptr;
+    const double number = std::strtod(at, &next);
+    if (next == at) return std::nullopt;
+    numbers.push_back(number);
+    at = next;
+    if (numbers.size() < count && (at == end || *at++ != ',')) return std::nullopt;
+  }
+  if (at != end) return std::nullopt;
+  return numbers;
+}
+
 // "x,y" in Graphviz's points, y upwards.
 std::optional<TGvPoint> PointOf(const std::string& text) {
-  std::istringstream in(text);
-  TGvPoint p;
-  char comma = 0;
-  if (!(in >> p.X >> comma >> p.Y) || comma != ',') return std::nullopt;
-  return p;
+  const auto numbers = NumbersOf(text, 2);
+  if (!numbers) return std::nullopt;
+  return TGvPoint{(*numbers)[0], (*numbers)[1]};
 }
 
 // The attributes a node or an edge was written with: its string members but
@@ -250,11 +266,9 @@ std::optional<TGvGraph> ReadGraphvizJson(const std::string& json, std::string& e
     return std::nullopt;
   };
   if (document->Kind != TJson::TKind::Object) return refuse("not a graph");
-  std::istringstream box(document->Text("bb"));
-  double left = 0, bottom = 0, right = 0, top = 0;
-  char c1 = 0, c2 = 0, c3 = 0;
-  if (!(box >> left >> c1 >> bottom >> c2 >> right >> c3 >> top) || c1 != ',' || c2 != ',' || c3 != ',')
-    return refuse("the graph is not laid out (no \"bb\")");
+  const auto box = NumbersOf(document->Text("bb"), 4);
+  if (!box) return refuse("the graph is not laid out (no \"bb\")");
+  const double left = (*box)[0], bottom = (*box)[1], right = (*box)[2], top = (*box)[3];
   TGvGraph graph;
   graph.Width = right - left;
   graph.Height = top - bottom;
@@ -292,8 +306,11 @@ std::optional<TGvGraph> ReadGraphvizJson(const std::string& json, std::string& e
       // the first piece of a curve is drawn, as on the desktop.
       std::string pos = object.Text("pos");
       pos = pos.substr(0, pos.find(';'));
-      std::istringstream words(pos);
-      for (std::string word; words >> word;) {
+      for (size_t from = pos.find_first_not_of(' '); from != std::string::npos;
+           from = pos.find_first_not_of(' ', from)) {
+        const size_t to = std::min(pos.find(' ', from), pos.size());
+        const std::string word = pos.substr(from, to - from);
+        from = to;
         const bool tip = word.starts_with("e,"), start = word.starts_with("s,");
         const auto p = PointOf(tip || start ? word.substr(2) : word);
         if (!p) return refuse("edge " + edge.Tail + " -> " + edge.Head + " has no curve");

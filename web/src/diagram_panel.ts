@@ -32,6 +32,8 @@ export class DiagramPanel {
   private fontSize = 10;
   private highlight = none;
   private layingOut: Promise<void> | null = null;
+  private frame = 0;  // the frame a drawing waits for, 0 for none
+  private revealing = false;  // the run moved: the current state to be scrolled into view
 
   constructor(private readonly core: Core, private readonly session: TuringSession, private readonly fileName: () => string) {
     const panel = this.element;
@@ -101,7 +103,8 @@ export class DiagramPanel {
     if (this.isOpen()) return this.close();
     this.element.hidden = false;
     this.view.focus();
-    await this.follow();
+    this.follow();
+    await this.layingOut;
   }
 
   close(): void {
@@ -110,34 +113,29 @@ export class DiagramPanel {
   }
 
   // After the program changed or the run moved: a new layout when the
-  // program's diagram is not the one shown, then the run's place in it.
-  async follow(): Promise<void> {
+  // program's diagram is not the one shown, then the run's place in it. The
+  // place is taken at once; the picture is drawn once a frame, so a run of
+  // many steps in one go draws only where it ends.
+  follow(): void {
     if (!this.isOpen()) return;
     // The program does not change while it runs.
     if (!this.session.running() || !this.diagram) {
       const diagram = new this.core.StateDiagram(this.session);
       const dot = diagram.dot();
-      if (dot === this.dot && this.diagram) {
+      if (dot === this.dot) {
         diagram.delete();
       } else {
         this.diagram?.delete();
         this.diagram = null;
         this.dot = dot;
-        this.layingOut = this.layOut(diagram, dot);
+        this.layingOut = this.layOut(diagram, dot).then(() => this.follow());
       }
     }
-    await this.layingOut;
-    this.highlight = this.core.diagramHighlight(this.session);
-    const h = this.highlight;
+    const h = (this.highlight = this.core.diagramHighlight(this.session));
     this.element.dataset.state = String(h.state);
     this.element.dataset.edge = h.from ? `${h.from}>${h.to}:${h.column}` : '';
-    this.reveal(h.state);
+    this.revealing = true;
     this.draw();
-    // Where the current state's circle is in the view, for a pointer (and a test) to find it.
-    const box = h.state && this.diagram ? this.diagram.nodeBounds(h.state, this.scale()) : null;
-    const v = this.view;
-    this.element.dataset.stateBox = box
-      ? [box.left - v.scrollLeft, box.top - v.scrollTop, box.right - v.scrollLeft, box.bottom - v.scrollTop].join(',') : '';
   }
 
   private async layOut(diagram: StateDiagram, dot: string): Promise<void> {
@@ -229,10 +227,29 @@ export class DiagramPanel {
       v.scrollTop = (box.top + box.bottom) / 2 - v.clientHeight / 2;
   }
 
-  // The part in view, on a canvas the size of the view that moves with the scroll.
+  // The part in view, on a canvas the size of the view that moves with the
+  // scroll, in the next frame.
   private draw(): void {
+    if (this.frame) return;
+    this.frame = requestAnimationFrame(() => {
+      this.frame = 0;
+      this.paint();
+    });
+  }
+
+  private paint(): void {
     if (!this.diagram || !this.isOpen()) return;
     const v = this.view;
+    // The view's size is read here, once a frame, not after every step.
+    if (this.revealing) {
+      this.revealing = false;
+      const state = this.highlight.state;
+      this.reveal(state);
+      // Where the current state's circle is in the view, for a pointer (and a test) to find it.
+      const box = state ? this.diagram.nodeBounds(state, this.scale()) : null;
+      this.element.dataset.stateBox = box
+        ? [box.left - v.scrollLeft, box.top - v.scrollTop, box.right - v.scrollLeft, box.bottom - v.scrollTop].join(',') : '';
+    }
     const width = Math.min(v.clientWidth, this.diagram.width(this.scale()));
     const height = Math.min(v.clientHeight, this.diagram.height(this.scale()));
     if (width <= 0 || height <= 0) return;

@@ -132,7 +132,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, true);
     this.el.status.textContent = this.session.statusLine();
     this.el.status.classList.toggle('running', this.session.running());
-    void this.diagram.follow();
+    this.diagram.follow();
   }
 
   // After a step: the cells it changed and the tape, the whole view when it scrolled.
@@ -144,7 +144,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.session.drawProgram(this.painter(program), program.width, program.height, this.screenW, this.screenH,
         this.rows, true);
       this.el.status.textContent = this.session.statusLine();
-      void this.diagram.follow();
+      this.diagram.follow();
     }
     this.drawTape();
   }

@@ -87,7 +87,8 @@ test('F11 fetches the engine and opens the diagram, which follows the steps and 
   assert.deepEqual(states, ['1 ', '2 1>2:3', '2 2>2:2', '2 1>2:3']);
   assert.equal(await page.textContent('#status'), 'Выполнение программы - шаг 2');
 
-  // The lit state is drawn in the current cell's yellow.
+  // The lit state is drawn in the current cell's yellow (in the next frame).
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const yellow = await page.evaluate(() => {
     const c = document.querySelector('#diagram canvas');
     const { data } = c.getContext('2d').getImageData(0, 0, c.width, c.height);
