@@ -21,23 +21,32 @@ struct TJson {
   double Number = 0;
   std::string String;  // a string, or "true"/"false"
   std::vector<TJson> Items;
-  std::vector<std::pair<std::string, TJson>> Members;
+  // An object's members in order (names, then values: a pair would need the
+  // type complete here).
+  std::vector<std::string> Names;
+  std::vector<TJson> Values;
 
-  const TJson* Member(const std::string& name) const {
-    for (const auto& [key, value] : Members)
-      if (key == name) return &value;
-    return nullptr;
-  }
-  std::string Text(const std::string& name) const {
-    const TJson* value = Member(name);
-    return value != nullptr && value->Kind == TKind::String ? value->String : std::string();
-  }
-  std::optional<double> NumberOf(const std::string& name) const {
-    const TJson* value = Member(name);
-    if (value == nullptr || value->Kind != TKind::Number) return std::nullopt;
-    return value->Number;
-  }
+  const TJson* Member(const std::string& name) const;
+  std::string Text(const std::string& name) const;
+  std::optional<double> NumberOf(const std::string& name) const;
 };
+
+const TJson* TJson::Member(const std::string& name) const {
+  for (size_t i = 0; i < Names.size(); ++i)
+    if (Names[i] == name) return &Values[i];
+  return nullptr;
+}
+
+std::string TJson::Text(const std::string& name) const {
+  const TJson* value = Member(name);
+  return value != nullptr && value->Kind == TKind::String ? value->String : std::string();
+}
+
+std::optional<double> TJson::NumberOf(const std::string& name) const {
+  const TJson* value = Member(name);
+  if (value == nullptr || value->Kind != TKind::Number) return std::nullopt;
+  return value->Number;
+}
 
 // Reads JSON as RFC 8259 has it; nesting is bounded so that a hostile text
 // cannot exhaust the stack.
@@ -191,8 +200,8 @@ class JsonReader {
     do {
       Space();
       if (at_ >= text_.size() || text_[at_] != '"') return false;
-      auto& member = value.Members.emplace_back();
-      if (!String(member.first) || !Take(':') || !Value(member.second, depth + 1)) return false;
+      if (!String(value.Names.emplace_back()) || !Take(':') || !Value(value.Values.emplace_back(), depth + 1))
+        return false;
     } while (Take(','));
     return Take('}');
   }
@@ -231,9 +240,12 @@ std::optional<TGvPoint> PointOf(const std::string& text) {
 // its name and Graphviz's drawing operations ("_draw_" and the like).
 std::map<std::string, std::string> AttributesOf(const TJson& object) {
   std::map<std::string, std::string> attributes;
-  for (const auto& [key, value] : object.Members)
+  for (size_t i = 0; i < object.Names.size(); ++i) {
+    const std::string& key = object.Names[i];
+    const TJson& value = object.Values[i];
     if (key != "name" && !key.starts_with('_') && value.Kind == TJson::TKind::String && !value.String.empty())
       attributes[key] = value.String;
+  }
   return attributes;
 }
 

@@ -227,10 +227,10 @@ test('Esc closes an open menu before anything else, and the arrows move within i
   assert.equal(await focused(), 'run');
   await page.keyboard.press('ArrowDown');
   assert.equal(await focused(), 'step');
-  // Up from the first enabled item goes round to the last.
+  // Up from the first enabled item goes round to the last, the state diagram.
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('ArrowUp');
-  assert.equal(await focused(), 'restore');
+  assert.equal(await focused(), 'diagram');
   await page.keyboard.press('ArrowRight');
   assert.ok(await list.isHidden());
   assert.ok(await page.locator('#turing .menu:has(.menu-title:text("Тестирование")) .menu-items').isVisible());

@@ -6,14 +6,15 @@
 // reports), a state's comment as its tooltip, zoom, Esc closing it; the
 // downloads equal to the checker's diagram (DOT byte for byte, SVG and PNG of
 // the size the checker gives, as far as the two Graphviz layouts agree); and
-// the stored layouts of the C++ same-graph test equal to the engine's.
+// the engine kept for use offline once fetched; the stored layouts of the
+// C++ same-graph test equal to the engine's.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, freshPage, dataDir, checker as checkerPath } from './support.mjs';
+import { serveSite, launchBrowser, freshPage, dataDir, siteDir, checker as checkerPath } from './support.mjs';
 import { layOutStored, layoutsDir } from './page_layouts.mjs';
 
 const checker = path.resolve(checkerPath);
@@ -182,6 +183,35 @@ test('the teacher page downloads the model solution diagram as DOT, SVG and PNG 
   near(pngPixels.width, nativePng.width, 'PNG width in pixels');
   near(pngPixels.height, nativePng.height, 'PNG height in pixels');
   assert.deepEqual(errors, []);
+});
+
+test('the engine is kept once fetched, and the diagram opens without a network', async () => {
+  page = await freshPage(browser, site, null, '', errors);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  });
+  const precached = readFileSync(path.join(siteDir, 'sw.js'), 'utf8').match(/const files = (\[.*?\]);/)[1];
+  assert.ok(precached.includes('core-') && !precached.includes('diagram_engine'), 'installing the site leaves the engine out');
+  await page.click('[data-example="005_parity.trn"]');
+  await page.keyboard.press('F11');
+  await page.locator('#diagram[data-ready]').waitFor();
+  await page.waitForFunction(async () => {
+    for (const name of await caches.keys())
+      for (const request of await (await caches.open(name)).keys()) if (/diagram_engine/.test(request.url)) return true;
+    return false;
+  });
+  await browser.context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    await page.click('[data-example="005_parity.trn"]');
+    await page.keyboard.press('F11');
+    await page.locator('#diagram[data-ready]').waitFor();
+  } finally {
+    await browser.context.setOffline(false);
+  }
 });
 
 test('the stored layouts the same-graph test reads are what the engine lays out now', async () => {
