@@ -33,7 +33,8 @@ export class DiagramPanel {
   private highlight = none;
   private layingOut: Promise<void> | null = null;
   private frame = 0;  // the frame a drawing waits for, 0 for none
-  private revealing = false;  // the run moved: the current state to be scrolled into view
+  private revealing = false;
+  private returnFocus: HTMLElement | null = null;  // the run moved: the current state to be scrolled into view
 
   constructor(private readonly core: Core, private readonly session: TuringSession, private readonly fileName: () => string) {
     const panel = this.element;
@@ -101,6 +102,7 @@ export class DiagramPanel {
 
   async toggle(): Promise<void> {
     if (this.isOpen()) return this.close();
+    this.returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     this.element.hidden = false;
     this.view.focus();
     this.follow();
@@ -109,7 +111,8 @@ export class DiagramPanel {
 
   close(): void {
     this.element.hidden = true;
-    document.querySelector<HTMLElement>('#turing #program')?.focus();
+    // The focus goes back where it was when the diagram opened.
+    if (this.element.contains(document.activeElement)) this.returnFocus?.focus();
   }
 
   // After the program changed or the run moved: a new layout when the
