@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The state diagram of a Turing program: its graph, DOT text and layout, and
-// where the run stands in it.
+// The state diagram of a Turing program: its graph, its DOT text, its places
+// from a layout, and where the run stands in it.
 #include "analysis/diagram.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
-#include <sstream>
 
 #include "analysis/lint.h"
 #include "platform/cp1251.h"
@@ -155,50 +154,51 @@ TStateDiagram BuildStateDiagram(const TTuringProgram& program) {
 }
 
 std::string WriteDiagramDot(const TStateDiagram& diagram) {
-  std::ostringstream dot;
+  // Written with appends, not a stream: the page's module carries no streams.
+  std::string dot;
   const std::string font = Quoted(kDiagramFont, TDotField::Label);
-  dot << "digraph turing {\n";
+  const std::string size = std::to_string(kDiagramFontSize);
+  dot += "digraph turing {\n";
   const size_t edges = diagram.Edges.size();
   if (edges <= kLargestFullEffortDiagram)
-    dot << "  graph [rankdir=LR, fontname=" << font << "];\n";
+    dot += "  graph [rankdir=LR, fontname=" + font + "];\n";
   else if (static_cast<double>(edges) <= kRankedEdgesPerState * static_cast<double>(diagram.Nodes.size()))
-    dot << "  graph [rankdir=LR, " << kDiagramEffortLimits << ", fontname=" << font << "];\n";
+    dot += std::string("  graph [rankdir=LR, ") + kDiagramEffortLimits + ", fontname=" + font + "];\n";
   else
-    dot << "  graph [layout=neato, start=1, overlap=scale, sep=\"+6\", splines=false, fontname=" << font << "];\n";
-  dot << "  node [shape=circle, fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
-      << "  edge [fontname=" << font << ", fontsize=" << kDiagramFontSize << "];\n"
-      << "  start [shape=point, style=invis];\n";
+    dot += "  graph [layout=neato, start=1, overlap=scale, sep=\"+6\", splines=false, fontname=" + font + "];\n";
+  dot += "  node [shape=circle, fontname=" + font + ", fontsize=" + size + "];\n";
+  dot += "  edge [fontname=" + font + ", fontsize=" + size + "];\n";
+  dot += "  start [shape=point, style=invis];\n";
   for (const TDiagramNode& node : diagram.Nodes) {
-    dot << "  " << DiagramNodeName(node.State) << " [label=" << Quoted(DiagramNodeLabel(node.State), TDotField::Label);
-    if (!node.Comment.empty()) dot << ", tooltip=" << Quoted(DiagramShownText(node.Comment), TDotField::Tooltip);
-    if (node.Unreachable) dot << ", style=dashed, color=grey, fontcolor=grey";
-    if (node.EmptyTarget) dot << ", color=red";
-    dot << "];\n";
+    dot += "  " + DiagramNodeName(node.State) + " [label=" + Quoted(DiagramNodeLabel(node.State), TDotField::Label);
+    if (!node.Comment.empty()) dot += ", tooltip=" + Quoted(DiagramShownText(node.Comment), TDotField::Tooltip);
+    if (node.Unreachable) dot += ", style=dashed, color=grey, fontcolor=grey";
+    if (node.EmptyTarget) dot += ", color=red";
+    dot += "];\n";
     // The stop mark stands in its state's rank, so that dot puts it right
     // beside the state instead of a rank further on, where it bends a chain.
-    if (node.Stops)
-      dot << "  " << DiagramStopName(node.State)
-          << " [label=\"\", shape=doublecircle, width=0.15, height=0.15, fixedsize=true];\n"
-          << "  {rank=same; " << DiagramNodeName(node.State) << "; " << DiagramStopName(node.State) << "}\n";
+    if (node.Stops) {
+      dot += "  " + DiagramStopName(node.State) +
+             " [label=\"\", shape=doublecircle, width=0.15, height=0.15, fixedsize=true];\n";
+      dot += "  {rank=same; " + DiagramNodeName(node.State) + "; " + DiagramStopName(node.State) + "}\n";
+    }
   }
-  dot << "  start -> q1;\n";
+  dot += "  start -> q1;\n";
   // An edge to a stop mark lies within a rank, and dot (2.42) frees the label
   // of such an edge twice in some graphs: its label is an external one.
   for (const TDiagramEdge& edge : diagram.Edges)
-    dot << "  " << DiagramNodeName(edge.From) << " -> "
-        << (edge.To == kStopNode ? DiagramStopName(edge.From) : DiagramNodeName(edge.To))
-        << (edge.To == kStopNode ? " [xlabel=" : " [label=") << QuotedEdgeLabel(edge) << "];\n";
-  dot << "}\n";
-  return dot.str();
+    dot += "  " + DiagramNodeName(edge.From) + " -> " +
+           (edge.To == kStopNode ? DiagramStopName(edge.From) : DiagramNodeName(edge.To)) +
+           (edge.To == kStopNode ? " [xlabel=" : " [label=") + QuotedEdgeLabel(edge) + "];\n";
+  dot += "}\n";
+  return dot;
 }
 
-bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
-  const auto graph = LayOutDotGraph(WriteDiagramDot(diagram), error);
-  if (!graph) return false;
-  diagram.Width = graph->Width;
-  diagram.Height = graph->Height;
+void PlaceStateDiagram(TStateDiagram& diagram, const TGvGraph& graph) {
+  diagram.Width = graph.Width;
+  diagram.Height = graph.Height;
   std::map<std::string, const TGvNode*> laidNodes;
-  for (const TGvNode& laid : graph->Nodes) laidNodes[laid.Name] = &laid;
+  for (const TGvNode& laid : graph.Nodes) laidNodes[laid.Name] = &laid;
   for (TDiagramNode& node : diagram.Nodes) {
     if (const auto it = laidNodes.find(DiagramNodeName(node.State)); it != laidNodes.end()) {
       node.Center = it->second->Center;
@@ -211,7 +211,7 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
     }
   }
   size_t next = 0;
-  for (const TGvEdge& laid : graph->Edges) {
+  for (const TGvEdge& laid : graph.Edges) {
     if (laid.Tail == "start") {
       diagram.StartCurve = laid.Curve;
       diagram.StartArrowTip = laid.ArrowTip;
@@ -233,7 +233,6 @@ bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error) {
     }
   }
   diagram.LaidOut = true;
-  return true;
 }
 
 TDiagramHighlight HighlightOfRun(const TTuringMachine& machine, const TRunStatus& status) {

@@ -107,7 +107,13 @@ inline constexpr const char* kDiagramEffortLimits = "nslimit=2, nslimit1=2, mcli
 // The DOT text (UTF-8) of a diagram: the same text for the same program.
 std::string WriteDiagramDot(const TStateDiagram& diagram);
 
-// Lays the diagram out with Graphviz; false (error set) when it cannot.
+// Places the diagram's nodes, edges and labels where a layout of its DOT text
+// put them, whichever Graphviz made it (the desktop's library, or the page's
+// engine read back by ReadGraphvizJson).
+void PlaceStateDiagram(TStateDiagram& diagram, const TGvGraph& graph);
+
+// Lays the diagram out with the desktop's Graphviz; false (error set) when it
+// cannot. Only the diagram library has it (diagram_layout.cpp).
 bool LayOutStateDiagram(TStateDiagram& diagram, std::string& error);
 
 // The place of the run in the diagram: the current state, and the edge and

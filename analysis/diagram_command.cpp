@@ -31,12 +31,8 @@ std::optional<std::string> FormatOfExtension(const std::string& path) {
 }  // namespace
 
 TCheckerResult DiagramCommand(const TNamedBytes& program, const TDiagramOptions& options) {
-  if (ProgramKind(program.Name) == TFileKind::Markov)
-    return RefusedResult(
-        {TRefusal::Other, program.Name + ": a Markov program has no states, so it has no state diagram"});
-  TRefused refused;
-  const auto file = LoadProgramFile(program, std::nullopt, refused);
-  if (!file) return RefusedResult(refused);
+  TCheckerResult dot = DiagramDotCommand(program);
+  if (dot.Status != kExitOk) return dot;
   if (options.Output && options.OutputIsProgram)
     return RefusedResult({TRefusal::Other, *options.Output + ": the diagram would be written over its program"});
   std::string format = "dot";
@@ -45,10 +41,9 @@ TCheckerResult DiagramCommand(const TNamedBytes& program, const TDiagramOptions&
   else if (options.Output)
     format = FormatOfExtension(*options.Output).value_or("dot");
 
-  const std::string dot = WriteDiagramDot(BuildStateDiagram(file->Machine.Program));
-  if (format == "dot") return {dot, "", kExitOk};
+  if (format == "dot") return dot;
   std::string error;
-  const auto rendered = RenderDotGraph(dot, format, error);
+  const auto rendered = RenderDotGraph(dot.Out, format, error);
   if (!rendered)
     return RefusedResult(
         {TRefusal::Other, program.Name + ": Graphviz cannot draw the diagram as " + format + ": " + error});

@@ -3,7 +3,8 @@
 
 // The checker's diagram command on a program file's named bytes: the state
 // diagram of a Turing program as DOT text, or rendered by Graphviz as SVG,
-// PNG or PDF. It lives beside the diagrams, in the library that links Graphviz.
+// PNG or PDF. The command lives in the library that links Graphviz; its DOT
+// text alone is the core's.
 #pragma once
 
 #include <optional>
@@ -21,5 +22,10 @@ struct TDiagramOptions {
 
 // The diagram's bytes on Out.
 TCheckerResult DiagramCommand(const TNamedBytes& program, const TDiagramOptions& options);
+
+// The diagram's DOT text on Out, or the program refused as DiagramCommand
+// refuses it. It needs no Graphviz, so the core has it (diagram_dot_command.cpp)
+// and the page downloads the same text the checker writes.
+TCheckerResult DiagramDotCommand(const TNamedBytes& program);
 
 }  // namespace emu

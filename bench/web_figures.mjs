@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The web edition's figures: the compressed sizes of the module and the page's
-// JavaScript, the time from navigation to an interactive page on localhost in
-// headless Chromium, the Markov page's opening, and a 500-step run of each
-// emulator with its redraws.
+// JavaScript, the first load without the state diagram's engine and the
+// engine's own size, the time from navigation to an interactive page on
+// localhost in headless Chromium, the Markov page's opening, a 500-step run of
+// each emulator with its redraws, and the diagram's first opening.
 // Run after scripts/web.sh --build-only:  node bench/web_figures.mjs
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -12,12 +13,20 @@ import path from 'node:path';
 import { serveSite, launchBrowser, siteDir, interceptingPage } from '../web/tests/support.mjs';
 
 const assets = path.join(siteDir, 'assets');
-const gzip = (ext) => readdirSync(assets).filter((f) => f.endsWith(ext))
-  .reduce((sum, f) => sum + gzipSync(readFileSync(path.join(assets, f)), { level: 9 }).length, 0);
+// The files the service worker keeps at install are the first load; the rest
+// (the diagram's layout engine) come when first wanted.
+const precached = new Set(JSON.parse(readFileSync(path.join(siteDir, 'sw.js'), 'utf8').match(/const files = (\[.*?\]);/)[1]));
+const onDemand = (f) => !precached.has('./assets/' + f);
+const gzipOf = (f) => gzipSync(readFileSync(path.join(assets, f)), { level: 9 }).length;
+const gzip = (ext, pick = (f) => !onDemand(f)) => readdirSync(assets).filter((f) => f.endsWith(ext) && pick(f))
+  .reduce((sum, f) => sum + gzipOf(f), 0);
 const kb = (n) => (n / 1024).toFixed(1) + ' KiB';
+const html = gzipSync(readFileSync(path.join(siteDir, 'index.html')), { level: 9 }).length;
 console.log(`wasm (gzip): ${kb(gzip('.wasm'))}`);
 console.log(`page JavaScript (gzip): ${kb(gzip('.js'))}`);
-console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + gzipSync(readFileSync(path.join(siteDir, 'index.html'))).length)}`);
+console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + html)}`);
+console.log(`first load (gzip, all of the above): ${kb(gzip('.wasm') + gzip('.js') + gzip('.css') + html)}`);
+console.log(`diagram engine, loaded on first F11 (gzip): ${kb(gzip('', onDemand))} in ${readdirSync(assets).filter(onDemand).join(', ')}`);
 
 const site = await serveSite();
 const browser = await launchBrowser();
@@ -74,6 +83,26 @@ await median('500-step run with redraws', async () => {
   const steps = await page.textContent('#status');
   if (!steps.endsWith(' 501')) throw new Error('the run did not reach the step limit: ' + steps);
 });
+
+// The state diagram: from F11 to drawn the first time (the engine fetched and
+// compiled, the graph laid out), then a 500-step run with the diagram following.
+const diagramOpening = await page.evaluate(() => new Promise((resolve) => {
+  const start = performance.now();
+  const panel = () => document.querySelector('#diagram[data-ready]');
+  const seen = new MutationObserver(() => {
+    if (!panel()) return;
+    seen.disconnect();
+    requestAnimationFrame(() => resolve(performance.now() - start));
+  });
+  seen.observe(document.body, { subtree: true, attributes: true });
+  document.dispatchEvent(new KeyboardEvent('keydown', { key: 'F11', bubbles: true }));
+}));
+console.log(`state diagram from F11 to drawn, first time: ${diagramOpening.toFixed(1)} ms`);
+await median('500-step run with redraws and the diagram following', async () => {
+  const steps = await page.textContent('#status');
+  if (!steps.endsWith(' 501')) throw new Error('the run did not reach the step limit: ' + steps);
+});
+await page.keyboard.press('F11');
 
 // The Markov page: from the start button to its pictures drawn; then a rule
 // that applies for ever, run to the step limit.

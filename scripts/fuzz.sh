@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 # diagram's target draws with it).
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 targets=(fuzz_trn fuzz_mar fuzz_task fuzz_cell fuzz_inputs fuzz_report fuzz_cp1251 fuzz_turing_run fuzz_markov_run
-  fuzz_mutants fuzz_similarity fuzz_diagram)
+  fuzz_mutants fuzz_similarity fuzz_diagram fuzz_graphviz_json)
 
 # The dictionary of a target's format: the run targets read program files.
 dictionary() {

@@ -48,7 +48,12 @@
   X(CellBadMove, ": неверно указано направление движения.") \
   X(CellBadState, ": неверно указано нoвое состояние.") \
   X(CommentError, "Ошибка в состоянии q%1: ") \
-  X(NotesColumnHeader, "Примечания")
+  X(NotesColumnHeader, "Примечания") \
+  X(DiagramZoomIn, "Крупнее (+)") \
+  X(DiagramZoomOut, "Мельче (-)") \
+  X(DiagramClose, "Закрыть (Esc)") \
+  X(DiagramLoading, "Диаграмма строится...") \
+  X(DiagramDownloads, "Скачать диаграмму:")
 
 namespace emu {
 

@@ -30,6 +30,14 @@ self.addEventListener('fetch', (event) => {
     return;
   }
   // The server's "Vary" would keep a module script's request (it carries an
-  // Origin) from matching the file kept at install.
-  event.respondWith(caches.match(request, { ignoreSearch: true, ignoreVary: true }).then((kept) => kept ?? fetch(request)));
+  // Origin) from matching the file kept at install. A file fetched on demand
+  // (the diagram's engine) is kept when it first comes, for use offline.
+  event.respondWith(caches.match(request, { ignoreSearch: true, ignoreVary: true }).then((kept) => kept ?? fetch(request)
+    .then((response) => {
+      if (response.ok && response.type === 'basic') {
+        const copy = response.clone();
+        event.waitUntil(caches.open(cacheName).then((cache) => cache.put(request, copy)));
+      }
+      return response;
+    })));
 });

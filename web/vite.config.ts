@@ -3,7 +3,7 @@
 
 // The page's build: static files in build-web/site/ that any static server
 // can serve; the core module comes from the emscripten build (TM_CORE_DIR).
-import { defineConfig, type Plugin } from 'vite';
+import { defineConfig, type Plugin, type Rollup } from 'vite';
 import { fileURLToPath } from 'node:url';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
@@ -12,8 +12,13 @@ import path from 'node:path';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const coreDir = process.env.TM_CORE_DIR ?? path.join(here, '../build-web/wasm/web');
 
-// sw.js with the list of every file of the build and a version that changes
-// with their contents, so the worker keeps exactly this build's files.
+// sw.js with the list of the build's files and a version that changes with
+// their contents, so the worker keeps exactly this build's files. The state
+// diagram's layout engine is left out of the list: the first load does not
+// fetch it, and the worker keeps it once a diagram has been opened.
+const isOnDemand = (file: Rollup.OutputChunk | Rollup.OutputAsset) =>
+  file.type === 'chunk' && file.isDynamicEntry && Object.keys(file.modules).some((id) => id.includes('@viz-js'));
+
 function serviceWorker(): Plugin {
   return {
     name: 'tm-service-worker',
@@ -23,7 +28,7 @@ function serviceWorker(): Plugin {
       const hash = createHash('sha256');
       const files = new Set(['./', './index.html']);
       for (const [name, file] of Object.entries(bundle).sort(([a], [b]) => a.localeCompare(b))) {
-        files.add('./' + name);
+        if (!isOnDemand(file)) files.add('./' + name);
         hash.update(name).update(file.type === 'chunk' ? file.code : file.source);
       }
       const source = readFileSync(path.join(here, 'sw.js'), 'utf8')
@@ -44,6 +49,9 @@ export default defineConfig({
     emptyOutDir: true,
     assetsInlineLimit: 0,
     target: 'es2022',
+    // The diagram's engine (Graphviz with its WebAssembly inside) is one
+    // chunk of about 1.3 MB that only F11 fetches.
+    chunkSizeWarningLimit: 1500,
   },
   server: { fs: { allow: [path.join(here, '..')] } },
 });

@@ -237,7 +237,12 @@ declare module '@core/core.mjs' {
     | 'DiagramCaption'
     | 'DiagramNotBuilt'
     | 'StatusStep'
-    | 'StatusTitle';
+    | 'StatusTitle'
+    | 'DiagramZoomIn'
+    | 'DiagramZoomOut'
+    | 'DiagramClose'
+    | 'DiagramLoading'
+    | 'DiagramDownloads';
   // markov/texts.h
   export type MarkovTextName =
     | 'CaptionCreated'
@@ -261,7 +266,27 @@ declare module '@core/core.mjs' {
     markov: Record<MarkovTextName, string>;
   }
 
+  // The state diagram of a Turing session's program (web/diagram_bindings.cpp).
+  export interface DiagramHighlight { state: number; from: number; to: number; column: number }
+  export interface DiagramBox { left: number; top: number; right: number; bottom: number }
+  export interface StateDiagram {
+    dot(): string;
+    place(json: string): string | null;  // the reason the layout is refused, or null
+    width(scale: number): number;
+    height(scale: number): number;
+    fontSize(p: Painter, scale: number): number;
+    draw(p: Painter, width: number, height: number, highlight: DiagramHighlight, scale: number, fontSize: number,
+      originX: number, originY: number): void;
+    nodeAt(scale: number, x: number, y: number): (DiagramBox & { state: number; comment: string }) | null;
+    nodeBounds(state: number, scale: number): DiagramBox | null;
+    delete(): void;
+  }
+
   export interface Core {
+    StateDiagram: new (session: TuringSession) => StateDiagram;
+    diagramHighlight(session: TuringSession): DiagramHighlight;
+    // The checker's diagram command's DOT text of a program file.
+    diagramDot(bytes: Uint8Array, name: string): { out: string; err: string; status: number };
     texts(): CoreTexts;
     // The emulator's menus: each menu's title and its items, a command and its caption each.
     menus(emulator: 'turing' | 'markov'): { title: string; items: [string, string][] }[];

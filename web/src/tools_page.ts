@@ -8,6 +8,7 @@
 import type { CheckerAnswer, Core } from '@core/core.mjs';
 import { TX } from './core_texts';
 import { message } from './dialogs';
+import { DiagramDownloads } from './diagram_downloads';
 
 interface Opened { name: string; bytes: Uint8Array }
 
@@ -20,6 +21,7 @@ export class ToolsPage {
   private readonly mutantsButton: HTMLButtonElement;
   private readonly length: HTMLInputElement;
   private readonly budget: HTMLInputElement;
+  private readonly diagrams: DiagramDownloads;
 
   constructor(private readonly core: Core, private readonly onExit: () => void) {
     this.root = document.getElementById('teacher')!;
@@ -66,6 +68,7 @@ export class ToolsPage {
     this.mutantsButton = this.root.querySelector<HTMLButtonElement>('.run-mutants')!;
     this.mutantsButton.textContent = TX.common.ToolsMutants;
     this.mutantsButton.addEventListener('click', () => void this.runMutants());
+    this.diagrams = new DiagramDownloads(core, this.root.querySelector('.chosen')!);
     this.sections = {
       task: this.root.querySelector('[data-command="task"]')!,
       lint: this.root.querySelector('[data-command="lint"]')!,
@@ -101,6 +104,7 @@ export class ToolsPage {
       this.showAnswer('lint', `lint ${model.name}${task ? ' ' + task.name : ''}`, answer);
     }
     this.sections.mutants.hidden = true;
+    this.diagrams.choose(model);
     this.mutantsButton.disabled = !(task && model);
   }
 

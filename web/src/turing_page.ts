@@ -15,15 +15,16 @@ import { saveReport } from './report';
 import { helpButton } from './help';
 import { EmulatorPage, type Mode, type PageOptions } from './emulator_page';
 import { arrowsOn, namePicture } from './accessible';
+import { DiagramPanel } from './diagram_panel';
 
-// The commands the page has: the window's but the state diagram, and the link to the program.
+// The commands the page has: the window's, and the link to the program.
 const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'alphabet', 'program', 'notes',
-  'removeEmptyRows', 'run', 'step', 'stepBack', 'stop', 'restore', 'chooseTask', 'test', 'back', 'help'] as const;
+  'removeEmptyRows', 'run', 'step', 'stepBack', 'stop', 'restore', 'diagram', 'chooseTask', 'test', 'back', 'help'] as const;
 type Command = typeof commands[number];
 
 // The keys of the commands.
 const keys: Record<string, Command> = {
-  F1: 'help', F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run', 'Ctrl+O': 'open', 'Ctrl+S': 'save',
+  F1: 'help', F4: 'word', F5: 'program', F7: 'test', F8: 'step', F9: 'run', F11: 'diagram', 'Ctrl+O': 'open', 'Ctrl+S': 'save',
 };
 
 // The five tool buttons: what each does, and its glyph.
@@ -35,13 +36,16 @@ export type { PageOptions };
 export class TuringPage extends EmulatorPage<Command, TuringSession> {
   private rows = 15;
   private ranOnce = false;  // button 5 restores the tape's initial state once a run has ended
+  private readonly diagram: DiagramPanel;
 
   constructor(core: Core, options: PageOptions) {
     super(core, options, new core.TuringSession(), {
       rootId: 'turing', extension: '.trn', taskExtension: '.trt', storageKey: 'turing.res', tasks: bundledTasks,
       emulator: 'turing', commands, keys, taskText: (bytes) => core.taskText(bytes), noTestReference: TX.turing.NoChoosingReference,
     });
+    this.diagram = new DiagramPanel(core, this.session, () => this.session.fileName());
     this.build();
+    this.root.append(this.diagram.element);
   }
 
   // ---- building the page ----
@@ -150,6 +154,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, true);
     this.el.status.textContent = this.session.statusLine();
     this.el.status.classList.toggle('running', this.session.running());
+    this.diagram.follow();
   }
 
   // After a step: the cells it changed and the tape, the whole view when it scrolled.
@@ -161,6 +166,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       this.session.drawProgram(this.painter(program), program.width, program.height, this.screenW, this.screenH,
         this.rows, true);
       this.el.status.textContent = this.session.statusLine();
+      this.diagram.follow();
     }
     this.drawTape();
   }
@@ -189,6 +195,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
         this.session.restoreWord();
         return this.drawTape();
       // The menu's item shows what the emulator is; F1 the keys of the present mode.
+      case 'diagram': return this.diagram.toggle();
       case 'help': return this.help(!fromKey ? 1 : this.mode === 'results' ? 6 : this.mode === 'exec' ? 5 : 3);
     }
   }

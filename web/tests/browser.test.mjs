@@ -227,10 +227,10 @@ test('Esc closes an open menu before anything else, and the arrows move within i
   assert.equal(await focused(), 'run');
   await page.keyboard.press('ArrowDown');
   assert.equal(await focused(), 'step');
-  // Up from the first enabled item goes round to the last.
+  // Up from the first enabled item goes round to the last, the state diagram.
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('ArrowUp');
-  assert.equal(await focused(), 'restore');
+  assert.equal(await focused(), 'diagram');
   await page.keyboard.press('ArrowRight');
   assert.ok(await list.isHidden());
   assert.ok(await page.locator('#turing .menu:has(.menu-title:text("Тестирование")) .menu-items').isVisible());
@@ -337,7 +337,7 @@ test('long state comments are drawn in 9 px or more, inside their rows', async (
 
 // The pages' menus are the core's menus of the windows: the window's order,
 // the Markov window's look-alike captions, and only the items the page has a
-// command for (no state diagram on the page).
+// command for.
 test('both pages show the windows\' menus in their order', async () => {
   const menusOf = (root) => page.evaluate((root) => [...document.querySelectorAll(`${root} .menu`)].map((menu) =>
     [menu.querySelector('.menu-title').textContent,
@@ -347,7 +347,7 @@ test('both pages show the windows\' menus in their order', async () => {
   assert.deepEqual(commands(await menusOf('#turing')), [
     ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit'],
     ['alphabet', 'word', 'program', 'notes', 'removeEmptyRows'],
-    ['run', 'step', 'stepBack', 'stop', 'restore'],
+    ['run', 'step', 'stepBack', 'stop', 'restore', 'diagram'],
     ['chooseTask', 'test', 'back'],
     ['help']]);
   const caption = (root, command) => page.textContent(`${root} .menu-items [data-command="${command}"]`);
