@@ -45,5 +45,7 @@ export default defineConfig({
     assetsInlineLimit: 0,
     target: 'es2022',
   },
+  // The teacher's worker loads the core module as the page does, an ES module.
+  worker: { format: 'es' },
   server: { fs: { allow: [path.join(here, '..')] } },
 });
