@@ -210,7 +210,7 @@ TSideBySide TuringSideBySide(const TTuringForm& a, const TTuringForm& b) {
         const TTuringCell& y = b.Cell(stateB, c);
         same = x.IsEmpty() ? y.IsEmpty()
                            : !y.IsEmpty() && x.Symbol == y.Symbol && x.Move == y.Move &&
-                                 (x.Next == 0 ? y.Next == 0 : paired(x.Next) == y.Next);
+                                 (x.Next == 0 ? y.Next == 0 : paired(x.Next) != 0 && paired(x.Next) == y.Next);
       } else {
         same = row.A.back().empty() && row.B.back().empty();
       }

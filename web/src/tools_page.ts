@@ -148,9 +148,14 @@ export class ToolsPage {
     drop.addEventListener('drop', async (e) => {
       e.preventDefault();
       drop.classList.remove('over');
-      const entries = [...e.dataTransfer?.items ?? []].map((item) => item.webkitGetAsEntry()).filter((x) => x !== null);
-      const files = (await Promise.all(entries.map(entryFiles))).flat();
-      await this.chooseClass(files);
+      // The items are read before the first wait: after it the drop's list is gone.
+      const found = [...e.dataTransfer?.items ?? []].map((item) => {
+        const entry = item.webkitGetAsEntry();
+        if (entry) return entryFiles(entry);
+        const file = item.getAsFile();
+        return Promise.resolve(file ? [{ path: file.name, file }] : []);
+      });
+      await this.chooseClass((await Promise.all(found)).flat());
     });
 
     this.length = this.root.querySelector<HTMLInputElement>('.length')!;
@@ -290,7 +295,7 @@ export class ToolsPage {
       section.dataset.status = 'cancelled';
       return;
     }
-    this.showAnswer('mutants', `${TX.common.ToolsMutantsTitle}: ${model.name}, ${task.name} (--length ${length} --budget ${budget})`, answer);
+    this.showAnswer('mutants', `${TX.common.ToolsMutantsTitle}: ${model.name} ${task.name} --length ${length} --budget ${budget}`, answer);
   }
 
   private async runGrade(): Promise<void> {

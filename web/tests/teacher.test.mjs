@@ -215,6 +215,21 @@ test('mutants of a 50-state model run in the worker: a progress bar, clicks answ
   assert.deepEqual(errors, []);
 });
 
+test('files dropped on the class line are its programs, the others left out', async () => {
+  page = await freshPage(browser, site, '#open-tools', '', errors);
+  const program = [...readFileSync(path.join(dataDir, '006_reverse.trn'))];
+  await page.evaluate((bytes) => {
+    const dropped = new DataTransfer();
+    for (const name of ['b.trn', 'a.trn', 'readme.txt']) dropped.items.add(new File([new Uint8Array(bytes)], name));
+    document.querySelector('#teacher .class-pick').dispatchEvent(new DragEvent('drop', { dataTransfer: dropped }));
+  }, program);
+  await page.locator('#teacher .class-count', { hasText: 'Программ: 2' }).waitFor();
+  await page.click('#teacher .run-similar');
+  await page.locator('#teacher [data-command="similar"] table.pairs').waitFor();
+  assert.deepEqual(await page.locator('#teacher [data-command="similar"] tbody td').evaluateAll((cells) =>
+    cells.slice(0, 2).map((cell) => cell.textContent)), ['a.trn', 'b.trn']);
+});
+
 test('the page says in Russian what the checker says in English', async () => {
   page = await freshPage(browser, site, '#open-tools', '', errors);
   await chooseFiles('#teacher [data-pick="task"] .file-button', { name: 'bad.trt', mimeType: 'application/octet-stream',
