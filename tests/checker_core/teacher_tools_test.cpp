@@ -55,7 +55,7 @@ TEST(TeacherTools, RefusalsInRussianBesideTheCheckersLines) {
       {"task line", TaskCommand(File("t.trt", Lines({"Swap", "{a,b}", "ab ba", "nospace"}))),
        "t.trt: line 4: the test line has no space\n", "t.trt: строка 4: в строке теста нет пробела.\n"},
       {"task of lint", LintCommand(File("s.trn", kSwap), File("t.trt", Lines({"Swap", "{a,b}", "ab ba"}))),
-       "t.trt: fewer than two tests\n", "t.trt: меньше двух тестов.\n"},
+       "t.trt: line 3: fewer than two tests\n", "t.trt: строка 3: меньше двух тестов.\n"},
       {"length", MutantsCommand(File("s.trn", kSwap), File("t.trt", kTask), tooLong),
        "--length must be from 0 to 30, the longest initial word of s.trn's emulator\n",
        "Длина слов должна быть от 0 до 30.\n"},
