@@ -64,7 +64,7 @@ const machine = (changed) => {
 };
 const tests = ['abc abc', 'hgfe hgfe', '<> <>', 'a a', 'bbbb bbbb', 'hhhhhhhh hhhhhhhh', 'abcdefgh abcdefgh',
   'gfedcbahgfedcba gfedcbahgfedcba', 'ddd ddd', 'ha ha'];
-const task = [...Buffer.from(['Same word', '{a,b,c,d,e,f,g,h}', ...tests, ''].join('\r\n'), 'latin1')];
+const sameTask = [...Buffer.from(['Same word', '{a,b,c,d,e,f,g,h}', ...tests, ''].join('\r\n'), 'latin1')];
 const programs = Array.from({ length: 300 }, (_, i) => ({ name: `class/p${String(i).padStart(3, '0')}.trn`, bytes: machine(i) }));
 
 const worked = await page.evaluate(async ([programs, task, model]) => {
@@ -111,7 +111,7 @@ const worked = await page.evaluate(async ([programs, task, model]) => {
   await new Promise((resolve) => setTimeout(resolve, 100));
   return { grading, gradeLongest, rows, mutants, mutantsLongest: Math.max(...longest, 0),
     mutantsFirst: tools.querySelector('[data-command="mutants"]').dataset.out.split('\n')[0] };
-}, [programs, task, machine(-1)]);
+}, [programs, sameTask, machine(-1)]);
 console.log(`grade, 300 programs (${worked.rows} rows) against a 10-test task in the worker, click to table: ` +
   `median ${median(worked.grading).toFixed(0)} ms (of ${worked.grading.map((t) => t.toFixed(0)).join(', ')}); ` +
   `longest main-thread task while grading: ${worked.gradeLongest.toFixed(0)} ms (none when 0)`);

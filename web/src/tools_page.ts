@@ -378,38 +378,25 @@ export class ToolsPage {
       order.sort((x, y) => sign * (this.sortBy === 'name' ? byPath(x.row.name, y.row.name) : score(x.row) - score(y.row))
         || x.index - y.index);
     }
-    const body = table.createTBody();
-    for (const { row, index } of order) {
-      const line = body.insertRow();
-      line.dataset.index = String(index);
-      line.insertCell().textContent = row.name;
-      if (!row.tests) {
-        line.className = 'err';
-        const cell = line.insertCell();
-        cell.colSpan = 2 + tests;
-        cell.textContent = row.russianError ?? '';
-        continue;
-      }
-      line.insertCell().textContent = String(row.passed);
-      line.insertCell().textContent = String(row.total);
-      row.tests.forEach((test, t) => {
-        const cell = line.insertCell();
-        cell.title = `${test.initial} → ${test.obtained} (${test.expected})`;
-        if (test.passed) {
-          cell.className = 'pass';
-          cell.textContent = '✓';
-          cell.setAttribute('aria-label', TX.common.ToolsPassed);
-          return;
-        }
-        cell.className = 'fail';
-        const button = document.createElement('button');
-        button.className = 'failed-test';
-        button.textContent = '✗';
-        button.setAttribute('aria-label', TX.common.ToolsFailed);
-        button.addEventListener('click', () => this.showFailedTest(index, t + 1));
-        cell.append(button);
+    // A class's table is built as one text: a few thousand cells made one by one hold the page too long.
+    const html = (text: string) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+    const rows = order.map(({ row, index }) => {
+      const name = `<td>${html(row.name)}</td>`;
+      if (!row.tests)
+        return `<tr class="err" data-index="${index}">${name}<td colspan="${2 + tests}">${html(row.russianError ?? '')}</td></tr>`;
+      const cells = row.tests.map((test, t) => {
+        const title = html(`${test.initial} → ${test.obtained} (${test.expected})`);
+        return test.passed ? `<td class="pass" title="${title}" aria-label="${html(TX.common.ToolsPassed)}">✓</td>`
+          : `<td class="fail" title="${title}"><button class="failed-test" data-test="${t + 1}" aria-label="${html(TX.common.ToolsFailed)}">✗</button></td>`;
       });
-    }
+      return `<tr data-index="${index}">${name}<td>${row.passed}</td><td>${row.total}</td>${cells.join('')}</tr>`;
+    });
+    const body = table.createTBody();
+    body.innerHTML = rows.join('');
+    body.addEventListener('click', (e) => {
+      const button = (e.target as HTMLElement).closest<HTMLElement>('.failed-test');
+      if (button) this.showFailedTest(Number(button.closest('tr')!.dataset.index), Number(button.dataset.test));
+    });
     section.append(table);
   }
 
