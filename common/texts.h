@@ -145,7 +145,6 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(ToolsThreshold, "Порог, %:")                                                                       \
   X(ToolsCancel, "Отменить")                                                                           \
   X(ToolsDownloadCsv, "Скачать CSV")                                                                   \
-  X(ToolsColumnFile, "Файл")                                                                           \
   X(ToolsColumnScore, "Пройдено")                                                                      \
   X(ToolsColumnTotal, "Всего")                                                                         \
   X(ToolsColumnFirst, "Первая")                                                                        \

@@ -207,7 +207,6 @@ declare module '@core/core.mjs' {
     | 'ToolsChooseTask'
     | 'ToolsClass'
     | 'ToolsClassCount'
-    | 'ToolsColumnFile'
     | 'ToolsColumnFirst'
     | 'ToolsColumnGroup'
     | 'ToolsColumnKind'

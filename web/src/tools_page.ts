@@ -358,7 +358,7 @@ export class ToolsPage {
       cell.append(button);
       head.append(cell);
     };
-    sortable(TX.common.ToolsColumnFile, 'name');
+    sortable(TX.common.MenuFile, 'name');
     sortable(TX.common.ToolsColumnScore, 'score');
     const plain = (text: string) => {
       const cell = document.createElement('th');
