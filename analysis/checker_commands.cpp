@@ -206,17 +206,18 @@ TCheckerResult TestTraceCommand(const TNamedBytes& program, const TNamedBytes& t
   return {TracedTest(*run.Program, run.Suite, number), "", kExitOk};
 }
 
-TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedBytes>& programs,
-                            const TGradeOptions& options) {
+TGradeResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedBytes>& programs,
+                          const TGradeOptions& options) {
   // One reading of the task: every program meets the same tests in the same order.
   TRefused refused;
   const auto kind = TaskKindOf(task, std::nullopt, refused);
-  if (!kind) return RefusedResult(refused);
+  if (!kind) return RefusedAs<TGradeResult>(refused);
   TTaskSuite suite;
   std::mt19937 random = DrawOf(options.Seed);
-  if (!LoadTaskSuite(task, *kind == TFileKind::Turing, random, suite, refused)) return RefusedResult(refused);
+  if (!LoadTaskSuite(task, *kind == TFileKind::Turing, random, suite, refused))
+    return RefusedAs<TGradeResult>(refused);
 
-  TCheckerResult result;
+  TGradeResult result;
   std::string& out = result.Out;
   if (options.Csv) out += "file,passed,total,error\r\n";
   const auto row = [&](const std::string& path, const std::string& passed, const std::string& total,
@@ -228,7 +229,10 @@ TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedByt
     else
       out += TabField(path) + "\terror\t" + TabField(error) + "\n";
   };
+  const int total = static_cast<int>(programs.size());
   for (const TNamedBytes& program : programs) {
+    TGradeRow& graded = result.Rows.emplace_back();
+    graded.Name = program.Name;
     const auto tested = LoadProgramForTask(program, task, std::nullopt, refused);
     std::optional<TRefused> refusal;
     if (!tested)
@@ -237,11 +241,13 @@ TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedByt
       refusal = RefuseProgramFor(*tested, &suite);
     if (refusal) {
       row(program.Name, "", "", refusal->Line);
-      continue;
+      graded.Refused = *refusal;
+    } else {
+      TTaskSuite copy = suite;
+      graded.Tests = RunSuite(*tested, copy);
+      row(program.Name, std::to_string(graded.Tests->Passed), std::to_string(graded.Tests->Rows.size()), "");
     }
-    TTaskSuite copy = suite;
-    const TTestReport tests = RunSuite(*tested, copy);
-    row(program.Name, std::to_string(tests.Passed), std::to_string(tests.Rows.size()), "");
+    if (options.Progress) options.Progress(static_cast<int>(result.Rows.size()), total);
   }
   return result;
 }
@@ -253,7 +259,7 @@ TCheckerResult TaskCommand(const TNamedBytes& task) {
   const TTaskFileInfo info = InspectTask(task, *kind == TFileKind::Turing);
   if (info.Error)
     return RefusedResult({task.Read == TFileRead::Read ? TRefusal::Task : TRefusal::Unread,
-                          DescribeTaskFileError(task.Name, *info.Error)});
+                          DescribeTaskFileError(task.Name, *info.Error), DescribeTaskFileErrorRu(task.Name, *info.Error)});
   return {TaskLines(info), "", kExitOk};
 }
 
@@ -281,7 +287,8 @@ TCheckerResult MutantsCommand(const TNamedBytes& program, const TNamedBytes& tas
   if (!tested) return RefusedResult(refused);
   const int length = options.Length.value_or(DefaultMutantWordLength);
   if (length < 0 || length > tested->LongestWord())
-    return RefusedResult({TRefusal::Other, LengthOutOfRange(tested->LongestWord(), program.Name)});
+    return RefusedResult({TRefusal::Other, LengthOutOfRange(tested->LongestWord(), program.Name),
+                          LengthOutOfRangeRu(tested->LongestWord())});
   const auto info = InspectTaskFor(*tested, task, IsTuring(task, std::nullopt), refused);
   if (!info) return RefusedResult(refused);
   const std::vector<TLintTest> tests = LintTestsOf(info->Lines);

@@ -15,6 +15,7 @@
 
 #include "analysis/checker_loading.h"
 #include "analysis/mutants.h"
+#include "analysis/similarity.h"
 #include "common/session.h"
 
 namespace emu {
@@ -69,10 +70,24 @@ TCheckerResult TestTraceCommand(const TNamedBytes& program, const TNamedBytes& t
 struct TGradeOptions {
   std::optional<uint64_t> Seed;
   bool Csv = false;
+  std::function<void(int done, int total)> Progress;  // after each program, when given
 };
 
-TCheckerResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedBytes>& programs,
-                            const TGradeOptions& options);
+// A program's row of a grade: its tests in the order run, or why it was not
+// tested.
+struct TGradeRow {
+  std::string Name;
+  std::optional<TTestReport> Tests;
+  TRefused Refused;
+};
+
+// What grade prints, and the rows it printed them from.
+struct TGradeResult : TCheckerResult {
+  std::vector<TGradeRow> Rows;
+};
+
+TGradeResult GradeCommand(const TNamedBytes& task, const std::vector<TNamedBytes>& programs,
+                          const TGradeOptions& options);
 
 TCheckerResult TaskCommand(const TNamedBytes& task);
 
@@ -92,11 +107,42 @@ TCheckerResult MutantsCommand(const TNamedBytes& program, const TNamedBytes& tas
 struct TSimilarCommandOptions {
   double Threshold = 90;  // percent
   bool Csv = false;
+  // Told as the programs are read and run beside the model (done of total),
+  // and once more when the pairs are found.
+  std::function<void(int done, int total)> Progress;
+};
+
+// What similar prints, and the pairs and groups it printed them from: their
+// indices are into Names, the programs that could be read.
+struct TSimilarCommandResult : TCheckerResult {
+  std::vector<std::string> Names;
+  TSimilarResult Found;
 };
 
 // The programs of a class, each file once; a file that cannot be read is a
 // line on Err and is left out.
-TCheckerResult SimilarCommand(const std::vector<TNamedBytes>& programs, const std::optional<TNamedBytes>& model,
-                              const TSimilarCommandOptions& options);
+TSimilarCommandResult SimilarCommand(const std::vector<TNamedBytes>& programs, const std::optional<TNamedBytes>& model,
+                                     const TSimilarCommandOptions& options);
+
+// Two programs of one emulator side by side, for a teacher's look at a pair
+// similar reports. Turing: a row per state of the first program beside the
+// state of the second that the structure figure pairs it with (the states as
+// numbered in the canonical form), then the second's unpaired states; Markov:
+// the rules of both aligned along their longest common run. A cell differs
+// when its counterpart is not the same (for Turing: another symbol or move, or
+// a next state not paired with its own).
+struct TSideBySideRow {
+  std::string LabelA, LabelB;  // empty where the program has no such row
+  std::vector<std::string> A, B;
+  std::vector<bool> Differs;
+};
+struct TSideBySide {
+  bool Turing = true;
+  std::vector<std::string> Columns;  // UTF-8 column headings
+  std::vector<TSideBySideRow> Rows;
+};
+// Nothing, with the refusal (in the page's Russian), when either cannot be read
+// or the two are of different emulators or alphabets.
+std::optional<TSideBySide> SideBySide(const TNamedBytes& a, const TNamedBytes& b, std::string& refusal);
 
 }  // namespace emu

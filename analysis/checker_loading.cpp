@@ -16,14 +16,16 @@ namespace emu {
 
 namespace {
 
-std::optional<TProgramFile> Refused(TRefused& refused, TRefusal kind, std::string line) {
-  refused = {kind, std::move(line)};
+std::optional<TProgramFile> Refused(TRefused& refused, TRefusal kind, std::string line, std::string russian = "") {
+  refused = {kind, std::move(line), std::move(russian)};
   return std::nullopt;
 }
 
 }  // namespace
 
-TCheckerResult RefusedResult(const TRefused& refused) { return {"", refused.Line + "\n", kExitError, refused.Kind}; }
+TCheckerResult RefusedResult(const TRefused& refused) {
+  return {"", refused.Line + "\n", kExitError, refused.Kind, refused.RussianLine() + "\n"};
+}
 
 // The order is the open command's: the name's kind, the file's presence, the
 // dialog's name rule, then the reading and the bytes.
@@ -31,7 +33,7 @@ std::optional<TProgramFile> LoadProgramFile(const TNamedBytes& file, std::option
                                             TRefused& refused) {
   const std::string& name = file.Name;
   const TFileKind kind = emulator ? *emulator : ProgramKind(name);
-  if (kind == TFileKind::Unknown) return Refused(refused, TRefusal::FileName, NotProgramFile(name));
+  if (kind == TFileKind::Unknown) return Refused(refused, TRefusal::FileName, NotProgramFile(name), NotProgramFileRu(name));
   if (file.Read == TFileRead::Missing) return Refused(refused, TRefusal::Unread, name + ": no such file");
   if (file.Read == TFileRead::NotAFile)
     return Refused(refused, TRefusal::Unread, name + ": not a file (a folder, a device or a pipe)");
@@ -63,7 +65,7 @@ std::unique_ptr<TTestedProgram> TestedProgramOf(TProgramFile&& file) {
 std::optional<TFileKind> TaskKindOf(const TNamedBytes& task, std::optional<TFileKind> emulator, TRefused& refused) {
   const TFileKind kind = emulator ? *emulator : TaskKind(task.Name);
   if (kind != TFileKind::Unknown) return kind;
-  refused = {TRefusal::FileName, NotTaskFile(task.Name)};
+  refused = {TRefusal::FileName, NotTaskFile(task.Name), NotTaskFileRu(task.Name)};
   return std::nullopt;
 }
 
@@ -74,11 +76,12 @@ std::unique_ptr<TTestedProgram> LoadProgramForTask(const TNamedBytes& program, c
   if (!emulator) {
     const TFileKind kind = ProgramKind(program.Name);
     if (kind == TFileKind::Unknown) {
-      refused = {TRefusal::FileName, NotProgramFile(program.Name)};
+      refused = {TRefusal::FileName, NotProgramFile(program.Name), NotProgramFileRu(program.Name)};
       return nullptr;
     }
     if (kind != *taskKind) {
-      refused = {TRefusal::Kinds, KindMismatch(program.Name, kind, *taskKind, task.Name)};
+      refused = {TRefusal::Kinds, KindMismatch(program.Name, kind, *taskKind, task.Name),
+                 KindMismatchRu(program.Name, kind, task.Name)};
       return nullptr;
     }
   }
@@ -96,7 +99,8 @@ bool LoadTaskSuite(const TNamedBytes& task, bool turing, std::mt19937& random, T
   if (task.Read == TFileRead::Read && ParseTaskFile(suite, task.Bytes, turing, suite.TaskAlphabet, random, &error))
     return true;
   suite.TestCount = 0;
-  refused = {task.Read == TFileRead::Read ? TRefusal::Task : TRefusal::Unread, DescribeTaskFileError(task.Name, error)};
+  refused = {task.Read == TFileRead::Read ? TRefusal::Task : TRefusal::Unread, DescribeTaskFileError(task.Name, error),
+             DescribeTaskFileErrorRu(task.Name, error)};
   return false;
 }
 
@@ -114,7 +118,7 @@ std::optional<TTaskFileInfo> InspectTaskFor(const TTestedProgram& program, const
   const auto refusal = RefuseTaskFor(program, info, task.Name);
   if (!refusal) return info;
   const TRefusal kind = program.IsEmpty() ? TRefusal::NoProgram : info.Error ? TRefusal::Task : TRefusal::Alphabet;
-  refused = {kind, *refusal};
+  refused = {kind, *refusal, kind == TRefusal::Task ? DescribeTaskFileErrorRu(task.Name, *info.Error) : ""};
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "analysis/tested_program.h"
 #include "common/shared_state.h"
@@ -48,12 +49,27 @@ struct TCheckerResult {
   std::string Err;
   int Status = kExitOk;
   TRefusal Refusal = TRefusal::None;
+  // Err as the teacher's page shows it, every line in Russian; empty when Err
+  // is empty.
+  std::string RussianErr;
+
+  TCheckerResult() = default;
+  TCheckerResult(std::string out, std::string err, int status, TRefusal refusal = TRefusal::None,
+                 std::string russianErr = "")
+      : Out(std::move(out)), Err(std::move(err)), Status(status), Refusal(refusal), RussianErr(std::move(russianErr)) {}
 };
 
-// A refusal as a command returns it.
+// A refusal as a command returns it; Russian is the line in the page's words
+// where the checker's line is plain English, else empty.
 struct TRefused {
   TRefusal Kind = TRefusal::Other;
   std::string Line;
+  std::string Russian;
+
+  TRefused() = default;
+  TRefused(TRefusal kind, std::string line, std::string russian = "")
+      : Kind(kind), Line(std::move(line)), Russian(std::move(russian)) {}
+  const std::string& RussianLine() const { return Russian.empty() ? Line : Russian; }
 };
 TCheckerResult RefusedResult(const TRefused& refused);
 

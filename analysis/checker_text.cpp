@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "analysis/texts.h"
 #include "common/program_files.h"
 #include "common/texts.h"
 #include "platform/cp1251.h"
@@ -77,6 +78,20 @@ std::string KindMismatch(const std::string& programName, TFileKind program, TFil
 std::string LengthOutOfRange(int longest, const std::string& programName) {
   return "--length must be from 0 to " + std::to_string(longest) + ", the longest initial word of " + programName +
          "'s emulator";
+}
+
+std::string NotProgramFileRu(const std::string& name) { return FillName(Utf8Text(TAnalysisText::NotProgramFile), name); }
+
+std::string NotTaskFileRu(const std::string& name) { return FillName(Utf8Text(TAnalysisText::NotTaskFile), name); }
+
+std::string KindMismatchRu(const std::string& programName, TFileKind program, const std::string& taskName) {
+  const TAnalysisText text =
+      program == TFileKind::Turing ? TAnalysisText::TuringProgramMarkovTask : TAnalysisText::MarkovProgramTuringTask;
+  return programName + ": " + FillName(Utf8Text(text), taskName);
+}
+
+std::string LengthOutOfRangeRu(int longest) {
+  return FillName(Utf8Text(TAnalysisText::LengthOutOfRange), std::to_string(longest));
 }
 
 std::string TaskLines(const TTaskFileInfo& info) {

@@ -40,6 +40,12 @@ std::string UnreadableFile(const std::string& name);
 std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
                          const std::string& taskName);
 std::string LengthOutOfRange(int longest, const std::string& programName);
+// The same refusals in the Russian the teacher's page shows (UTF-8); the
+// checker's own lines above stay as its contract has them.
+std::string NotProgramFileRu(const std::string& name);
+std::string NotTaskFileRu(const std::string& name);
+std::string KindMismatchRu(const std::string& programName, TFileKind program, const std::string& taskName);
+std::string LengthOutOfRangeRu(int longest);
 
 // A run's trace. Turing: one line per configuration, from the start (step 0)
 // to the end: STEP, the state as qN (! once stopped), the head's cell and the

@@ -97,7 +97,10 @@ int TestCommand(const TTestArgs& args, std::ostream& out, std::ostream& err) {
 int GradeCommand(const TGradeArgs& args, std::ostream& out, std::ostream& err) {
   std::vector<TNamedBytes> programs;
   for (const std::string& path : args.Programs) programs.push_back(ReadNamedFile(path));
-  return Finish(emu::GradeCommand(ReadNamedFile(args.Task), programs, {args.Seed, args.Csv}), out, err);
+  emu::TGradeOptions options;
+  options.Seed = args.Seed;
+  options.Csv = args.Csv;
+  return Finish(emu::GradeCommand(ReadNamedFile(args.Task), programs, options), out, err);
 }
 
 int TaskCommand(const TTaskArgs& args, std::ostream& out, std::ostream& err) {
@@ -125,7 +128,10 @@ int SimilarCommand(const TSimilarArgs& args, std::ostream& out, std::ostream& er
   std::vector<TNamedBytes> programs;
   for (const std::string& path : ListPrograms(args.Programs, err)) programs.push_back(ReadNamedFile(path));
   const std::optional<TNamedBytes> model = args.Model ? std::optional(ReadNamedFile(*args.Model)) : std::nullopt;
-  return Finish(emu::SimilarCommand(programs, model, {args.Threshold, args.Csv}), out, err);
+  emu::TSimilarCommandOptions options;
+  options.Threshold = args.Threshold;
+  options.Csv = args.Csv;
+  return Finish(emu::SimilarCommand(programs, model, options), out, err);
 }
 
 int DiagramCommand(const TDiagramArgs& args, std::ostream& out, std::ostream& err) {

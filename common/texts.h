@@ -137,6 +137,53 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(ToolsMutants, "Мутанты")                                                                           \
   X(ToolsLength, "Длина слов:")                                                                        \
   X(ToolsBudget, "Время, с:")                                                                          \
+  X(ToolsBundledTask, "Задача из примеров:")                                                           \
+  X(ToolsChooseTask, "— выберите —")                                                                   \
+  X(ToolsClass, "Работы группы (.trn, .mar):")                                                         \
+  X(ToolsChooseFiles, "Файлы…")                                                                        \
+  X(ToolsChooseFolder, "Папка…")                                                                       \
+  X(ToolsDropHere, "или перетащите сюда файлы и папки")                                                \
+  X(ToolsClassCount, "Программ: %1")                                                                   \
+  X(ToolsSeed, "Жребий:")                                                                              \
+  X(ToolsGrade, "Оценить")                                                                             \
+  X(ToolsSimilar, "Списывание")                                                                        \
+  X(ToolsThreshold, "Порог, %:")                                                                       \
+  X(ToolsCancel, "Отменить")                                                                           \
+  X(ToolsDownloadCsv, "Скачать CSV")                                                                   \
+  X(ToolsColumnScore, "Пройдено")                                                                      \
+  X(ToolsColumnTotal, "Всего")                                                                         \
+  X(ToolsColumnFirst, "Первая")                                                                        \
+  X(ToolsColumnSecond, "Вторая")                                                                       \
+  X(ToolsColumnStructure, "Структура, %")                                                              \
+  X(ToolsColumnMistakes, "Общие ошибки, %")                                                            \
+  X(ToolsColumnKind, "Вид")                                                                            \
+  X(ToolsColumnGroup, "Группа")                                                                        \
+  X(ToolsKindIdentical, "точная копия")                                                                \
+  X(ToolsKindRenumbered, "копия с перенумерацией")                                                     \
+  X(ToolsKindSimilar, "похожи")                                                                        \
+  X(ToolsCompare, "Сравнить")                                                                          \
+  X(ToolsNoPairs, "Похожих пар не найдено.")                                                           \
+  X(ToolsGradeTitle, "Оценки")                                                                         \
+  X(ToolsSimilarTitle, "Похожие программы")                                                            \
+  X(ToolsMutantsTitle, "Мутанты эталона")                                                              \
+  X(ToolsLintTitle, "Замечания к эталону")                                                             \
+  X(ToolsTaskTitle, "Задача")                                                                          \
+  X(ToolsTestColumn, "Тест %1")                                                                        \
+  X(ToolsPassed, "пройден")                                                                            \
+  X(ToolsFailed, "не пройден")                                                                         \
+  X(ToolsWorking, "Идёт работа…")                                                                      \
+  X(ToolsCancelled, "Отменено.")                                                                       \
+  X(ToolsMutantsMismatch, "Эталон и задача разных эмуляторов: мутанты недоступны.")                    \
+  X(TaskLineOf, "строка %1: ")                                                                         \
+  X(TaskTooLarge, "файл больше 1 МиБ, а файлы задач не бывают такими")                                 \
+  X(TaskNoText, "нет текста задачи (строка 1)")                                                        \
+  X(TaskNoLine2, "нет строки 2")                                                                       \
+  X(TaskBadAlphabet, "в строке алфавита нет \"{\" или \"}\", или \"}\" стоит первой")                  \
+  X(TaskNoSpace, "в строке теста нет пробела")                                                         \
+  X(TaskNoSecondSpace, "во второй паре строки с выбором нет пробела")                                  \
+  X(TaskTooMany, "больше десяти тестов")                                                               \
+  X(TaskTooFew, "меньше двух тестов")                                                                  \
+  X(FileCannotBeRead, "файл не удаётся прочитать")                                                     \
   X(ForeignInComment, "в примечании.")                                                                 \
   X(ErrorPrefix, "Ошибка: ")                                                                           \
   X(ForeignSymbol, "символ '%1' нельзя использовать ")                                                 \

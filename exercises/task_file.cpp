@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/program_files.h"
+#include "common/texts.h"
 
 namespace emu {
 
@@ -240,6 +241,20 @@ bool TestPassed(const TTaskSuite& suite, int i) { return suite.Tests[i].Outcome 
 std::string DescribeTaskFileError(const std::string& fileName, const TTaskFileError& error) {
   if (error.Line == 0) return fileName + ": " + error.Reason;
   return fileName + ": line " + std::to_string(error.Line) + ": " + error.Reason;
+}
+
+std::string DescribeTaskFileErrorRu(const std::string& fileName, const TTaskFileError& error) {
+  static const std::pair<const char*, TCommonText> kReasons[] = {
+      {kCannotOpen, TCommonText::FileCannotBeRead},   {kTooLarge, TCommonText::TaskTooLarge},
+      {kNoTaskText, TCommonText::TaskNoText},         {kNoLine2, TCommonText::TaskNoLine2},
+      {kBadAlphabet, TCommonText::TaskBadAlphabet},   {kNoSpace, TCommonText::TaskNoSpace},
+      {kNoSecondSpace, TCommonText::TaskNoSecondSpace}, {kTooMany, TCommonText::TaskTooMany},
+      {kTooFew, TCommonText::TaskTooFew}};
+  std::string reason = error.Reason;
+  for (const auto& [english, russian] : kReasons)
+    if (error.Reason == english) reason = Utf8Text(russian);
+  if (error.Line == 0) return fileName + ": " + reason + ".";
+  return fileName + ": " + FillName(Utf8Text(TCommonText::TaskLineOf), std::to_string(error.Line)) + reason + ".";
 }
 
 std::string TaskBaseNameOf(int number) {

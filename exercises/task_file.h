@@ -89,6 +89,8 @@ struct TTestRunResult {
 
 // "007.trt: line 5: ..." (Windows-1251 file name as given).
 std::string DescribeTaskFileError(const std::string& fileName, const TTaskFileError& error);
+// The same in Russian (UTF-8), as the teacher's page shows it.
+std::string DescribeTaskFileErrorRu(const std::string& fileName, const TTaskFileError& error);
 
 // The task files '001<ext>'..'999<ext>' that can be opened in the current
 // directory: taskNumbers[p] (all 999 entries reset first) gets the number of the

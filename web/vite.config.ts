@@ -53,5 +53,7 @@ export default defineConfig({
     // chunk of about 1.3 MB that only F11 fetches.
     chunkSizeWarningLimit: 1500,
   },
+  // The teacher's worker loads the core module as the page does, an ES module.
+  worker: { format: 'es' },
   server: { fs: { allow: [path.join(here, '..')] } },
 });

@@ -1,39 +1,90 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The teacher's page ("check a task"): a task file and a model solution
-// opened from disk, and what the checker's task, lint and mutants commands
-// say of them, computed by the core in the page and shown line by line as
-// the checker prints them (a TAB between fields).
-import type { CheckerAnswer, Core } from '@core/core.mjs';
-import { TX } from './core_texts';
+// The teacher's page: a task (bundled or from disk), a model solution and a
+// class of programs (files, a folder or a drop); what the checker's task and
+// lint say of the task and the model, a line per row; and the long commands
+// (grade, similar, mutants) run in a worker with a progress bar and a cancel
+// button: grade as a table a test per column with its CSV as the checker
+// writes it, similar as its pairs, each openable side by side.
+import type { CheckerAnswer, Core, GradeAnswer, GradeRow, SideBySide, SimilarAnswer } from '@core/core.mjs';
+import { TX, fillName } from './core_texts';
 import { message } from './dialogs';
 import { DiagramDownloads } from './diagram_downloads';
+import { bundledTasks, bundledMarkovTasks, fetchBytes } from './bundled';
+import type { NamedBytes, ToolsJob, ToolsReply } from './tools_worker';
 
-interface Opened { name: string; bytes: Uint8Array }
+type Section = 'task' | 'lint' | 'mutants' | 'grade' | 'similar' | 'compare';
+const isProgramName = (name: string) => /\.(trn|mar)$/i.test(name);
+const isTuringName = (name: string) => /\.tr[nt]$/i.test(name);
+
+// Paths in the order the checker lists a folder's files: folder by folder.
+function byPath(a: string, b: string): number {
+  const x = a.split('/');
+  const y = b.split('/');
+  for (let i = 0; i < Math.min(x.length, y.length); ++i)
+    if (x[i] !== y[i]) return x[i] < y[i] ? -1 : 1;
+  return x.length - y.length;
+}
+
+// Every file under a dropped entry, with its path from the drop.
+async function entryFiles(entry: FileSystemEntry): Promise<{ path: string; file: File }[]> {
+  if (entry.isFile) {
+    const file = await new Promise<File>((resolve, reject) => (entry as FileSystemFileEntry).file(resolve, reject));
+    return [{ path: entry.fullPath.replace(/^\//, ''), file }];
+  }
+  const reader = (entry as FileSystemDirectoryEntry).createReader();
+  const found: { path: string; file: File }[] = [];
+  // A folder's reader gives its entries a batch at a time, until an empty batch.
+  for (;;) {
+    const batch = await new Promise<FileSystemEntry[]>((resolve, reject) => reader.readEntries(resolve, reject));
+    if (batch.length === 0) return found;
+    for (const child of batch) found.push(...await entryFiles(child));
+  }
+}
 
 export class ToolsPage {
   readonly title = TX.common.ToolsTitle;
   private readonly root: HTMLElement;
-  private task: Opened | null = null;
-  private model: Opened | null = null;
-  private readonly sections: Record<'task' | 'lint' | 'mutants', HTMLElement>;
+  private task: NamedBytes | null = null;
+  private model: NamedBytes | null = null;
+  private programs: NamedBytes[] = [];
+  private graded: GradeAnswer | null = null;
+  private readonly sections: Record<Section, HTMLElement>;
   private readonly mutantsButton: HTMLButtonElement;
+  private readonly gradeButton: HTMLButtonElement;
+  private readonly similarButton: HTMLButtonElement;
   private readonly length: HTMLInputElement;
   private readonly budget: HTMLInputElement;
   private readonly diagrams: DiagramDownloads;
+  private readonly seed: HTMLInputElement;
+  private readonly threshold: HTMLInputElement;
+  private readonly work: HTMLElement;
+  private readonly bar: HTMLProgressElement;
+  private worker: Worker | null = null;
+  private cancelWork: (() => void) | null = null;
+  private sortBy: 'name' | 'score' | null = null;
+  private sortDown = false;
+  // The failed test a graded program's cell was last opened for.
+  failedTest: { programIndex: number; testNumber: number } | null = null;
 
   constructor(private readonly core: Core, private readonly onExit: () => void) {
     this.root = document.getElementById('teacher')!;
     this.root.innerHTML = `<header><span class="caption"></span><button class="exit"></button></header>
       <div class="chosen">
-        <div class="pick" data-pick="task"><span class="label"></span><label class="file-button" tabindex="0"><input type="file" accept=".trt,.mrt" hidden><span></span></label><span class="file-name"></span></div>
+        <div class="pick" data-pick="task"><span class="label"></span><select class="bundled-task"><option value=""></option></select><label class="file-button" tabindex="0"><input type="file" accept=".trt,.mrt" hidden><span></span></label><span class="file-name"></span></div>
         <div class="pick" data-pick="model"><span class="label"></span><label class="file-button" tabindex="0"><input type="file" accept=".trn,.mar" hidden><span></span></label><span class="file-name"></span></div>
         <div class="pick"><span class="label"></span><input class="length" type="number" min="0" max="44" value="6"><span class="label"></span><input class="budget" type="number" min="0" step="any" value="10"><button class="run-mutants"></button></div>
+        <div class="pick class-pick"><span class="label"></span><label class="file-button class-files" tabindex="0"><input type="file" accept=".trn,.mar" multiple hidden><span></span></label><label class="file-button class-folder" tabindex="0"><input type="file" webkitdirectory multiple hidden><span></span></label><span class="drop"></span><span class="class-count"></span></div>
+        <div class="pick"><span class="label"></span><input class="seed" type="text" inputmode="numeric" size="12"><button class="run-grade"></button><span class="label"></span><input class="threshold" type="number" min="0" max="100" step="any" value="90"><button class="run-similar"></button></div>
+        <div class="work" hidden><progress max="1" value="0"></progress><button class="cancel"></button></div>
       </div>
       <section class="output" data-command="task" hidden></section>
       <section class="output" data-command="lint" hidden></section>
-      <section class="output" data-command="mutants" hidden></section>`;
+      <section class="output" data-command="mutants" hidden></section>
+      <section class="output" data-command="grade" hidden></section>
+      <section class="output" data-command="similar" hidden></section>
+      <section class="output" data-command="compare" hidden></section>`;
     this.root.querySelector('.caption')!.textContent = TX.common.ToolsTitle;
     const exit = this.root.querySelector<HTMLButtonElement>('.exit')!;
     exit.textContent = TX.common.MenuExit;
@@ -47,32 +98,94 @@ export class ToolsPage {
     const labels = picks[2].querySelectorAll('.label');
     labels[0].textContent = TX.common.ToolsLength;
     labels[1].textContent = TX.common.ToolsBudget;
-    for (const pick of [picks[0], picks[1]]) {
-      const input = pick.querySelector<HTMLInputElement>('input[type=file]')!;
-      const label = pick.querySelector<HTMLElement>('.file-button')!;
-      label.querySelector('span')!.textContent = TX.common.OpenFileTitle + '…';
+    picks[3].querySelector('.label')!.textContent = TX.common.ToolsClass;
+    const gradeLabels = picks[4].querySelectorAll('.label');
+    gradeLabels[0].textContent = TX.common.ToolsSeed;
+    gradeLabels[1].textContent = TX.common.ToolsThreshold;
+    for (const label of this.root.querySelectorAll<HTMLElement>('.file-button')) {
+      const input = label.querySelector<HTMLInputElement>('input')!;
       label.addEventListener('keydown', (e) => {
         if (e.key === 'Enter' || e.key === ' ') {
           e.preventDefault();
           input.click();
         }
       });
+    }
+    for (const pick of [picks[0], picks[1]]) {
+      const input = pick.querySelector<HTMLInputElement>('input[type=file]')!;
+      pick.querySelector('.file-button span')!.textContent = TX.common.OpenFileTitle + '…';
       input.addEventListener('change', async () => {
         const file = input.files?.[0];
         input.value = '';
         if (file) await this.open(pick.dataset.pick as 'task' | 'model', file.name, new Uint8Array(await file.arrayBuffer()));
       });
     }
+    const bundled = this.root.querySelector<HTMLSelectElement>('.bundled-task')!;
+    bundled.options[0].textContent = TX.common.ToolsChooseTask;
+    bundled.title = TX.common.ToolsBundledTask;
+    const tasks = new Map([...bundledTasks, ...bundledMarkovTasks].map((t) => [t.name, t.url]));
+    for (const name of tasks.keys()) bundled.add(new Option(name, name));
+    bundled.addEventListener('change', async () => {
+      const url = tasks.get(bundled.value);
+      if (url) await this.open('task', bundled.value, await fetchBytes(url));
+      bundled.value = '';
+    });
+
+    this.root.querySelector('.class-files span')!.textContent = TX.common.ToolsChooseFiles;
+    this.root.querySelector('.class-folder span')!.textContent = TX.common.ToolsChooseFolder;
+    const drop = this.root.querySelector<HTMLElement>('.class-pick')!;
+    drop.querySelector('.drop')!.textContent = TX.common.ToolsDropHere;
+    for (const input of drop.querySelectorAll<HTMLInputElement>('input[type=file]')) {
+      input.addEventListener('change', async () => {
+        const files = [...input.files ?? []].map((file) => ({ path: file.webkitRelativePath || file.name, file }));
+        input.value = '';
+        await this.chooseClass(files);
+      });
+    }
+    drop.addEventListener('dragover', (e) => {
+      e.preventDefault();
+      drop.classList.add('over');
+    });
+    drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+    drop.addEventListener('drop', async (e) => {
+      e.preventDefault();
+      drop.classList.remove('over');
+      // The items are read before the first wait: after it the drop's list is gone.
+      const found = [...e.dataTransfer?.items ?? []].map((item) => {
+        const entry = item.webkitGetAsEntry();
+        if (entry) return entryFiles(entry);
+        const file = item.getAsFile();
+        return Promise.resolve(file ? [{ path: file.name, file }] : []);
+      });
+      await this.chooseClass((await Promise.all(found)).flat());
+    });
+
     this.length = this.root.querySelector<HTMLInputElement>('.length')!;
     this.budget = this.root.querySelector<HTMLInputElement>('.budget')!;
+    this.seed = this.root.querySelector<HTMLInputElement>('.seed')!;
+    this.threshold = this.root.querySelector<HTMLInputElement>('.threshold')!;
     this.mutantsButton = this.root.querySelector<HTMLButtonElement>('.run-mutants')!;
     this.mutantsButton.textContent = TX.common.ToolsMutants;
     this.mutantsButton.addEventListener('click', () => void this.runMutants());
     this.diagrams = new DiagramDownloads(core, this.root.querySelector('.chosen')!);
+    this.gradeButton = this.root.querySelector<HTMLButtonElement>('.run-grade')!;
+    this.gradeButton.textContent = TX.common.ToolsGrade;
+    this.gradeButton.addEventListener('click', () => void this.runGrade());
+    this.similarButton = this.root.querySelector<HTMLButtonElement>('.run-similar')!;
+    this.similarButton.textContent = TX.common.ToolsSimilar;
+    this.similarButton.addEventListener('click', () => void this.runSimilar());
+    this.work = this.root.querySelector<HTMLElement>('.work')!;
+    this.bar = this.work.querySelector('progress')!;
+    const cancel = this.work.querySelector<HTMLButtonElement>('.cancel')!;
+    cancel.textContent = TX.common.ToolsCancel;
+    cancel.addEventListener('click', () => this.cancelWork?.());
     this.sections = {
       task: this.root.querySelector('[data-command="task"]')!,
       lint: this.root.querySelector('[data-command="lint"]')!,
       mutants: this.root.querySelector('[data-command="mutants"]')!,
+      grade: this.root.querySelector('[data-command="grade"]')!,
+      similar: this.root.querySelector('[data-command="similar"]')!,
+      compare: this.root.querySelector('[data-command="compare"]')!,
     };
     this.update();
   }
@@ -87,7 +200,7 @@ export class ToolsPage {
   async open(kind: 'task' | 'model', name: string, bytes: Uint8Array): Promise<void> {
     const answer = kind === 'task' ? this.core.checkerTask(bytes, name) : this.core.checkerLint(bytes, name, bytes, '');
     if (answer.status === 2) {
-      await message(answer.err.trimEnd(), 'error');
+      await message(answer.russianErr.trimEnd(), 'error');
       return;
     }
     this[kind] = { name, bytes };
@@ -95,39 +208,320 @@ export class ToolsPage {
     this.update();
   }
 
+  // The class: the program files among those given (.trn and .mar, as the
+  // checker takes them from a folder), in the order the checker lists a folder.
+  async chooseClass(files: { path: string; file: File }[]): Promise<void> {
+    const kept = files.filter((f) => isProgramName(f.path)).sort((a, b) => byPath(a.path, b.path));
+    this.programs = await Promise.all(kept.map(async (f) => ({ name: f.path, bytes: new Uint8Array(await f.file.arrayBuffer()) })));
+    this.root.querySelector('.class-count')!.textContent = fillName(TX.common.ToolsClassCount, String(this.programs.length));
+    this.update();
+  }
+
+  // What a graded program's failed test did (programIndex into the class as
+  // graded, testNumber from 1): the run of that test is to come here; for now
+  // the page only keeps which one was asked for.
+  showFailedTest(programIndex: number, testNumber: number): void {
+    this.failedTest = { programIndex, testNumber };
+    this.root.dataset.failedTest = `${programIndex}:${testNumber}`;
+  }
+
   private update(): void {
     const { task, model } = this;
-    if (task) this.showAnswer('task', `task ${task.name}`, this.core.checkerTask(task.bytes, task.name));
+    if (task) this.showAnswer('task', TX.common.ToolsTaskTitle + ': ' + task.name, this.core.checkerTask(task.bytes, task.name));
     if (model) {
       const answer = task ? this.core.checkerLint(model.bytes, model.name, task.bytes, task.name)
         : this.core.checkerLint(model.bytes, model.name, model.bytes, '');
-      this.showAnswer('lint', `lint ${model.name}${task ? ' ' + task.name : ''}`, answer);
+      this.showAnswer('lint', TX.common.ToolsLintTitle + ': ' + model.name, answer);
     }
     this.sections.mutants.hidden = true;
     this.diagrams.choose(model);
     this.mutantsButton.disabled = !(task && model);
+    this.updateButtons();
+  }
+
+  private updateButtons(): void {
+    const { task, model } = this;
+    const busy = this.cancelWork !== null;
+    // A Markov model has no mutants against a Turing task, nor the other way.
+    const matched = !!task && !!model && isTuringName(task.name) === isTuringName(model.name);
+    this.mutantsButton.disabled = busy || !matched;
+    this.mutantsButton.title = task && model && !matched ? TX.common.ToolsMutantsMismatch : '';
+    this.gradeButton.disabled = busy || !task || this.programs.length === 0;
+    this.similarButton.disabled = busy || this.programs.length === 0;
+  }
+
+  // A job for the worker, the bar showing how far it has come; nothing when cancelled.
+  private run<T>(job: ToolsJob): Promise<T | null> {
+    this.worker ??= new Worker(new URL('./tools_worker.ts', import.meta.url), { type: 'module' });
+    const worker = this.worker;
+    this.work.hidden = false;
+    this.bar.removeAttribute('value');
+    return new Promise<T | null>((resolve) => {
+      const finish = (result: T | null) => {
+        worker.onmessage = null;
+        this.cancelWork = null;
+        this.work.hidden = true;
+        this.updateButtons();
+        resolve(result);
+      };
+      // A core busy in the worker hears no message: the worker goes, and a fresh one comes with the next job.
+      this.cancelWork = () => {
+        worker.terminate();
+        this.worker = null;
+        finish(null);
+      };
+      worker.onmessage = (event: MessageEvent<ToolsReply>) => {
+        const reply = event.data;
+        if ('progress' in reply) {
+          const [done, total] = reply.progress;
+          this.bar.max = Math.max(total, 1);
+          this.bar.value = done;
+        } else {
+          finish(reply.result as T);
+        }
+      };
+      this.updateButtons();
+      worker.postMessage(job);
+    });
   }
 
   private async runMutants(): Promise<void> {
     const { task, model } = this;
     if (!task || !model) return;
     const length = Number(this.length.value);
-    // The page stays held while the core works, so it gets the checker's budget, and says so as the checker
-    // does (undecided: N) when the budget ends the work.
     const budget = Number(this.budget.value) >= 0 ? Number(this.budget.value) : 10;
     const section = this.sections.mutants;
     section.hidden = false;
-    section.textContent = '…';
+    section.textContent = TX.common.ToolsWorking;
     section.dataset.status = '';
-    // Let the page show that it works before the core takes the thread.
-    await new Promise((resolve) => setTimeout(resolve, 20));
-    const answer = this.core.checkerMutants(model.bytes, model.name, task.bytes, task.name, length, budget);
-    this.showAnswer('mutants', `mutants ${model.name} ${task.name} --length ${length} --budget ${budget}`, answer);
+    const answer = await this.run<CheckerAnswer>({ kind: 'mutants', model, task, length, budget });
+    if (!answer) {
+      section.textContent = TX.common.ToolsCancelled;
+      section.dataset.status = 'cancelled';
+      return;
+    }
+    this.showAnswer('mutants', `${TX.common.ToolsMutantsTitle}: ${model.name} ${task.name} --length ${length} --budget ${budget}`, answer);
   }
 
-  // The command as typed, then its lines, a TAB-separated line as a table row;
-  // a refusal as the checker writes it on its error output.
-  private showAnswer(command: 'task' | 'lint' | 'mutants', typed: string, answer: CheckerAnswer): void {
+  private async runGrade(): Promise<void> {
+    const { task } = this;
+    if (!task || this.programs.length === 0) return;
+    // Without a seed the page draws one and shows it, so that grade --seed gives the same draw.
+    if (!/^\d+$/.test(this.seed.value)) this.seed.value = String(Math.floor(Math.random() * 2 ** 32));
+    const section = this.sections.grade;
+    section.hidden = false;
+    section.textContent = TX.common.ToolsWorking;
+    section.dataset.status = '';
+    const answer = await this.run<GradeAnswer>({ kind: 'grade', task, programs: this.programs, seed: this.seed.value });
+    if (!answer) {
+      section.textContent = TX.common.ToolsCancelled;
+      section.dataset.status = 'cancelled';
+      return;
+    }
+    this.graded = answer;
+    this.showGrade();
+  }
+
+  private showGrade(): void {
+    const answer = this.graded!;
+    const section = this.sections.grade;
+    section.replaceChildren();
+    section.dataset.status = String(answer.status);
+    section.dataset.out = answer.out;
+    const heading = document.createElement('h2');
+    heading.textContent = `${TX.common.ToolsGradeTitle}: ${this.task?.name ?? ''}`;
+    section.append(heading);
+    if (answer.status === 2) {
+      section.append(this.errorLines(answer.russianErr));
+      return;
+    }
+    const download = document.createElement('button');
+    download.className = 'download-csv';
+    download.textContent = TX.common.ToolsDownloadCsv;
+    download.addEventListener('click', () => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([answer.out], { type: 'text/csv' }));
+      link.download = 'grade.csv';
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    });
+    section.append(download);
+    const tests = Math.max(0, ...answer.rows.map((row) => row.tests?.length ?? 0));
+    const table = document.createElement('table');
+    table.className = 'grade';
+    const head = table.createTHead().insertRow();
+    const sortable = (text: string, key: 'name' | 'score') => {
+      const cell = document.createElement('th');
+      const button = document.createElement('button');
+      button.className = `sort-${key}`;
+      button.textContent = text + (this.sortBy === key ? (this.sortDown ? ' ▼' : ' ▲') : '');
+      button.addEventListener('click', () => {
+        this.sortDown = this.sortBy === key ? !this.sortDown : key === 'score';
+        this.sortBy = key;
+        this.showGrade();
+      });
+      cell.append(button);
+      head.append(cell);
+    };
+    sortable(TX.common.MenuFile, 'name');
+    sortable(TX.common.ToolsColumnScore, 'score');
+    const plain = (text: string) => {
+      const cell = document.createElement('th');
+      cell.textContent = text;
+      head.append(cell);
+    };
+    plain(TX.common.ToolsColumnTotal);
+    const firstTests = answer.rows.find((row) => row.tests)?.tests ?? [];
+    for (let t = 0; t < tests; ++t) {
+      plain(fillName(TX.common.ToolsTestColumn, String(t + 1)));
+      head.cells[head.cells.length - 1].title = firstTests[t] ? `${firstTests[t].initial} → ${firstTests[t].expected}` : '';
+    }
+    const order = answer.rows.map((row, index) => ({ row, index }));
+    const score = (row: GradeRow) => (row.tests ? row.passed! / Math.max(row.total!, 1) : -1);
+    if (this.sortBy) {
+      const sign = this.sortDown ? -1 : 1;
+      order.sort((x, y) => sign * (this.sortBy === 'name' ? byPath(x.row.name, y.row.name) : score(x.row) - score(y.row))
+        || x.index - y.index);
+    }
+    // A class's table is built as one text: a few thousand cells made one by one hold the page too long.
+    const html = (text: string) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+    const rows = order.map(({ row, index }) => {
+      const name = `<td>${html(row.name)}</td>`;
+      if (!row.tests)
+        return `<tr class="err" data-index="${index}">${name}<td colspan="${2 + tests}">${html(row.russianError ?? '')}</td></tr>`;
+      const cells = row.tests.map((test, t) => {
+        const title = html(`${test.initial} → ${test.obtained} (${test.expected})`);
+        return test.passed ? `<td class="pass" title="${title}" aria-label="${html(TX.common.ToolsPassed)}">✓</td>`
+          : `<td class="fail" title="${title}"><button class="failed-test" data-test="${t + 1}" aria-label="${html(TX.common.ToolsFailed)}">✗</button></td>`;
+      });
+      return `<tr data-index="${index}">${name}<td>${row.passed}</td><td>${row.total}</td>${cells.join('')}</tr>`;
+    });
+    const body = table.createTBody();
+    body.innerHTML = rows.join('');
+    body.addEventListener('click', (e) => {
+      const button = (e.target as HTMLElement).closest<HTMLElement>('.failed-test');
+      if (button) this.showFailedTest(Number(button.closest('tr')!.dataset.index), Number(button.dataset.test));
+    });
+    section.append(table);
+  }
+
+  private async runSimilar(): Promise<void> {
+    if (this.programs.length === 0) return;
+    const section = this.sections.similar;
+    section.hidden = false;
+    section.textContent = TX.common.ToolsWorking;
+    section.dataset.status = '';
+    this.sections.compare.hidden = true;
+    const threshold = Number(this.threshold.value);
+    const answer = await this.run<SimilarAnswer>({ kind: 'similar', programs: this.programs, model: this.model,
+      threshold: Number.isFinite(threshold) ? threshold : 90 });
+    if (!answer) {
+      section.textContent = TX.common.ToolsCancelled;
+      section.dataset.status = 'cancelled';
+      return;
+    }
+    section.replaceChildren();
+    section.dataset.status = String(answer.status);
+    section.dataset.out = answer.out;
+    const heading = document.createElement('h2');
+    heading.textContent = TX.common.ToolsSimilarTitle + (this.model ? ` (${this.model.name})` : '');
+    section.append(heading);
+    if (answer.russianErr) section.append(this.errorLines(answer.russianErr));
+    if (answer.status === 2) return;
+    if (answer.pairs.length === 0) {
+      const none = document.createElement('p');
+      none.textContent = TX.common.ToolsNoPairs;
+      section.append(none);
+      return;
+    }
+    const groupOf = new Map<number, number>();
+    answer.groups.forEach((group, g) => group.forEach((i) => groupOf.set(i, g + 1)));
+    const kinds = { identical: TX.common.ToolsKindIdentical, renumbered: TX.common.ToolsKindRenumbered,
+      similar: TX.common.ToolsKindSimilar };
+    const table = document.createElement('table');
+    table.className = 'pairs';
+    const head = table.createTHead().insertRow();
+    for (const text of [TX.common.ToolsColumnFirst, TX.common.ToolsColumnSecond, TX.common.ToolsColumnStructure,
+      TX.common.ToolsColumnMistakes, TX.common.ToolsColumnKind, TX.common.ToolsColumnGroup, '']) {
+      const cell = document.createElement('th');
+      cell.textContent = text;
+      head.append(cell);
+    }
+    const body = table.createTBody();
+    for (const pair of answer.pairs) {
+      const line = body.insertRow();
+      line.dataset.kind = pair.kind;
+      const [a, b] = [answer.names[pair.a], answer.names[pair.b]];
+      for (const text of [a, b, pair.structure.toFixed(1), pair.mistakes === null ? '—' : pair.mistakes.toFixed(1),
+        kinds[pair.kind], String(groupOf.get(pair.a) ?? '')])
+        line.insertCell().textContent = text;
+      const button = document.createElement('button');
+      button.className = 'compare';
+      button.textContent = TX.common.ToolsCompare;
+      button.addEventListener('click', () => this.compare(a, b));
+      line.insertCell().append(button);
+    }
+    section.append(table);
+  }
+
+  // The two programs' tables side by side, the cells that differ marked.
+  private compare(nameA: string, nameB: string): void {
+    const bytes = (name: string) => this.programs.find((p) => p.name === name)!.bytes;
+    const shown: SideBySide = this.core.sideBySide(bytes(nameA), nameA, bytes(nameB), nameB);
+    const section = this.sections.compare;
+    section.hidden = false;
+    section.replaceChildren();
+    const heading = document.createElement('h2');
+    heading.textContent = `${nameA} ↔ ${nameB}`;
+    section.append(heading);
+    if ('error' in shown) {
+      section.append(this.errorLines(shown.error));
+      return;
+    }
+    const table = document.createElement('table');
+    table.className = 'side-by-side';
+    const head = table.createTHead().insertRow();
+    const th = (text: string) => {
+      const cell = document.createElement('th');
+      cell.textContent = text;
+      head.append(cell);
+    };
+    for (const name of [nameA, nameB]) {
+      th(shown.turing ? '' : '№');
+      if (shown.turing) shown.columns.forEach(th);
+      else th(name);
+    }
+    const body = table.createTBody();
+    for (const row of shown.rows) {
+      const line = body.insertRow();
+      for (const [label, cells] of [[row.labelA, row.a], [row.labelB, row.b]] as const) {
+        const labelCell = document.createElement('th');
+        labelCell.textContent = label;
+        line.append(labelCell);
+        cells.forEach((text, c) => {
+          const cell = line.insertCell();
+          cell.textContent = text;
+          if (row.differs[c]) cell.className = 'differs';
+        });
+      }
+    }
+    section.append(table);
+    section.scrollIntoView({ block: 'nearest' });
+  }
+
+  private errorLines(text: string): HTMLElement {
+    const table = document.createElement('table');
+    for (const line of text.trimEnd().split('\n')) {
+      const row = table.insertRow();
+      row.className = 'err';
+      row.insertCell().textContent = line;
+    }
+    return table;
+  }
+
+  // A heading, then the command's lines, a TAB-separated line as a table row;
+  // a refusal in the page's Russian.
+  private showAnswer(command: 'task' | 'lint' | 'mutants', title: string, answer: CheckerAnswer): void {
     const section = this.sections[command];
     section.hidden = false;
     section.replaceChildren();
@@ -135,10 +529,10 @@ export class ToolsPage {
     section.dataset.out = answer.out;
     section.dataset.err = answer.err;
     const heading = document.createElement('h2');
-    heading.textContent = typed;
+    heading.textContent = title;
     section.append(heading);
     const table = document.createElement('table');
-    const lines = (answer.out + answer.err).split('\n').filter((line, i, all) => line !== '' || i < all.length - 1);
+    const lines = (answer.out + answer.russianErr).split('\n').filter((line, i, all) => line !== '' || i < all.length - 1);
     const fields = lines.map((line) => line.split('\t'));
     const columns = Math.max(1, ...fields.map((f) => f.length));
     const outLines = answer.out.split('\n').length - 1;
