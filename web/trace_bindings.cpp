@@ -27,6 +27,7 @@ val TestTraceJs(const std::string& programBytes, const std::string& programName,
   result.set("out", answer.Out);
   result.set("err", answer.Err);
   result.set("status", answer.Status);
+  result.set("russianErr", answer.RussianErr);
   return result;
 }
 

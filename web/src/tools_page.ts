@@ -14,7 +14,7 @@ import { DiagramDownloads } from './diagram_downloads';
 import { bundledTasks, bundledMarkovTasks, fetchBytes } from './bundled';
 import type { NamedBytes, ToolsJob, ToolsReply } from './tools_worker';
 
-type Section = 'task' | 'lint' | 'mutants' | 'grade' | 'similar' | 'compare';
+type Section = 'task' | 'lint' | 'mutants' | 'grade' | 'trace' | 'similar' | 'compare';
 const isProgramName = (name: string) => /\.(trn|mar)$/i.test(name);
 const isTuringName = (name: string) => /\.tr[nt]$/i.test(name);
 
@@ -50,6 +50,8 @@ export class ToolsPage {
   private model: NamedBytes | null = null;
   private programs: NamedBytes[] = [];
   private graded: GradeAnswer | null = null;
+  // What the class was graded with, so a failed cell's run is the run graded.
+  private gradedWith: { task: NamedBytes; programs: NamedBytes[]; seed: string } | null = null;
   private readonly sections: Record<Section, HTMLElement>;
   private readonly mutantsButton: HTMLButtonElement;
   private readonly gradeButton: HTMLButtonElement;
@@ -83,6 +85,7 @@ export class ToolsPage {
       <section class="output" data-command="lint" hidden></section>
       <section class="output" data-command="mutants" hidden></section>
       <section class="output" data-command="grade" hidden></section>
+      <section class="output" data-command="trace" hidden></section>
       <section class="output" data-command="similar" hidden></section>
       <section class="output" data-command="compare" hidden></section>`;
     this.root.querySelector('.caption')!.textContent = TX.common.ToolsTitle;
@@ -218,11 +221,33 @@ export class ToolsPage {
   }
 
   // What a graded program's failed test did (programIndex into the class as
-  // graded, testNumber from 1): the run of that test is to come here; for now
-  // the page only keeps which one was asked for.
+  // graded, testNumber from 1): the checker's test --trace lines of that test,
+  // run with the grading's seed so the test is the one the cell stands for.
   showFailedTest(programIndex: number, testNumber: number): void {
     this.failedTest = { programIndex, testNumber };
     this.root.dataset.failedTest = `${programIndex}:${testNumber}`;
+    const graded = this.gradedWith;
+    const program = graded?.programs[programIndex];
+    if (!graded || !program) return;
+    const answer = this.core.checkerTestTrace(program.bytes, program.name, graded.task.bytes, graded.task.name,
+      graded.seed, testNumber);
+    const section = this.sections.trace;
+    section.hidden = false;
+    section.replaceChildren();
+    section.dataset.status = String(answer.status);
+    section.dataset.out = answer.out;
+    const heading = document.createElement('h2');
+    heading.textContent = `${program.name}: ${fillName(TX.common.ToolsTestColumn, String(testNumber))}`;
+    section.append(heading);
+    if (answer.status === 2) {
+      section.append(this.errorLines(answer.russianErr || answer.err));
+    } else {
+      const lines = document.createElement('pre');
+      lines.className = 'trace';
+      lines.textContent = answer.out;
+      section.append(lines);
+    }
+    section.scrollIntoView({ block: 'nearest' });
   }
 
   private update(): void {
@@ -319,6 +344,8 @@ export class ToolsPage {
       return;
     }
     this.graded = answer;
+    this.gradedWith = { task, programs: this.programs, seed: this.seed.value };
+    this.sections.trace.hidden = true;
     this.showGrade();
   }
 

@@ -3,9 +3,10 @@
 
 // The teacher's tools in headless Chromium against the native checker: a class
 // chosen as a folder and graded, its CSV byte for byte as grade --csv writes
-// it; similar finding a renumbered copy and showing the pair side by side;
-// mutants of a large model in the worker while the page answers clicks, with
-// no long main-thread task, and cancelled; the messages in Russian.
+// it, a failed cell showing its run as test --trace prints it; similar finding
+// a renumbered copy and showing the pair side by side; mutants of a large
+// model in the worker while the page answers clicks, with no long main-thread
+// task, and cancelled; the messages in Russian.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -151,6 +152,15 @@ test('a class chosen as a folder is graded as grade --csv grades it, sortable, a
   const column = await failed.locator('td').evaluateAll((cells) => cells.findIndex((c) => c.querySelector('.failed-test')));
   await failed.locator('.failed-test').first().click();
   assert.equal(await page.getAttribute('#teacher', 'data-failed-test'), `${index}:${column - 2}`);
+  // The cell's run is the block test --trace prints for that test, run with the grading's seed.
+  const failedName = await failed.locator('td').first().textContent();
+  const traced = checkerRun(work, 'test', failedName, '004.trt', '--seed', '17', '--trace').toString();
+  const block = traced.split(/(?=^trace: )/m).find((part) => part.startsWith(`trace: ${column - 2}\t`));
+  assert.ok(block, `test --trace traces test ${column - 2} of ${failedName}`);
+  const trace = page.locator('#teacher [data-command="trace"]');
+  await trace.locator('pre.trace').waitFor();
+  assert.equal(await trace.getAttribute('data-out'), block);
+  assert.match(await trace.locator('h2').textContent(), new RegExp(`^${failedName}: Тест ${column - 2}$`));
   assert.deepEqual(errors, []);
 });
 
