@@ -65,7 +65,13 @@ void MarkovWindow::RedrawRuleRows() {
   RedrawTitle();
 }
 
+void MarkovWindow::ClearRowHint() {
+  session_.ClearHint();
+  if (!titleLabel_->isHidden()) RedrawTitle();
+}
+
 void MarkovWindow::RedrawTitle() {
+
   const TTitle title = session_.Title(metrics_.ScreenW, metrics_.ScreenH);
   const QFont font = LabelFont(title.FontSize, title.Bold);
   if (titleLabel_->font() != font) titleLabel_->setFont(font);

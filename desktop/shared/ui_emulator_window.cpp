@@ -141,7 +141,14 @@ void EmulatorWindow::AddCommandItem(QAction* action, TCommand command) {
   commandActions_[static_cast<size_t>(command)] = action;
   if (item.Action != nullptr) this->*item.Action = action;
   if (item.Handler != nullptr)
-    connect(action, &QAction::triggered, this, [this, handler = item.Handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, [this, command, handler = item.Handler] {
+      BeforeCommand(command);
+      (this->*handler)();
+    });
+}
+
+void EmulatorWindow::BeforeCommand(TCommand command) {
+  if (EndsRowHint(command)) ClearRowHint();
 }
 
 QAction* EmulatorWindow::CommandAction(TCommand command) const {
@@ -232,10 +239,14 @@ void EmulatorWindow::OnToolButton(int index) {
   ToolButton(index)->setDown(false);
   switch (index) {
     case 1:
-      if (editMenu_->isEnabled()) OnEditWord();
+      if (!editMenu_->isEnabled()) break;
+      BeforeCommand(TCommand::Word);
+      OnEditWord();
       break;
     case 2:
-      if (editMenu_->isEnabled()) OnEditProgram();
+      if (!editMenu_->isEnabled()) break;
+      BeforeCommand(TCommand::Program);
+      OnEditProgram();
       break;
     case 3:
       if (runMenu_->isEnabled()) OnRun();
@@ -263,17 +274,26 @@ void EmulatorWindow::DispatchCommandKey(int key) {
       }
       break;
     case CHAR_CTRL_S:
-      if (!status.Running) OnSave();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Save);
+      OnSave();
       break;
     case CHAR_CTRL_O:
-      if (!status.Running) OnOpen();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Open);
+      OnOpen();
       break;
     case VK_F4:
-      if (!status.Running) OnEditWord();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Word);
+      OnEditWord();
       break;
     case VK_F5:
-      if (!status.Running) OnEditProgram();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Program);
+      OnEditProgram();
       break;
+
     case VK_F8: OnStep(); break;
     case VK_F9: OnRun(); break;
     default: break;

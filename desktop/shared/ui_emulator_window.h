@@ -81,6 +81,8 @@ class EmulatorWindow : public TFormBase {
   virtual void OnAccept() = 0;
   virtual void OnCancel() = 0;
   virtual void RedrawAll() = 0;
+  // A results row's hint goes, from the session and from the screen.
+  virtual void ClearRowHint() = 0;
 
   // Task testing, the same flow in both windows (TaskTesting): choosing a task,
   // testing, and the way back to the program.
@@ -233,6 +235,9 @@ class EmulatorWindow : public TFormBase {
  private:
   void CreateMenuBar(TEmulator emulator);
   void AddCommandItem(QAction* action, TCommand command);
+  // Every command's way in (menu, key, tool button) passes here first.
+  void BeforeCommand(TCommand command);
+
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;

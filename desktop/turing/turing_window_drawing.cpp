@@ -35,7 +35,13 @@ void TuringWindow::RedrawAll() {
   if (diagram_ != nullptr) diagram_->Follow();
 }
 
+void TuringWindow::ClearRowHint() {
+  session_.ClearHint();
+  statusLabel_->setText(ToQ(session_.StatusLine()));
+}
+
 void TuringWindow::RedrawTape() {
+
   const bool running = Shared().Status.Running;
   tapePicture_->Draw([this, running](Canvas& canvas) { DrawTapeWindow(canvas, Machine().Tape, running, metrics_); });
 }
