@@ -310,9 +310,15 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     return refusal === 'no-program' ? TX.common.NoProgramToTest : refusal.slice(refusal.indexOf(':') + 1);
   }
 
-  protected drawResults(table: HTMLCanvasElement, count: number): void {
-    this.session.drawResults(this.painter(table), table.width, table.height, this.screenW, this.screenH, count);
+  protected drawResults(table: HTMLCanvasElement, count: number, selected: number): void {
+    this.session.drawResults(this.painter(table), table.width, table.height, this.screenW, this.screenH, count,
+      selected);
   }
+
+  protected showStatus(): void {
+    this.showTitle();
+  }
+
 }
 
 export { storageKey as markovStorageKey };

@@ -302,8 +302,13 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       : detail;
   }
 
-  protected drawResults(table: HTMLCanvasElement, count: number): void {
+  protected drawResults(table: HTMLCanvasElement, count: number, selected: number): void {
     const m = this.core.metrics(this.screenW, this.screenH);
-    this.session.drawResults(this.painter(table), table.width, table.height, m.fontSize, count);
+    this.session.drawResults(this.painter(table), table.width, table.height, m.fontSize, count, selected);
   }
+
+  protected showStatus(): void {
+    this.el.status.textContent = this.session.statusLine();
+  }
+
 }
