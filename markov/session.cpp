@@ -200,12 +200,11 @@ bool MarkovSession::RestoreWord() {
   return true;
 }
 
-// A results row's hint stays beside the title and the step number while its
-// run is looked at.
 TTitle MarkovSession::Title(int screenW, int screenH) const {
   const TRuleListTitle title = RuleListTitle(status_, MarkovMetrics(screenW, screenH));
-  return {hint_.empty() ? title.Text : title.Text + "    " + hint_, title.FontSize, title.Bold};
+  return {title.Text, title.FontSize, title.Bold};
 }
+
 
 bool MarkovSession::RulesClick(int y, int height, int rows) {
   const int top = ClickScrollTopRow(y, height, rows, status_.TopRow, status_.Running);

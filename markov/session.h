@@ -176,7 +176,8 @@ class MarkovSession {
 
   // A row of the last results (1..TestCount) taken to the algorithm: its word
   // in as the word input takes it, and the hint of what it expects, which the
-  // title shows until the next input or file command.
+  // window shows beside the title until the next input or file command
+  // (Windows-1251; empty when none).
   TRowLoad LoadTestRow(int row) {
     return LoadTaskRow(task_, row, [this](const std::string& word) { return SetWord(word); }, hint_);
   }

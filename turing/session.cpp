@@ -240,11 +240,8 @@ bool TuringSession::RestoreWord() {
   return true;
 }
 
-// A results row's hint stays beside the title and the step number while its
-// run is looked at.
-std::string TuringSession::StatusLine() const {
-  return hint_.empty() ? StatusLineText(status_) : StatusLineText(status_) + "    " + hint_;
-}
+std::string TuringSession::StatusLine() const { return StatusLineText(status_); }
+
 
 // A click on the leftmost or rightmost visible cell moves the window and the
 // head one cell along.

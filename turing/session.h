@@ -163,7 +163,8 @@ class TuringSession {
 
   // A row of the last results (1..TestCount) taken to the machine: its word
   // on the tape as the word input takes it, and the hint of what it expects,
-  // which the status line shows until the next input or file command.
+  // which the window shows beside its status line until the next input or
+  // file command (Windows-1251; empty when none).
   TRowLoad LoadTestRow(int row) {
     return LoadTaskRow(task_, row, [this](const std::string& word) { return SetWord(word); }, hint_);
   }

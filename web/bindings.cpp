@@ -92,6 +92,7 @@ class PageSession : public TuringSession {
     DrawResults(canvas, fontSize, upTo, selected);
   }
   val LoadTestRowJs(int row) { return RowLoadOf(LoadTestRow(row)); }
+  std::string HintJs() const { return Cp1251ToUtf8(Hint()); }
   val ProgramBoundsJs(int screenW, int screenH, int windowWidth, bool hasComments) const {
     const TBounds bounds = ProgramBounds(screenW, screenH, windowWidth, hasComments);
     val result = val::object();
@@ -198,7 +199,9 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("drawResults", &PageSession::DrawResultsJs)
       .function("test", &PageSession::TestJs)
       .function("lastTest", &PageSession::LastTestJs)
-      .function("loadTestRow", &PageSession::LoadTestRowJs);
+      .function("loadTestRow", &PageSession::LoadTestRowJs)
+      .function("hint", &PageSession::HintJs);
+
 
   emscripten::function("taskText", &TaskTextJs);
   emscripten::function("isReferenceExample", &IsReferenceJs);

@@ -119,6 +119,7 @@ class MarkovPageSession : public MarkovSession {
     DrawResults(canvas, screenW, screenH, upTo, selected);
   }
   val LoadTestRowJs(int row) { return RowLoadOf(LoadTestRow(row)); }
+  std::string HintJs() const { return Cp1251ToUtf8(Hint()); }
   val TestJs(const val& taskBytes, const std::string& taskName, const val& seed) {
     return OrNull(Test(BytesOf(taskBytes), taskName, SeedOf(seed)));
   }
@@ -213,7 +214,9 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("drawResults", &MarkovPageSession::DrawResultsJs)
       .function("test", &MarkovPageSession::TestJs)
       .function("lastTest", &MarkovPageSession::LastTestJs)
-      .function("loadTestRow", &MarkovPageSession::LoadTestRowJs);
+      .function("loadTestRow", &MarkovPageSession::LoadTestRowJs)
+      .function("hint", &MarkovPageSession::HintJs);
+
   emscripten::function("markovTaskText", &MarkovTaskTextJs);
   emscripten::function("markovEditorHelp", &MarkovEditorHelpJs);
   emscripten::function("markovMetrics", &MarkovMetricsJs);

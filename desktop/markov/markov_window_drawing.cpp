@@ -67,7 +67,7 @@ void MarkovWindow::RedrawRuleRows() {
 
 void MarkovWindow::ClearRowHint() {
   session_.ClearHint();
-  if (!titleLabel_->isHidden()) RedrawTitle();
+  rowHintLabel_->hide();
 }
 
 void MarkovWindow::RedrawTitle() {
@@ -76,6 +76,8 @@ void MarkovWindow::RedrawTitle() {
   const QFont font = LabelFont(title.FontSize, title.Bold);
   if (titleLabel_->font() != font) titleLabel_->setFont(font);
   titleLabel_->setText(ToQ(title.Text));
+  ShowRowHint(session_.Hint(), *titleLabel_);
+
 }
 
 void MarkovWindow::RedrawWord() {
@@ -151,14 +153,14 @@ void MarkovWindow::ShowLogInMemo() {
 
 void MarkovWindow::ClearMainView() {
   for (QWidget* w : std::initializer_list<QWidget*>{wordLabel_, titleLabel_, notesLabel_, rulesPicture_, wordEdit_,
-                                                    wordPicture_})
+                                                    wordPicture_, rowHintLabel_})
     w->hide();
   notesMemo_->move(notesMemo_->x(), ClearedViewMemoTop(metrics_));
 }
 
 int MarkovWindow::LayoutForTests(const std::string& taskText, int testCount) {
   for (QWidget* w : std::initializer_list<QWidget*>{titleLabel_, rulesPicture_, wordPicture_, notesMemo_, notesLabel_,
-                                                    taskList_, wordLabel_, acceptButton_})
+                                                    taskList_, wordLabel_, acceptButton_, rowHintLabel_})
     w->hide();
   const TResultsViewLayout layout = ResultsViewLayout(metrics_, wordPicture_->y() + wordPicture_->height(),
                                                       taskListLabel_->height(), testCount);

@@ -127,6 +127,7 @@ class EmulatorWindow : public TFormBase {
   QToolButton* runButton_ = nullptr;      // SpeedButton3
   QToolButton* stepButton_ = nullptr;     // SpeedButton4
   QToolButton* restoreButton_ = nullptr;  // SpeedButton5, step back in execution
+  QLabel* rowHintLabel_ = nullptr;        // a results row's hint, on the status line's left
 
   bool Initialized = false;
   bool CloseConfirmed = false;
@@ -216,7 +217,12 @@ class EmulatorWindow : public TFormBase {
   // "Отказ" on the notes: the memo shows the comment lines again, read-only.
   void RestoreNotes();
 
+  // A results row's hint (Windows-1251; empty hides it) on the line of the
+  // status place, from the window's left margin up to the status text.
+  void ShowRowHint(const std::string& hint, const QLabel& statusPlace);
+
   // The task's text above the results (its closing full stop dropped), bold.
+
   static void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize);
 
   static QFont LabelFont(int size, bool bold = true);

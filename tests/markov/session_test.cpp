@@ -200,8 +200,8 @@ TEST(MarkovSessionState, ASessionOnGivenStateLeavesItUntilItStartsItsOwnProgram)
 }
 
 // a -> b on a task where "a b" passes, "a a" fails and a word over the
-// input's 44 symbols is refused: the row's word goes in with the hint in the
-// title, which stays through the run and goes at the next input.
+// input's 44 symbols is refused: the row's word goes in with its hint, which
+// stays through the run and goes at the next input.
 TEST(MarkovSessionRows, ARowBecomesTheWordWithItsHintOrGetsTheInputsRefusal) {
   MarkovSession session;
   Rule(session, 1, "a", "b");
@@ -214,13 +214,11 @@ TEST(MarkovSessionRows, ARowBecomesTheWordWithItsHintOrGetsTheInputsRefusal) {
       if (rows[i].Initial == initial && rows[i].Expected == expected) return static_cast<int>(i) + 1;
     return 0;
   };
-  const std::string title = session.Title(1024, 768).Text;
-
   const TRowLoad refused = session.LoadTestRow(rowOf(std::string(45, 'a'), "<l>"));
   EXPECT_EQ(refused.Kind, TRowLoadKind::Refused);
   EXPECT_EQ(refused.Message, "Ошибка: длина словa не может превышать 44 символов.");
   EXPECT_EQ(session.InitialWord(), "b");
-  EXPECT_EQ(session.Title(1024, 768).Text, title);
+  EXPECT_EQ(session.Hint(), "");
 
   const int failing = rowOf("a", "a");
   ASSERT_EQ(session.LoadTestRow(failing).Kind, TRowLoadKind::Loaded);
@@ -228,7 +226,6 @@ TEST(MarkovSessionRows, ARowBecomesTheWordWithItsHintOrGetsTheInputsRefusal) {
   EXPECT_EQ(session.CurrentWord(), "a");
   const std::string hint = Utf8ToCp1251("Тест " + std::to_string(failing) + ": ожидается a");
   EXPECT_EQ(session.Hint(), hint);
-  EXPECT_EQ(session.Title(1024, 768).Text, title + "    " + hint);
   ASSERT_EQ(session.Begin(true), std::nullopt);
   session.FindFirst(10);
   session.Step(10);

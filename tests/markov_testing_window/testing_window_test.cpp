@@ -386,6 +386,10 @@ class MarkovResultsRowTest : public MarkovTestingTest {
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(table->width() / 2, (2 * row + 1) * H / (2 * N)));
   }
   std::string Title() { return Form().titleLabel_->text().toStdString(); }
+  // The hint beside the title, empty when hidden.
+  std::string ShownHint() {
+    return Form().rowHintLabel_->isHidden() ? "" : Form().rowHintLabel_->text().toStdString();
+  }
 };
 
 TEST_F(MarkovResultsRowTest, ARowLoadsItsWordAndHintAndF8StepsItsRun) {
@@ -404,14 +408,16 @@ TEST_F(MarkovResultsRowTest, ARowLoadsItsWordAndHintAndF8StepsItsRun) {
     EXPECT_TRUE(InProgramView());
     EXPECT_EQ(Algorithm().Program.InitialWord, word);
     EXPECT_EQ(Algorithm().Run.CurrentWord, word);
-    EXPECT_EQ(Title(), "П р о г р а м м а:    " + hint);
+    EXPECT_EQ(Title(), "П р о г р а м м а:");
+    EXPECT_EQ(ShownHint(), hint);
+    EXPECT_LE(Form().rowHintLabel_->geometry().right(), Form().titleLabel_->x());
     EXPECT_EQ(Menus(), kAllMenus);
 
     Key(Qt::Key_F8);
     Key(Qt::Key_F8);
     EXPECT_TRUE(Status().Running);
     EXPECT_NE(Algorithm().Run.CurrentWord, word) << "a rule applied";
-    EXPECT_NE(Title().find("    " + hint), std::string::npos) << Title();
+    EXPECT_EQ(ShownHint(), hint) << "the hint stays while the run is stepped";
     Key(Qt::Key_Escape);
   }
 
@@ -439,10 +445,11 @@ TEST_F(MarkovResultsRowTest, ArrowsAndEnterLoadTheChosenRowAndAnInputPutsTheHint
   const std::string second = Task().Tests[2].InitialWord;
   Key(Qt::Key_Return);
   EXPECT_EQ(Algorithm().Program.InitialWord, second);
-  EXPECT_NE(Title().find("Тест 2: ожидается "), std::string::npos) << Title();
+  EXPECT_EQ(ShownHint().rfind("Тест 2: ожидается ", 0), 0u) << ShownHint();
   Key(Qt::Key_F4);
-  EXPECT_EQ(Title(), "П р о г р а м м а:");
+  EXPECT_EQ(ShownHint(), "");
 }
+
 
 }  // namespace
 }  // namespace emu

@@ -225,11 +225,9 @@ TEST(TuringSessionRows, ARowLoadsItsWordWithItsHintOrGetsTheWordInputsRefusal) {
     }());
     if (c.kind == TRowLoadKind::Loaded) {
       EXPECT_EQ(f.session.Hint(), f.Hint(row, c.shown));
-      EXPECT_EQ(f.session.StatusLine(), Text(TTuringText::StatusTitle) + "    " + f.Hint(row, c.shown));
     } else {
       EXPECT_EQ(load.Message, c.shown);
       EXPECT_EQ(f.session.Hint(), "");
-      EXPECT_EQ(f.session.StatusLine(), Text(TTuringText::StatusTitle));
     }
   }
   RowsFixture f;
@@ -274,9 +272,8 @@ TEST(TuringSessionRows, TheHintGoesAtAnInputOrFileCommandNotAtARun) {
     f.session.Step(5);
     f.session.StepBack(5);
     f.session.Step(5);
-    EXPECT_EQ(f.session.StatusLine(), Text(TTuringText::StatusStep) + "2    " + f.Hint(f.RowOf("ab", "ba"), "ba"));
     f.session.Leave();
-    EXPECT_NE(f.session.Hint(), "");
+    EXPECT_EQ(f.session.Hint(), f.Hint(f.RowOf("ab", "ba"), "ba")) << "a run keeps it";
     command(f.session);
     EXPECT_EQ(f.session.Hint(), "");
   }

@@ -358,6 +358,10 @@ class ResultsRowTest : public TestingWindowTest {
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(table->width() / 2, (2 * row + 1) * H / (2 * N)));
   }
   std::string Status() { return Form().statusLabel_->text().toStdString(); }
+  // The hint beside the status line, empty when hidden.
+  std::string ShownHint() {
+    return Form().rowHintLabel_->isHidden() ? "" : Form().rowHintLabel_->text().toStdString();
+  }
   std::string Hint(int row, const char* expected) { return "Тест " + std::to_string(row) + ": ожидается " + expected; }
 };
 
@@ -376,7 +380,10 @@ TEST_F(ResultsRowTest, AClickedRowLoadsItsWordAndHintAndF8StepsItsRun) {
     EXPECT_FALSE(InResultsView());
     EXPECT_FALSE(Form().tapePicture_->isHidden());
     EXPECT_EQ(Machine().Tape.InitialWord, r.word);
-    EXPECT_EQ(Status(), "П р о г р а м м а    " + Hint(row, r.expected));
+    EXPECT_EQ(Status(), "П р о г р а м м а");
+    EXPECT_EQ(ShownHint(), Hint(row, r.expected));
+    EXPECT_EQ(Form().rowHintLabel_->y(), Form().statusLabel_->y());
+    EXPECT_LE(Form().rowHintLabel_->geometry().right(), Form().statusLabel_->x());
     EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
 
     Key(Qt::Key_F8);
@@ -385,7 +392,8 @@ TEST_F(ResultsRowTest, AClickedRowLoadsItsWordAndHintAndF8StepsItsRun) {
     const TTuringTape& tape = Machine().Tape;
     EXPECT_EQ(tape.At(tape.HeadPos - 1), 'b') << "the first a rewritten";
     EXPECT_EQ(tape.At(tape.HeadPos), r.word[1]);
-    EXPECT_EQ(Status(), "Выполнение программы - шаг 2    " + Hint(row, r.expected)) << "the hint stays while the run is stepped";
+    EXPECT_EQ(Status(), "Выполнение программы - шаг 2");
+    EXPECT_EQ(ShownHint(), Hint(row, r.expected)) << "the hint stays while the run is stepped";
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Shared().Status.Running);
   }
@@ -405,13 +413,14 @@ TEST_F(ResultsRowTest, ArrowsChooseARowWithAFrameAndEnterLoadsIt) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Machine().Tape.InitialWord, first);
   EXPECT_FALSE(InResultsView());
-  EXPECT_TRUE(Status().find("Тест 1: ожидается ") != std::string::npos) << Status();
+  EXPECT_EQ(ShownHint().rfind("Тест 1: ожидается ", 0), 0u) << ShownHint();
 
-  // The next input command puts the hint away; a run does not.
+  // The next input command puts the hint away; a run does not, nor does
+  // testing again until its tests run.
   Key(Qt::Key_F9);
-  EXPECT_NE(Status().find("Тест 1"), std::string::npos);
+  EXPECT_EQ(ShownHint().rfind("Тест 1: ожидается ", 0), 0u) << ShownHint();
   Key(Qt::Key_F4);
-  EXPECT_EQ(Status(), "П р о г р а м м а");
+  EXPECT_EQ(ShownHint(), "");
 }
 
 TEST_F(ResultsRowTest, ARefusedWordGetsTheInputsMessageAndChangesNothing) {
@@ -440,6 +449,7 @@ TEST_F(ResultsRowTest, ARefusedWordGetsTheInputsMessageAndChangesNothing) {
     EXPECT_EQ(table_.Ops.size(), drawn);
   }
 }
+
 
 }  // namespace
 }  // namespace emu

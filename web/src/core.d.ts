@@ -35,6 +35,8 @@ declare module '@core/core.mjs' {
     loadTestRow(row: number): { kind: 'none' | 'loaded' | 'refused'; message: string };
     testRowAt(y: number, height: number): number;  // 0 for no test row
     clearHint(): void;
+    hint(): string;  // the loaded row's hint, '' when none
+
     setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     delete(): void;
   }

@@ -500,7 +500,20 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     });
   }
 
+  // A results row's hint after the status text, in the status place.
+  protected appendHint(status: HTMLElement): void {
+    const hint = this.session.hint();
+    if (!hint) return;
+    const span = document.createElement('span');
+    span.className = 'row-hint';
+    span.textContent = hint;
+    span.style.marginLeft = '2em';
+    span.style.fontWeight = 'normal';
+    status.append(span);
+  }
+
   // The row's word goes in and testing is left as Esc leaves it, or the word
+
   // input's refusal is shown and the results stay.
   private async loadRow(row: number): Promise<void> {
     const load = this.session.loadTestRow(row);

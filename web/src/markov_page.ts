@@ -104,6 +104,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     el.style.fontSize = `${title.fontSize}pt`;
     el.classList.toggle('running', title.bold);
     el.dataset.rule = String(this.session.currentRule());
+    this.appendHint(el);
   }
 
   // After a step: the rows of the rule found and the one before, the whole

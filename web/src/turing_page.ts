@@ -126,7 +126,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, false);
     if (this.session.running())
       this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, true);
-    this.el.status.textContent = this.session.statusLine();
+    this.showStatus();
     this.el.status.classList.toggle('running', this.session.running());
   }
 
@@ -138,7 +138,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       const program = this.el.program as HTMLCanvasElement;
       this.session.drawProgram(this.painter(program), program.width, program.height, this.screenW, this.screenH,
         this.rows, true);
-      this.el.status.textContent = this.session.statusLine();
+      this.showStatus();
     }
     this.drawTape();
   }
@@ -309,6 +309,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
 
   protected showStatus(): void {
     this.el.status.textContent = this.session.statusLine();
+    this.appendHint(this.el.status);
   }
 
 }

@@ -76,10 +76,12 @@ for (const p of pages) {
     const hint = `Тест ${failing}: ожидается ab`;
     await clickRow(p, failing, rows.length);
     await page.locator(`#${p.prefix}results`).waitFor({ state: 'hidden' });
-    assert.equal(await page.textContent(p.status), `${p.idle}    ${hint}`);
+    assert.equal(await page.textContent(p.status), p.idle + hint);
+    assert.equal(await page.textContent(`${p.status} .row-hint`), hint);
     await page.keyboard.press('F8');
     await page.keyboard.press('F8');
-    assert.match(await page.textContent(p.status), new RegExp(`^Выполнение программы - шаг \\d+    ${hint}$`));
+    assert.match(await page.textContent(p.status), /^Выполнение программы - шаг \d+Тест/);
+    assert.equal(await page.textContent(`${p.status} .row-hint`), hint, 'the hint stays while the run is stepped');
     await page.keyboard.press('Escape');
     assert.equal(await wordInInput(p), 'ab');
     assert.equal(await page.textContent(p.status), p.idle);
@@ -102,7 +104,7 @@ for (const p of pages) {
     assert.ok(await page.locator(`#${p.prefix}results`).isVisible());
     await page.keyboard.press('Enter');
     await page.locator(`#${p.prefix}results`).waitFor({ state: 'hidden' });
-    assert.equal(await page.textContent(p.status), `${p.idle}    Тест ${passing}: ожидается ${rows[passing - 1].expected}`);
+    assert.equal(await page.textContent(`${p.status} .row-hint`), `Тест ${passing}: ожидается ${rows[passing - 1].expected}`);
     assert.equal(await wordInInput(p), rows[passing - 1].initial);
     assert.deepEqual(errors, []);
   });
