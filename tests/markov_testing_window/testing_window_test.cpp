@@ -450,6 +450,5 @@ TEST_F(MarkovResultsRowTest, ArrowsAndEnterLoadTheChosenRowAndAnInputPutsTheHint
   EXPECT_EQ(ShownHint(), "");
 }
 
-
 }  // namespace
 }  // namespace emu

@@ -450,6 +450,5 @@ TEST_F(ResultsRowTest, ARefusedWordGetsTheInputsMessageAndChangesNothing) {
   }
 }
 
-
 }  // namespace
 }  // namespace emu

@@ -42,7 +42,7 @@ const pages = [
 // The page with the program and the task's results; the table's rows as the page shows them.
 async function showResults(p) {
   page = await freshPage(browser, site, p.button, '?seed=3', errors);
-  await openFile(page, p.program, readFileSync(path.join(dataDir, p.program)));
+  await openFile(page, p.program.slice(4), readFileSync(path.join(dataDir, p.program)));
   await page.waitForFunction((id) => document.querySelector(id).textContent.includes('reverse'), `#${p.prefix}caption`);
   await page.keyboard.press('F7');
   await page.locator('dialog.tasks').waitFor();
@@ -97,7 +97,8 @@ for (const p of pages) {
     assert.ok(await page.locator(`#${p.prefix}results`).isVisible());
     assert.equal(await page.textContent(p.status), p.idle);
 
-    const passing = rows.findIndex((r) => r.passed) + 1;
+    const passing = rows.findIndex((r) => r.initial === 'ab' && r.passed) + 1;
+    assert.ok(passing > 0);
     await page.focus(table);
     for (let i = 0; i < passing; ++i) await page.keyboard.press('ArrowDown');
     assert.equal(await page.getAttribute(table, 'data-selected'), String(passing));
