@@ -100,8 +100,6 @@ class TaskTesting : public QObject {
   // Enter takes it to the emulator, every other key is swallowed. False when
   // neither is shown: the window dispatches the key itself.
   bool TakeKey(int key);
-  // The row the arrows chose, 0 for none.
-  int SelectedRow() const { return selected_; }
 
   // The draws of alternatives and order come from this generator when set,
   // from the clock otherwise.
