@@ -55,7 +55,26 @@ const TCommandRow& RowOf(TCommand command) { return kCommands[static_cast<int>(c
 
 }  // namespace
 
+bool EndsRowHint(TCommand command) {
+  switch (command) {
+    case TCommand::New:
+    case TCommand::Open:
+    case TCommand::Save:
+    case TCommand::SaveAs:
+    case TCommand::Report:
+    case TCommand::Word:
+    case TCommand::Alphabet:
+    case TCommand::Program:
+    case TCommand::Notes:
+    case TCommand::RemoveEmptyRows:
+    case TCommand::ChooseTask:
+    case TCommand::Test: return true;
+    default: return false;
+  }
+}
+
 std::string_view CommandName(TCommand command) { return RowOf(command).Name; }
+
 
 bool CommandOfName(std::string_view name, TCommand& command) {
   for (const TCommandRow& row : kCommands)

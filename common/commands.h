@@ -55,7 +55,12 @@ enum class TCommand {
 };
 inline constexpr int kCommandCount = 23;
 
+// The input and file commands, and testing again: a results row's hint goes
+// at each of them (not at a run or a step, which look at the row's run).
+bool EndsRowHint(TCommand command);
+
 // The page's name of a command ("new", "saveAs", "back", …) and back;
+
 // nothing (false) for a name that is none.
 std::string_view CommandName(TCommand command);
 bool CommandOfName(std::string_view name, TCommand& command);

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page sessions' shared task reading.
+// The sessions' shared task reading and results table.
 #include "common/session.h"
 
 #include <utility>
 
 #include "common/text_utils.h"
+#include "common/texts.h"
+
 #include "exercises/test_table.h"
 
 namespace emu {
@@ -20,10 +22,20 @@ std::optional<std::string> ReadTaskBytes(const std::string& taskBytes, const std
   return std::nullopt;
 }
 
-void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo) {
+void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo, int selected) {
   const int H = canvas.Height() - 1, N = task.TestCount + 1, W = canvas.Width();
   for (int i = 0; i <= upTo && i <= task.TestCount; ++i) DrawTestTable(canvas, task, i, H, N, W);
+  if (selected >= 1 && selected <= task.TestCount) DrawRowMark(canvas, selected, H, N, W);
 }
+
+int TaskTableRowAt(const TTaskSuite& task, int y, int height) {
+  return TestRowAt(y, height - 1, task.TestCount + 1);
+}
+
+std::string TestRowHint(const TTaskSuite& task, int row) {
+  return FillName(Text(TCommonText::TestRowHint), std::to_string(row), ExpectedText(task.Tests[row].Expected));
+}
+
 
 std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments,
                                       std::vector<std::string>* stored) {

@@ -155,8 +155,40 @@ TEditorRefusal RefusalOf(const Result& result, const std::vector<std::vector<TTy
 
 namespace emu {
 
-// The results table's rows 0..upTo on a picture prepared for it.
-void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo);
+// The results table's rows 0..upTo on a picture prepared for it, with the
+// frame of the row the arrow keys chose (none for 0).
+void DrawTaskTable(Canvas& canvas, const TTaskSuite& task, int upTo, int selected = 0);
+// The test row under the height y of a results picture height pixels high, 0 for none.
+int TaskTableRowAt(const TTaskSuite& task, int y, int height);
+
+// What a click or Enter on a results row did: None when there is no test
+// row there; Loaded when its word went in as the word input would take it,
+// the hint then shown; Refused when the word input would refuse the word,
+// Message its refusal (UTF-8), nothing changed then.
+enum class TRowLoadKind { None, Loaded, Refused };
+struct TRowLoad {
+  TRowLoadKind Kind = TRowLoadKind::None;
+  std::string Message;
+};
+
+// The hint of a results row (Windows-1251): the test's number and its expected
+// result as the row shows it, for an alternative line the pair drawn this run.
+
+std::string TestRowHint(const TTaskSuite& task, int row);
+
+// A results row taken to the emulator through setWord, the emulator's word
+// input (the word as typed, UTF-8, in; its refusal out); hint takes the row's
+// hint when the word went in.
+template <class SetWord>
+TRowLoad LoadTaskRow(const TTaskSuite& task, int row, SetWord setWord, std::string& hint) {
+  if (row < 1 || row > task.TestCount) return {};
+  const std::string& initial = task.Tests[row].InitialWord;
+  const std::string word = initial == kEmptyWordPattern ? std::string() : Cp1251ToUtf8(initial);
+  if (std::optional<std::string> refusal = setWord(word)) return {TRowLoadKind::Refused, *refusal};
+  hint = TestRowHint(task, row);
+  return {TRowLoadKind::Loaded, {}};
+}
+
 
 // The notes memo's lines (UTF-8) stored as the windows store them, and read
 // back. Notes holding a character the files cannot hold are refused with the

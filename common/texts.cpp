@@ -18,4 +18,12 @@ std::string FillName(const std::string& text, const std::string& name) {
   return text.substr(0, at) + name + text.substr(at + 2);
 }
 
+std::string FillName(const std::string& text, const std::string& name, const std::string& second) {
+  const std::string first = FillName(text, name);
+  const size_t at = first.find("%2");
+  if (at == std::string::npos) return first;
+  return first.substr(0, at) + second + first.substr(at + 2);
+}
+
+
 }  // namespace emu

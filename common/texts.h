@@ -208,7 +208,8 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(ResultsNumber, "№")                                                                              \
   X(ResultsVerdict, "Итог")                                                                          \
   X(ResultsPassed, "верно")                                                                          \
-  X(ResultsFailed, "неверно")
+  X(ResultsFailed, "неверно")                                                                        \
+  X(TestRowHint, "Тест %1: ожидается %2")
 
 enum class TCommonText { EMU_COMMON_TEXTS(EMU_TEXT_ENUM) };
 
@@ -219,5 +220,8 @@ inline const char* TextName(TCommonText id) { return TextName(CommonTexts(), id)
 
 // The text with its "%1" (the first) replaced by name; a text without one as it is.
 std::string FillName(const std::string& text, const std::string& name);
+// The same with its "%2" then replaced by second.
+std::string FillName(const std::string& text, const std::string& name, const std::string& second);
+
 
 }  // namespace emu

@@ -54,7 +54,33 @@ std::string ObtainedText(const std::string& obtainedWord) {
   return obtainedWord;
 }
 
+int TestRowAt(int y, int H, int N) {
+  for (int row = 1; row < N; ++row) {
+    const TTextBox cell = TTableGrid{H, N}.Cell(row, 0, 0);
+    // The cell's text box starts 2 pixels under the rule above and ends 1
+    // pixel over the rule below.
+    if (y >= cell.Top - 1 && y <= cell.Bottom + 1) return row;
+  }
+  return 0;
+}
+
+void DrawRowMark(Canvas& canvas, int row, int H, int N, int W) {
+  const TTextBox cell = TTableGrid{H, N}.Cell(row, 0, 0);
+  canvas.SetPenColor(kBlue);
+  canvas.SetPenWidth(1);
+  // The rules and the table's frame are up to 3 pixels wide about their lines.
+  const int left = 3, right = W - 4, top = cell.Top, bottom = cell.Bottom - 2;
+
+  canvas.MoveTo(left, top);
+  canvas.LineTo(right, top);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(left, bottom);
+  canvas.LineTo(left, top);
+}
+
+
 std::vector<TTextTip> DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W) {
+
   const double R = static_cast<double>(H) / N;
   auto rowY = [R](int row) { return 0.2 * R + row * R; };
   const int rule1 = Round(0.08 * W), rule2 = Round(0.36 * W), rule3 = Round(0.64 * W);

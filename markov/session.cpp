@@ -36,7 +36,10 @@ MarkovSession::MarkovSession() : MarkovSession(ownStatus_, ownComments_, ownFile
 // The shared state may hold the other window's program: it is left as it is
 // until the window starts its own.
 MarkovSession::MarkovSession(TRunStatus& status, TCommentLines& comments, std::string& fileName)
-    : status_(status), comments_(comments), fileName_(fileName) {}
+    : MarkovSession(status, comments, fileName, ownTask_) {}
+
+MarkovSession::MarkovSession(TRunStatus& status, TCommentLines& comments, std::string& fileName, TTaskSuite& task)
+    : status_(status), comments_(comments), fileName_(fileName), task_(task) {}
 
 bool MarkovSession::Open(const std::string& bytes, const std::string& name) {
   const auto loaded = ParseMarkovFile(bytes);
@@ -48,6 +51,7 @@ bool MarkovSession::Open(const std::string& bytes, const std::string& name) {
 void MarkovSession::Load(const TLoadedMarkovProgram& loaded, const std::string& name) {
   ApplyMarkovProgram(algorithm_, status_, comments_, fileName_, loaded, name);
   task_.TestCount = 0;
+  hint_.clear();
 }
 
 std::string MarkovSession::FileBytes() const { return BuildMarkovFile(algorithm_.Program, comments_); }
@@ -61,6 +65,7 @@ bool MarkovSession::IsEmpty() const { return IsProgramEmpty(algorithm_.Program);
 void MarkovSession::NewProgram() {
   ResetProgram(algorithm_, status_, comments_, fileName_);
   task_.TestCount = 0;
+  hint_.clear();
 }
 
 // A refused word stays in the line without its spaces, for the user to mend;
@@ -72,6 +77,7 @@ std::optional<std::string> MarkovSession::SetWord(const std::string& typed, std:
   if (shown != nullptr) *shown = TypedTextToUtf8(word, read);
   if (error) return TypedTextToUtf8(*error, read);
   AcceptInitialWord(algorithm_, word);
+  hint_.clear();
   return std::nullopt;
 }
 
@@ -79,6 +85,7 @@ std::optional<std::string> MarkovSession::SetNotes(const std::vector<std::string
                                                    std::vector<std::string>* stored) {
   if (auto error = StoreNotes(lines, comments_, stored)) return error;
   algorithm_.Modified = true;
+  hint_.clear();
   return std::nullopt;
 }
 
@@ -92,6 +99,7 @@ std::optional<TEditorRefusal> MarkovSession::AcceptEditor(const TCells& cells) {
   const TRuleAcceptResult result = AcceptGrid(grid, algorithm_.Program);
   if (result.Ok) {
     algorithm_.Modified = true;
+    hint_.clear();
     return std::nullopt;
   }
   return RefusalOf(result, typed, MaxRules, kColumns, kChecked);
@@ -212,6 +220,7 @@ TTitle MarkovSession::Title(int screenW, int screenH) const {
   return {title.Text, title.FontSize, title.Bold};
 }
 
+
 bool MarkovSession::RulesClick(int y, int height, int rows) {
   const int top = ClickScrollTopRow(y, height, rows, status_.TopRow, status_.Running);
   if (top == status_.TopRow) return false;
@@ -257,14 +266,15 @@ void MarkovSession::DrawWord(Canvas& canvas, const TWordDisplayLayout& layout, i
   DrawWordDisplay(canvas, layout, algorithm_.Run, WordMark(algorithm_, status_), MarkovMetrics(screenW, screenH));
 }
 
-void MarkovSession::DrawResults(Canvas& canvas, int screenW, int screenH, int upTo) const {
+void MarkovSession::DrawResults(Canvas& canvas, int screenW, int screenH, int upTo, int selected) const {
   PrepareResultsView(canvas, {0, 0, canvas.Width(), canvas.Height()}, MarkovMetrics(screenW, screenH));
-  DrawTaskTable(canvas, task_, upTo);
+  DrawTaskTable(canvas, task_, upTo, selected);
 }
 
 void MarkovSession::BeginTests() {
   CompactRules(algorithm_.Program);
   keptWord_ = algorithm_.Run.CurrentWord;
+  hint_.clear();
 }
 
 TTestRunResult MarkovSession::RunTest(const std::string& word) { return RunTestWord(algorithm_, status_, word); }
@@ -285,7 +295,9 @@ std::optional<std::string> MarkovSession::Test(const std::string& taskBytes, con
   status.Testing = true;
   lastTest_ = RunTaskTests(suite, [&](const std::string& word) { return RunTestWord(algorithm, status, word); });
   task_ = suite;
+  hint_.clear();
   return std::nullopt;
+
 }
 
 }  // namespace emu

@@ -56,6 +56,8 @@ class MarkovSession {
   // A session on the given ones (the window's, which the editors and the
   // task testing share).
   MarkovSession(TRunStatus& status, TCommentLines& comments, std::string& fileName);
+  // ... and on the task the window's testing reads, whose results rows it loads.
+  MarkovSession(TRunStatus& status, TCommentLines& comments, std::string& fileName, TTaskSuite& task);
   MarkovSession(const MarkovSession&) = delete;
   MarkovSession& operator=(const MarkovSession&) = delete;
 
@@ -69,10 +71,16 @@ class MarkovSession {
   std::string FileBytes() const;
   // The text report, the file's name in its header.
   std::string ReportBytes() const;
-  void SetFileName(const std::string& name) { fileName_ = name; }
+  void SetFileName(const std::string& name) {
+    fileName_ = name;
+    hint_.clear();
+  }
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return algorithm_.Modified; }
-  void MarkSaved() { algorithm_.Modified = false; }
+  void MarkSaved() {
+    algorithm_.Modified = false;
+    hint_.clear();
+  }
   // A program that came from elsewhere than a file (the page's link) is new to this computer.
   void MarkUnsaved() { algorithm_.Modified = true; }
   bool IsEmpty() const;
@@ -156,7 +164,7 @@ class MarkovSession {
   void DrawRules(Canvas& canvas, int screenW, int screenH, bool memoHasLines, bool highlight) const;
   void DrawWord(Canvas& canvas, const TWordDisplayLayout& layout, int screenW, int screenH) const;
   void DrawWord(Canvas& canvas, int screenW, int screenH) const;
-  void DrawResults(Canvas& canvas, int screenW, int screenH, int upTo) const;
+  void DrawResults(Canvas& canvas, int screenW, int screenH, int upTo, int selected = 0) const;
 
   // The window's task tests: the rules compacted first (they stay so), each
   // test run in test mode on the algorithm itself, the user's word back at the end.
@@ -171,6 +179,17 @@ class MarkovSession {
   const TTestReport& LastTest() const { return lastTest_; }
   int TestCount() const { return task_.TestCount; }
 
+  // A row of the last results (1..TestCount) taken to the algorithm: its word
+  // in as the word input takes it, and the hint of what it expects, which the
+  // window shows beside the title until the next input or file command
+  // (Windows-1251; empty when none).
+  TRowLoad LoadTestRow(int row) {
+    return LoadTaskRow(task_, row, [this](const std::string& word) { return SetWord(word); }, hint_);
+  }
+  int TestRowAt(int y, int height) const { return TaskTableRowAt(task_, y, height); }
+  const std::string& Hint() const { return hint_; }
+  void ClearHint() { hint_.clear(); }
+
  private:
   TMarkovAlgorithm algorithm_;
   // The page's own status, notes and file name; the window's are shared.
@@ -182,9 +201,12 @@ class MarkovSession {
   std::string& fileName_;
   bool showSequence_ = false;
   std::string keptWord_;  // the user's word while the window's tests run
-  // The task and its tests as the page last ran them.
-  TTaskSuite task_;
+  // The task and its tests as the page last ran them, or the window's.
+  TTaskSuite ownTask_;
+  TTaskSuite& task_;
   TTestReport lastTest_;
+  std::string hint_;  // a results row's hint, empty when none
+
 };
 
 }  // namespace emu

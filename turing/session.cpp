@@ -48,7 +48,10 @@ TuringSession::TuringSession()
   Reset();
 }
 
-void TuringSession::Reset() { ResetProgram(machine_, status_, comments_, fileName_); }
+void TuringSession::Reset() {
+  ResetProgram(machine_, status_, comments_, fileName_);
+  hint_.clear();
+}
 
 TuringSession::TuringSession(TTuringPlaces places)
     : status_(places.Status), comments_(places.Comments), fileName_(places.FileName), task_(places.Task) {}
@@ -58,6 +61,7 @@ bool TuringSession::Open(const std::string& bytes, const std::string& name) {
   if (!loaded) return false;
   ApplyTuringProgram(machine_, status_, comments_, fileName_, *loaded, name);
   task_.TestCount = 0;
+  hint_.clear();
   return true;
 }
 
@@ -67,6 +71,7 @@ std::optional<TFileReadError> TuringSession::ReadFile(const std::string& path) {
   if (!loaded) return error;
   ApplyTuringProgram(machine_, status_, comments_, fileName_, *loaded, path);
   task_.TestCount = 0;
+  hint_.clear();
   return std::nullopt;
 }
 
@@ -76,7 +81,10 @@ std::string TuringSession::ReportBytes(int memoLines) const {
   return BuildTuringReport(machine_.Program, fileName_, comments_, memoLines);
 }
 
-void TuringSession::SetFileName(const std::string& name) { fileName_ = name; }
+void TuringSession::SetFileName(const std::string& name) {
+  fileName_ = name;
+  hint_.clear();
+}
 
 bool TuringSession::IsEmpty() const { return IsProgramEmpty(machine_.Program); }
 
@@ -85,7 +93,7 @@ std::optional<std::string> TuringSession::NewProgram(const std::string& symbols,
   if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted, shown)) return error;
   ApplyAlphabet(machine_, accepted);
   const std::string alphabet = machine_.Program.Alphabet;
-  ResetProgram(machine_, status_, comments_, fileName_);
+  Reset();
   task_.TestCount = 0;
   machine_.Program.Alphabet = alphabet;
   machine_.Program.SymbolCount = static_cast<int>(alphabet.size());
@@ -98,6 +106,7 @@ std::optional<std::string> TuringSession::SetAlphabet(const std::string& symbols
   if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted, shown)) return error;
   ApplyAlphabet(machine_, accepted);
   machine_.Modified = true;
+  hint_.clear();
   return std::nullopt;
 }
 
@@ -107,12 +116,14 @@ std::optional<std::string> TuringSession::SetWord(const std::string& word, std::
   if (auto error = CheckTyped(word, check, accepted, shown)) return error;
   status_.Accepted = true;
   ApplyWord(machine_, accepted);
+  hint_.clear();
   return std::nullopt;
 }
 
 std::optional<std::string> TuringSession::SetNotes(const std::vector<std::string>& lines) {
   if (auto error = StoreNotes(lines, comments_)) return error;
   machine_.Modified = true;
+  hint_.clear();
   return std::nullopt;
 }
 
@@ -148,6 +159,7 @@ std::optional<TEditorRefusal> TuringSession::AcceptEditor(const std::vector<std:
   const TAcceptResult result = AcceptGrid(grid, machine_.Program);
   if (result.Ok) {
     machine_.Modified = true;
+    hint_.clear();
     return std::nullopt;
   }
   return RefusalOf(result, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
@@ -168,7 +180,10 @@ std::vector<std::vector<std::string>> TuringSession::MoveStates(const std::vecto
   return TypedCellsOf(grid, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
 }
 
-void TuringSession::RemoveEmptyRows() { emu::RemoveEmptyRows(machine_); }
+void TuringSession::RemoveEmptyRows() {
+  emu::RemoveEmptyRows(machine_);
+  hint_.clear();
+}
 
 std::optional<TTuringText> TuringSession::Begin() {
   if (!BeginExecution(machine_, status_)) {
@@ -227,16 +242,6 @@ bool TuringSession::RestoreWord() {
 
 std::string TuringSession::StatusLine() const { return StatusLineText(status_); }
 
-namespace {
-
-std::string FillSecond(std::string text, const std::string& value) {
-  const size_t at = text.find("%2");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  return text;
-}
-
-}  // namespace
-
 // Blanks at either end of the window are left out, but never the head's
 // cell; a blank is said as "^", as the checker writes it.
 std::string TuringSession::Spoken() const {
@@ -252,8 +257,7 @@ std::string TuringSession::Spoken() const {
   std::string cells;
   for (int cell = from; cell <= to; ++cell) cells += (cells.empty() ? "" : " ") + said(cell);
   std::string text = FillName(Text(TTuringText::SpokenTape), cells) + " " +
-                     FillSecond(FillName(Text(TTuringText::SpokenHead), std::to_string(tape.HeadPos - from + 1)),
-                                said(tape.HeadPos));
+                     FillName(Text(TTuringText::SpokenHead), std::to_string(tape.HeadPos - from + 1), said(tape.HeadPos));
   if (status_.Running)
     text += " " + FillName(Text(TTuringText::SpokenState), std::to_string(machine_.Run.State)) + " " + StatusLine();
   return text;
@@ -323,9 +327,9 @@ void TuringSession::DrawProgram(Canvas& canvas, int screenW, int screenH, int ro
   DrawProgramCells(canvas, grid, machine_, status, metrics);
 }
 
-void TuringSession::DrawResults(Canvas& canvas, int fontSize, int upTo) const {
+void TuringSession::DrawResults(Canvas& canvas, int fontSize, int upTo, int selected) const {
   PrepareResultsPicture(canvas, fontSize);
-  DrawTaskTable(canvas, task_, upTo);
+  DrawTaskTable(canvas, task_, upTo, selected);
 }
 
 std::optional<std::string> TuringSession::Test(const std::string& taskBytes, const std::string& taskName,
@@ -334,7 +338,9 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
   if (auto refusal = ReadTask(machine_, taskBytes, taskName, seed, suite)) return refusal;
   lastTest_ = RunTests(machine_, suite);
   task_ = suite;
+  hint_.clear();
   return std::nullopt;
+
 }
 
 void TuringSession::EndTaskRuns() {

@@ -80,7 +80,10 @@ class TuringSession {
   void SetFileName(const std::string& name);
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return machine_.Modified; }
-  void MarkSaved() { machine_.Modified = false; }
+  void MarkSaved() {
+    machine_.Modified = false;
+    hint_.clear();
+  }
   // A program that came from elsewhere than a file (the page's link) is new to this computer.
   void MarkUnsaved() { machine_.Modified = true; }
   bool IsEmpty() const;
@@ -142,7 +145,7 @@ class TuringSession {
   void DrawAlphabet(Canvas& canvas, int screenW, int screenH) const;
   void DrawTape(Canvas& canvas, int screenW, int screenH, bool prepare) const;
   void DrawProgram(Canvas& canvas, int screenW, int screenH, int rows, bool highlight) const;
-  void DrawResults(Canvas& canvas, int fontSize, int upTo) const;
+  void DrawResults(Canvas& canvas, int fontSize, int upTo, int selected = 0) const;
 
   // Task checking: the task is read with the draw of seed; nothing when its
   // tests ran, else why not (UTF-8).
@@ -153,12 +156,27 @@ class TuringSession {
   // mode: each starts from its own word; at the end the user's tape and
   // initial word come back, while the head and the tape window stay where the
   // last test left them.
-  void BeginTaskRuns() { keptTape_ = machine_.Tape; }
+  void BeginTaskRuns() {
+    keptTape_ = machine_.Tape;
+    hint_.clear();
+  }
+
   TTestRunResult RunTaskWord(const std::string& word) { return RunTestWord(machine_, status_, word); }
   void EndTaskRuns();
   // The refusal of a task whose alphabet (without the blank) is not the
   // program's, or nothing when they agree.
   std::optional<std::string> AlphabetMismatch(const std::string& taskAlphabet) const;
+
+  // A row of the last results (1..TestCount) taken to the machine: its word
+  // on the tape as the word input takes it, and the hint of what it expects,
+  // which the window shows beside its status line until the next input or
+  // file command (Windows-1251; empty when none).
+  TRowLoad LoadTestRow(int row) {
+    return LoadTaskRow(task_, row, [this](const std::string& word) { return SetWord(word); }, hint_);
+  }
+  int TestRowAt(int y, int height) const { return TaskTableRowAt(task_, y, height); }
+  const std::string& Hint() const { return hint_; }
+  void ClearHint() { hint_.clear(); }
 
  private:
   struct TOwnPlaces {
@@ -175,6 +193,7 @@ class TuringSession {
   TTaskSuite& task_;
   TTestReport lastTest_;
   TTuringTape keptTape_;  // the user's tape while the window's task tests run
+  std::string hint_;      // a results row's hint, empty when none
 };
 
 }  // namespace emu

@@ -88,10 +88,12 @@ class PageSession : public TuringSession {
     WebCanvas canvas(painter, width, height);
     DrawProgram(canvas, screenW, screenH, rows, highlight);
   }
-  void DrawResultsJs(const val& painter, int width, int height, int fontSize, int upTo) const {
+  void DrawResultsJs(const val& painter, int width, int height, int fontSize, int upTo, int selected) const {
     WebCanvas canvas(painter, width, height);
-    DrawResults(canvas, fontSize, upTo);
+    DrawResults(canvas, fontSize, upTo, selected);
   }
+  val LoadTestRowJs(int row) { return RowLoadOf(LoadTestRow(row)); }
+  std::string HintJs() const { return Cp1251ToUtf8(Hint()); }
   val ProgramBoundsJs(int screenW, int screenH, int windowWidth, bool hasComments) const {
     const TBounds bounds = ProgramBounds(screenW, screenH, windowWidth, hasComments);
     val result = val::object();
@@ -168,7 +170,9 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("tapeClick", &TuringSession::TapeClick)
       .function("programScroll", &TuringSession::ProgramScroll)
       .function("topRow", &TuringSession::TopRow)
-      .function("testCount", &TuringSession::TestCount);
+      .function("testCount", &TuringSession::TestCount)
+      .function("testRowAt", &TuringSession::TestRowAt)
+      .function("clearHint", &TuringSession::ClearHint);
   emscripten::class_<PageSession, emscripten::base<TuringSession>>("TuringSession")
       .constructor<>()
       .function("open", &PageSession::OpenBytes)
@@ -197,7 +201,11 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("drawProgram", &PageSession::DrawProgramJs)
       .function("drawResults", &PageSession::DrawResultsJs)
       .function("test", &PageSession::TestJs)
-      .function("lastTest", &PageSession::LastTestJs);
+      .function("lastTest", &PageSession::LastTestJs)
+      .function("loadTestRow", &PageSession::LoadTestRowJs)
+      .function("hint", &PageSession::HintJs);
+
+
   emscripten::function("taskText", &TaskTextJs);
   emscripten::function("isReferenceExample", &IsReferenceJs);
   emscripten::function("help", &HelpJs);

@@ -56,6 +56,16 @@ inline std::vector<std::vector<std::string>> CellsOf(const val& rows) {
 
 inline val OrNull(const std::optional<std::string>& text) { return text ? val(*text) : val::null(); }
 
+// A results row taken to the emulator: its kind ("none", "loaded", "refused") and the refusal.
+inline val RowLoadOf(const TRowLoad& load) {
+  static constexpr const char* kKinds[] = {"none", "loaded", "refused"};
+  val result = val::object();
+  result.set("kind", std::string(kKinds[static_cast<int>(load.Kind)]));
+  result.set("message", load.Message);
+  return result;
+}
+
+
 inline val ReportOf(const TTestReport& report) {
   val result = val::object();
   result.set("task", report.TaskText);

@@ -114,10 +114,13 @@ class MarkovPageSession : public MarkovSession {
     WebCanvas canvas(painter, width, height);
     DrawWord(canvas, screenW, screenH);
   }
-  void DrawResultsJs(const val& painter, int width, int height, int screenW, int screenH, int upTo) const {
+  void DrawResultsJs(const val& painter, int width, int height, int screenW, int screenH, int upTo,
+                     int selected) const {
     WebCanvas canvas(painter, width, height);
-    DrawResults(canvas, screenW, screenH, upTo);
+    DrawResults(canvas, screenW, screenH, upTo, selected);
   }
+  val LoadTestRowJs(int row) { return RowLoadOf(LoadTestRow(row)); }
+  std::string HintJs() const { return Cp1251ToUtf8(Hint()); }
   val TestJs(const val& taskBytes, const std::string& taskName, const val& seed) {
     return OrNull(Test(BytesOf(taskBytes), taskName, SeedOf(seed)));
   }
@@ -159,6 +162,9 @@ EMSCRIPTEN_BINDINGS(markov_core) {
   using namespace emu;
   using namespace emu::web;
   emscripten::class_<MarkovSession>("MarkovSessionBase")
+      .function("testRowAt", &MarkovSession::TestRowAt)
+      .function("clearHint", &MarkovSession::ClearHint)
+
       .function("setFileName", &MarkovSession::SetFileName)
       .function("fileName", &MarkovSession::FileName)
       .function("modified", &MarkovSession::Modified)
@@ -210,7 +216,10 @@ EMSCRIPTEN_BINDINGS(markov_core) {
       .function("drawWord", &MarkovPageSession::DrawWordJs)
       .function("drawResults", &MarkovPageSession::DrawResultsJs)
       .function("test", &MarkovPageSession::TestJs)
-      .function("lastTest", &MarkovPageSession::LastTestJs);
+      .function("lastTest", &MarkovPageSession::LastTestJs)
+      .function("loadTestRow", &MarkovPageSession::LoadTestRowJs)
+      .function("hint", &MarkovPageSession::HintJs);
+
   emscripten::function("markovTaskText", &MarkovTaskTextJs);
   emscripten::function("markovEditorHelp", &MarkovEditorHelpJs);
   emscripten::function("markovMetrics", &MarkovMetricsJs);

@@ -76,7 +76,14 @@ val EnabledCommandsJs(const std::string& emulator, const std::string& modeName) 
   return names;
 }
 
+// Whether the command of this page name puts a results row's hint away.
+bool EndsRowHintJs(const std::string& name) {
+  TCommand command;
+  return CommandOfName(name, command) && EndsRowHint(command);
+}
+
 // Whether mode turns tool button 1..5 (word, program, run, step, restore) on.
+
 bool ToolButtonOnJs(const std::string& emulator, const std::string& modeName, int button) {
   WindowMode mode;
   if (!ModeOfName(modeName, mode) || button < 1 || button > 5) return false;
@@ -101,4 +108,5 @@ EMSCRIPTEN_BINDINGS(turing_markov_texts) {
   emscripten::function("enabledCommands", &EnabledCommandsJs);
   emscripten::function("toolButtonOn", &ToolButtonOnJs);
   emscripten::function("unreadableTask", &UnreadableTaskJs);
+  emscripten::function("endsRowHint", &EndsRowHintJs);
 }

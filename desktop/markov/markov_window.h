@@ -41,6 +41,7 @@ class MarkovWindow : public EmulatorWindow {
   // The word, the rule list and the notes, out of any results view, with the
   // caption naming the program's file.
   void RedrawAll() override;
+  void ClearRowHint() override;
   // Lays the rule list out for the present notes and comments and draws all
   // its rows; during a run the rule found and the one applied are then marked.
   void RedrawRuleList();
@@ -144,7 +145,8 @@ class MarkovWindow : public EmulatorWindow {
 
   // The algorithm and its commands, on the status, notes and file name the
   // windows share.
-  MarkovSession session_{Shared().Status, Shared().CommentLines, Shared().ProgramFileName};
+  MarkovSession session_{Shared().Status, Shared().CommentLines, Shared().ProgramFileName, Shared().Task};
+
   ProgramFileCommands files_{*this, FileSetup(), FileHooks()};
   TMarkovMetrics metrics_;
   TMarkovControls controls_;

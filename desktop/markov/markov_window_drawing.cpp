@@ -65,11 +65,19 @@ void MarkovWindow::RedrawRuleRows() {
   RedrawTitle();
 }
 
+void MarkovWindow::ClearRowHint() {
+  session_.ClearHint();
+  rowHintLabel_->hide();
+}
+
 void MarkovWindow::RedrawTitle() {
+
   const TTitle title = session_.Title(metrics_.ScreenW, metrics_.ScreenH);
   const QFont font = LabelFont(title.FontSize, title.Bold);
   if (titleLabel_->font() != font) titleLabel_->setFont(font);
   titleLabel_->setText(ToQ(title.Text));
+  ShowRowHint(session_.Hint(), *titleLabel_);
+
 }
 
 void MarkovWindow::RedrawWord() {
@@ -145,14 +153,14 @@ void MarkovWindow::ShowLogInMemo() {
 
 void MarkovWindow::ClearMainView() {
   for (QWidget* w : std::initializer_list<QWidget*>{wordLabel_, titleLabel_, notesLabel_, rulesPicture_, wordEdit_,
-                                                    wordPicture_})
+                                                    wordPicture_, rowHintLabel_})
     w->hide();
   notesMemo_->move(notesMemo_->x(), ClearedViewMemoTop(metrics_));
 }
 
 int MarkovWindow::LayoutForTests(const std::string& taskText, int testCount) {
   for (QWidget* w : std::initializer_list<QWidget*>{titleLabel_, rulesPicture_, wordPicture_, notesMemo_, notesLabel_,
-                                                    taskList_, wordLabel_, acceptButton_})
+                                                    taskList_, wordLabel_, acceptButton_, rowHintLabel_})
     w->hide();
   const TResultsViewLayout layout = ResultsViewLayout(metrics_, wordPicture_->y() + wordPicture_->height(),
                                                       taskListLabel_->height(), testCount);

@@ -36,8 +36,13 @@ TaskTesting* MarkovWindow::CreateTaskTesting() {
   hooks.RunTest = [this](const std::string& word) { return session_.RunTest(word); };
   hooks.EndTests = [this] { session_.EndTests(); };
   hooks.RedrawAll = [this] { RedrawAll(); };
+  hooks.PrepareResults = [this](Canvas& canvas) {
+    PrepareResultsView(canvas, {0, 0, canvas.Width(), canvas.Height()}, metrics_);
+  };
+  hooks.LoadRow = [this](int row) { return session_.LoadTestRow(row); };
 
-  return new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, resultsPicture_},
+  return new TaskTesting(
+std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, resultsPicture_},
                          std::move(hooks), this);
 }
 

@@ -144,7 +144,14 @@ void EmulatorWindow::AddCommandItem(QAction* action, TCommand command) {
   commandActions_[static_cast<size_t>(command)] = action;
   if (item.Action != nullptr) this->*item.Action = action;
   if (item.Handler != nullptr)
-    connect(action, &QAction::triggered, this, [this, handler = item.Handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, [this, command, handler = item.Handler] {
+      BeforeCommand(command);
+      (this->*handler)();
+    });
+}
+
+void EmulatorWindow::BeforeCommand(TCommand command) {
+  if (EndsRowHint(command)) ClearRowHint();
 }
 
 QAction* EmulatorWindow::CommandAction(TCommand command) const {
@@ -192,6 +199,11 @@ void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8
   notesMemo_->installEventFilter(this);
   notesMemo_->hide();
 
+  rowHintLabel_ = new QLabel(clientArea_);
+  rowHintLabel_->setObjectName("rowHint");
+  rowHintLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  rowHintLabel_->hide();
+
   acceptButton_ = MakeInputButton(QText(TCommonText::Accept), clientArea_);
   cancelButton_ = MakeInputButton(QText(TCommonText::Cancel), clientArea_);
   connect(acceptButton_, &QPushButton::clicked, this, [this] { OnAccept(); });
@@ -235,10 +247,14 @@ void EmulatorWindow::OnToolButton(int index) {
   ToolButton(index)->setDown(false);
   switch (index) {
     case 1:
-      if (editMenu_->isEnabled()) OnEditWord();
+      if (!editMenu_->isEnabled()) break;
+      BeforeCommand(TCommand::Word);
+      OnEditWord();
       break;
     case 2:
-      if (editMenu_->isEnabled()) OnEditProgram();
+      if (!editMenu_->isEnabled()) break;
+      BeforeCommand(TCommand::Program);
+      OnEditProgram();
       break;
     case 3:
       if (runMenu_->isEnabled()) OnRun();
@@ -266,17 +282,26 @@ void EmulatorWindow::DispatchCommandKey(int key) {
       }
       break;
     case CHAR_CTRL_S:
-      if (!status.Running) OnSave();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Save);
+      OnSave();
       break;
     case CHAR_CTRL_O:
-      if (!status.Running) OnOpen();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Open);
+      OnOpen();
       break;
     case VK_F4:
-      if (!status.Running) OnEditWord();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Word);
+      OnEditWord();
       break;
     case VK_F5:
-      if (!status.Running) OnEditProgram();
+      if (status.Running) break;
+      BeforeCommand(TCommand::Program);
+      OnEditProgram();
       break;
+
     case VK_F8: OnStep(); break;
     case VK_F9: OnRun(); break;
     default: break;
@@ -383,7 +408,29 @@ void EmulatorWindow::RestoreNotes() {
   notesMemo_->setReadOnly(true);
 }
 
-void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
+// The status text starts right of the window's middle third, so the hint
+// has the left of its line: its type shrinks to fit there, down to 9 points,
+// and what still does not fit ends in "…", the whole hint in its tooltip.
+void EmulatorWindow::ShowRowHint(const std::string& hint, const QLabel& statusPlace) {
+  QLabel& label = *rowHintLabel_;
+  if (hint.empty() || statusPlace.isHidden()) {
+    label.hide();
+    return;
+  }
+  const int margin = Div(windowW_, 60), width = statusPlace.x() - 2 * margin;
+  const QString text = ToQ(hint);
+  QFont font = LabelFont(Shared().Screen.BaseFontSize, false);
+  while (font.pointSize() > 9 && QFontMetrics(font).horizontalAdvance(text) > width)
+    font.setPointSize(font.pointSize() - 1);
+  label.setFont(font);
+  label.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+  label.setToolTip(label.text() == text ? QString() : text);
+  label.setGeometry(margin, statusPlace.y(), width, statusPlace.height());
+  label.show();
+}
+
+void EmulatorWindow::ShowTaskText(
+QLabel& label, const std::string& taskText, int fontSize) {
   const std::string text = taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1);
   // The text keeps inside the window and above the table (which starts LH div
   // 12 below it): in a smaller type where it is long, on further lines below

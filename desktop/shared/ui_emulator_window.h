@@ -81,6 +81,8 @@ class EmulatorWindow : public TFormBase {
   virtual void OnAccept() = 0;
   virtual void OnCancel() = 0;
   virtual void RedrawAll() = 0;
+  // A results row's hint goes, from the session and from the screen.
+  virtual void ClearRowHint() = 0;
 
   // Task testing, the same flow in both windows (TaskTesting): choosing a task,
   // testing, and the way back to the program.
@@ -125,6 +127,7 @@ class EmulatorWindow : public TFormBase {
   QToolButton* runButton_ = nullptr;      // SpeedButton3
   QToolButton* stepButton_ = nullptr;     // SpeedButton4
   QToolButton* restoreButton_ = nullptr;  // SpeedButton5, step back in execution
+  QLabel* rowHintLabel_ = nullptr;        // a results row's hint, on the status line's left
 
   bool Initialized = false;
   bool CloseConfirmed = false;
@@ -214,7 +217,12 @@ class EmulatorWindow : public TFormBase {
   // "Отказ" on the notes: the memo shows the comment lines again, read-only.
   void RestoreNotes();
 
+  // A results row's hint (Windows-1251; empty hides it) on the line of the
+  // status place, from the window's left margin up to the status text.
+  void ShowRowHint(const std::string& hint, const QLabel& statusPlace);
+
   // The task's text above the results (its closing full stop dropped), bold.
+
   static void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize);
 
   static QFont LabelFont(int size, bool bold = true);
@@ -233,6 +241,9 @@ class EmulatorWindow : public TFormBase {
  private:
   void CreateMenuBar(TEmulator emulator);
   void AddCommandItem(QAction* action, TCommand command);
+  // Every command's way in (menu, key, tool button) passes here first.
+  void BeforeCommand(TCommand command);
+
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
 #include "common/texts.h"
 #include "common/text_utils.h"
@@ -24,6 +25,15 @@ TaskTesting::TaskTesting(TTaskTestingSetup setup, TTaskTestingControls controls,
                          QObject* parent)
     : QObject(parent), setup_(std::move(setup)), controls_(controls), hooks_(std::move(hooks)) {
   connect(controls_.List, &QListWidget::itemClicked, this, [this] { OnTaskChosen(); });
+  // The Turing window's results share their picture with the program view,
+  // whose clicks scroll it: those go on as before outside the results.
+  PictureBox& results = *controls_.Results;
+  results.OnClick = [this, before = std::move(results.OnClick)](int x, int y) {
+    if (ResultsUp())
+      ResultsClick(y);
+    else if (before)
+      before(x, y);
+  };
 }
 
 bool TaskTesting::Refuse(const std::string& referenceRefusal) const {
@@ -134,6 +144,7 @@ void TaskTesting::OnTest() {
 // Nothing is drawn but the table, and no input is taken, until every test has run.
 void TaskTesting::RunTests() {
   TTaskSuite& task = Shared().Task;
+  selected_ = 0;
   hooks_.SetMode(WindowMode::TestRun);
   hooks_.BeginTests();
   hooks_.LayOutForTests(task);
@@ -175,11 +186,54 @@ bool TaskTesting::IsShown() const {
 
 bool TaskTesting::TakeKey(int key) {
   if (!IsShown()) return false;
-  if (key == VK_ESCAPE)
+  const int count = std::min(Shared().Task.TestCount, MaxTests);
+  if (key == VK_ESCAPE) {
     OnBackToProgram();
-  else if (key == VK_F7 && !Shared().Status.Running)
+  } else if (key == VK_F7 && !Shared().Status.Running) {
     OnTest();
+  } else if ((key == VK_UP || key == VK_DOWN) && ResultsUp() && count > 0) {
+    // The first arrow chooses the first row; the arrows stop at the ends.
+    selected_ = selected_ == 0 ? 1 : std::clamp(selected_ + (key == VK_DOWN ? 1 : -1), 1, count);
+    RedrawResults();
+  } else if (key == VK_RETURN && ResultsUp() && selected_ > 0) {
+    LoadRow(selected_);
+  }
   return true;
 }
+
+// Up once every test has run (the results mode), not while the list is.
+bool TaskTesting::ResultsUp() const {
+  return Shared().Status.Testing && !controls_.Results->isHidden() && controls_.List->isHidden() &&
+         Shared().Task.TestCount > 0;
+}
+
+void TaskTesting::ResultsClick(int y) {
+  const TTaskSuite& task = Shared().Task;
+  const int row = TaskTableRowAt(task, y, controls_.Results->Pixmap().height());
+  if (row >= 1 && row <= MaxTests) LoadRow(row);
+}
+
+void TaskTesting::LoadRow(int row) {
+  const TRowLoad load = hooks_.LoadRow(row);
+  if (load.Kind == TRowLoadKind::Refused) ShowError(load.Message);
+  if (load.Kind == TRowLoadKind::Loaded) OnBackToProgram();
+}
+
+void TaskTesting::RedrawResults() {
+  const TTaskSuite& task = Shared().Task;
+  PictureBox& picture = *controls_.Results;
+  const int W = picture.Pixmap().width(), H = picture.Pixmap().height() - 1, N = task.TestCount + 1;
+  std::vector<TTextTip> tips;
+  picture.Draw([&](Canvas& canvas) {
+    hooks_.PrepareResults(canvas);
+    for (int i = 0; i <= task.TestCount && i <= MaxTests; ++i) {
+      const std::vector<TTextTip> rowTips = DrawTestTable(canvas, task, i, H, N, W);
+      tips.insert(tips.end(), rowTips.begin(), rowTips.end());
+    }
+    if (selected_ > 0) DrawRowMark(canvas, selected_, H, N, W);
+  });
+  picture.SetTips(tips);
+}
+
 
 }  // namespace emu

@@ -3,7 +3,9 @@
 
 // Task testing as both emulator windows run it: the task list, the refusals,
 // the click that loads a task, the test command with its reruns, the silent
-// run of the tests into the results table, and the way back to the program.
+// run of the tests into the results table, the way back to the program, and
+// from a results row to that test's run.
+
 // A window owns the controls and passes them in with its texts and with calls
 // back into itself for what only it knows (its program, its layout, one run).
 #pragma once
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "common/flow_switches.h"
+#include "common/session.h"
 #include "desktop/shared/ui_mode_table.h"
 #include "exercises/task_file.h"
 
@@ -66,6 +69,10 @@ struct TTaskTestingHooks {
   // Puts back what BeginTests kept.
   std::function<void()> EndTests;
   std::function<void()> RedrawAll;
+  // The results picture cleared for the table, with its font, as LayOutForTests leaves it.
+  std::function<void(Canvas&)> PrepareResults;
+  // A results row taken to the emulator (the session's LoadTestRow).
+  std::function<TRowLoad(int row)> LoadRow;
 };
 
 class TaskTesting : public QObject {
@@ -89,7 +96,8 @@ class TaskTesting : public QObject {
   // The task list or the results are on screen (or the tests are running).
   bool IsShown() const;
   // The window's keys while testing: Esc leaves the list or the results, F7
-  // (when nothing runs) tests again, every other key is swallowed. False when
+  // (when nothing runs) tests again, the arrows choose a results row and
+  // Enter takes it to the emulator, every other key is swallowed. False when
   // neither is shown: the window dispatches the key itself.
   bool TakeKey(int key);
 
@@ -99,6 +107,14 @@ class TaskTesting : public QObject {
 
  private:
   bool Refuse(const std::string& referenceRefusal) const;
+  bool ResultsUp() const;
+  // A click at y on the results picture, or Enter on the chosen row: the row's
+  // word goes to the emulator, which leaves testing as Esc does and shows the
+  // row's hint; a word the emulator refuses gets its message, nothing changed.
+  void ResultsClick(int y);
+  void LoadRow(int row);
+  // The whole table again, with the chosen row's frame.
+  void RedrawResults();
   bool LoadChosenTask();
   void PlaceList();
 
@@ -106,6 +122,8 @@ class TaskTesting : public QObject {
   TTaskTestingControls controls_;
   TTaskTestingHooks hooks_;
   std::mt19937* random_ = nullptr;
+  int selected_ = 0;
+
 };
 
 }  // namespace emu

@@ -59,7 +59,9 @@ class TuringWindow : public EmulatorWindow {
 
   // Drawing (turing_window_drawing.cpp).
   void RedrawAll() override;
+  void ClearRowHint() override;
   void RedrawTape();
+
   // The whole program view, drawn without highlight; RedrawCells adds it.
   void RedrawProgramView();
   void RedrawCells();

@@ -35,7 +35,13 @@ void TuringWindow::RedrawAll() {
   if (diagram_ != nullptr) diagram_->Follow();
 }
 
+void TuringWindow::ClearRowHint() {
+  session_.ClearHint();
+  rowHintLabel_->hide();
+}
+
 void TuringWindow::RedrawTape() {
+
   const bool running = Shared().Status.Running;
   tapePicture_->Draw([this, running](Canvas& canvas) { DrawTapeWindow(canvas, Machine().Tape, running, metrics_); });
 }
@@ -65,6 +71,7 @@ void TuringWindow::RedrawCells() {
   const QFont qfont = MakeQFont(font);
   if (statusLabel_->font() != qfont) statusLabel_->setFont(qfont);
   statusLabel_->setText(ToQ(session_.StatusLine()));
+  ShowRowHint(session_.Hint(), *statusLabel_);
   programPicture_->Draw(
       [this, &status](Canvas& canvas) { DrawProgramCells(canvas, grid_, Machine(), status, metrics_); });
   if (diagram_ != nullptr) diagram_->Follow();
@@ -76,7 +83,7 @@ void TuringWindow::RedrawComments() {
 
 void TuringWindow::HideMachine() {
   for (QWidget* w : std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_,
-                                                    alphabetPicture_, tapePicture_, programPicture_})
+                                                    alphabetPicture_, tapePicture_, programPicture_, rowHintLabel_})
     w->hide();
   notesMemo_->move(notesMemo_->x(), Round(metrics_.ScreenH * 0.94));
 }
@@ -84,7 +91,9 @@ void TuringWindow::HideMachine() {
 void TuringWindow::LayoutForTests(const std::string& taskText, int testCount) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{alphabetLabel_, tapeLabel_, statusLabel_, notesLabel_, alphabetPicture_,
-                                       tapePicture_, notesMemo_, taskList_, taskListLabel_, acceptButton_})
+                                       tapePicture_, notesMemo_, taskList_, taskListLabel_, acceptButton_,
+                                       rowHintLabel_})
+
     w->hide();
   const int W = metrics_.ScreenW, H = metrics_.ScreenH;
   ShowTaskText(*taskTextLabel_, taskText, Round(1.4 * metrics_.FontSize));

@@ -9,6 +9,7 @@
 #include "desktop/shared/ui_task_testing.h"
 #include "platform/cp1251.h"
 #include "desktop/turing/turing_window.h"
+#include "turing/drawing.h"
 #include "turing/texts.h"
 
 namespace emu {
@@ -36,8 +37,11 @@ TaskTesting* TuringWindow::CreateTaskTesting() {
   hooks.RunTest = [this](const std::string& word) { return session_.RunTaskWord(word); };
   hooks.EndTests = [this] { session_.EndTaskRuns(); };
   hooks.RedrawAll = [this] { RedrawAll(); };
+  hooks.PrepareResults = [this](Canvas& canvas) { PrepareResultsPicture(canvas, metrics_.FontSize); };
+  hooks.LoadRow = [this](int row) { return session_.LoadTestRow(row); };
 
   return new TaskTesting(std::move(setup), {taskList_, taskListLabel_, taskTextLabel_, programPicture_},
+
                          std::move(hooks), this);
 }
 

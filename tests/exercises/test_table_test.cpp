@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The results table drawn on a recording canvas: the worked example at
-// 800 x 400 coordinate by coordinate, and what each column shows.
+// 800 x 400 coordinate by coordinate, what each column shows, the row under a
+// point and the frame of a chosen row.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -70,7 +71,31 @@ TEST(TestTableTest, WorkedExampleBeforeTheRun) {
   EXPECT_EQ(ShowAll(canvas), expected);
 }
 
+// The worked example's rules lie at y = 134, 267 and 400: a row runs from
+// under its upper rule down to its lower one.
+TEST(TestTableTest, RowUnderAPointFollowsTheRules) {
+  const struct {
+    int y, row;
+  } cases[] = {{0, 0}, {134, 0}, {135, 1}, {200, 1}, {267, 1}, {268, 2}, {399, 2}, {400, 2}, {401, 0}, {-5, 0}};
+  for (const auto& c : cases) EXPECT_EQ(TestRowAt(c.y, 399, 3), c.row) << c.y;
+}
+
+// The chosen row's frame keeps inside the frame of the table (3 pixels wide
+// at 1 and 799) and off the rules above and below it (3 and 2 pixels wide).
+TEST(TestTableTest, ChosenRowFrameKeepsOffTheRules) {
+  RecordingCanvas canvas(800, 400);
+  DrawRowMark(canvas, 2, 399, 3, 800);
+  const std::vector<std::string> expected = {
+      "line 3,269-796,269 w1 0/0/255",
+      "line 796,269-796,397 w1 0/0/255",
+      "line 796,397-3,397 w1 0/0/255",
+      "line 3,397-3,269 w1 0/0/255",
+  };
+  EXPECT_EQ(ShowAll(canvas), expected);
+}
+
 TEST(TestTableTest, WorkedExampleVerdictMarks) {
+
   TTaskSuite suite = TwoTests();
   EvaluateTest(suite, "ba", 1, false);
   EvaluateTest(suite, "", 2, false);

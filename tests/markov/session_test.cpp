@@ -3,7 +3,8 @@
 
 // The Markov session's answers to the front ends: how a run ended and its
 // message, what a step back and a stop did, the typed word as the line shows
-// it, and a session on state it is given.
+// it, a session on state it is given, and a results row taken to the word
+// with its hint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,6 +212,43 @@ TEST(MarkovSessionState, ASessionOnGivenStateLeavesItUntilItStartsItsOwnProgram)
   ASSERT_EQ(session.SetNotes({"note"}), std::nullopt);
   EXPECT_EQ(comments[1], "note");
   EXPECT_TRUE(session.Modified());
+}
+
+// a -> b on a task where "a b" passes, "a a" fails and a word over the
+// input's 44 symbols is refused: the row's word goes in with its hint, which
+// stays through the run and goes at the next input.
+TEST(MarkovSessionRows, ARowBecomesTheWordWithItsHintOrGetsTheInputsRefusal) {
+  MarkovSession session;
+  Rule(session, 1, "a", "b");
+  SetWordOf(session, "b");
+  const std::string task = "t\r\n-\r\na b\r\na a\r\n" + std::string(45, 'a') + " <l>\r\n";
+  ASSERT_EQ(session.Test(task, "001.mrt", 3), std::nullopt);
+  const std::vector<TTestRow>& rows = session.LastTest().Rows;
+  auto rowOf = [&](const std::string& initial, const std::string& expected) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].Initial == initial && rows[i].Expected == expected) return static_cast<int>(i) + 1;
+    return 0;
+  };
+  const TRowLoad refused = session.LoadTestRow(rowOf(std::string(45, 'a'), "<l>"));
+  EXPECT_EQ(refused.Kind, TRowLoadKind::Refused);
+  EXPECT_EQ(refused.Message, "Ошибка: длина словa не может превышать 44 символов.");
+  EXPECT_EQ(session.InitialWord(), "b");
+  EXPECT_EQ(session.Hint(), "");
+
+  const int failing = rowOf("a", "a");
+  ASSERT_EQ(session.LoadTestRow(failing).Kind, TRowLoadKind::Loaded);
+  EXPECT_EQ(session.InitialWord(), "a");
+  EXPECT_EQ(session.CurrentWord(), "a");
+  const std::string hint = Utf8ToCp1251("Тест " + std::to_string(failing) + ": ожидается a");
+  EXPECT_EQ(session.Hint(), hint);
+  ASSERT_EQ(session.Begin(true), std::nullopt);
+  session.FindFirst(10);
+  session.Step(10);
+  EXPECT_EQ(session.Hint(), hint) << "a step keeps it";
+  session.Leave();
+  session.SetWord("ab");
+  EXPECT_EQ(session.Hint(), "");
+  EXPECT_EQ(session.LoadTestRow(0).Kind, TRowLoadKind::None);
 }
 
 }  // namespace

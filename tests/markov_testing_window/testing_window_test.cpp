@@ -3,7 +3,8 @@
 
 // Task testing in the Markov window driven headless: the task list, the
 // refusals, the compacted rules, the silent test runs with their abnormal
-// ends, the results table, the reruns and the way back.
+// ends, the results table, the reruns, the way back, and from a results row
+// to its run.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -373,6 +374,80 @@ TEST_F(MarkovTestingTest, TestingWaitsForAContinuousRunAndEndsAStepByStepOne) {
   EXPECT_EQ(dialogs_.Messages[0].Text,
             "Количество шагов алгоритма превысило максимально допустимое. Выполнение прервано.");
   EXPECT_EQ(Menus(), kAllMenus);
+}
+
+// A results row, clicked or chosen with the arrows and Enter, becomes the
+// word with the hint of what it expects; F8 then steps that run.
+class MarkovResultsRowTest : public MarkovTestingTest {
+ protected:
+  void ClickRow(int row) {
+    PictureBox* table = Form().resultsPicture_;
+    const int H = table->Pixmap().height() - 1, N = Task().TestCount + 1;
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(table->width() / 2, (2 * row + 1) * H / (2 * N)));
+  }
+  std::string Title() { return Form().titleLabel_->text().toStdString(); }
+  // The hint beside the title, empty when hidden.
+  std::string ShownHint() {
+    return Form().rowHintLabel_->isHidden() ? "" : Form().rowHintLabel_->text().toStdString();
+  }
+};
+
+TEST_F(MarkovResultsRowTest, ARowLoadsItsWordAndHintAndF8StepsItsRun) {
+  const std::string longWord(45, 'a');
+  WriteTask("010.mrt", "Заменить буквы на c.", {"ab cc", "bb bc", longWord + " <l>"});
+  for (const char* word : {"bb", "ab"}) {
+    SCOPED_TRACE(word);
+    LoadRewriter("a");
+    ChooseFirstTask();
+    ASSERT_TRUE(InResultsView());
+    const int row = TestNumberOf(word);
+    const std::string hint = "Тест " + std::to_string(row) + ": ожидается " + (word[0] == 'b' ? "bc" : "cc");
+    ClickRow(row);
+    EXPECT_TRUE(dialogs_.Messages.empty());
+    EXPECT_FALSE(Status().Testing);
+    EXPECT_TRUE(InProgramView());
+    EXPECT_EQ(Algorithm().Program.InitialWord, word);
+    EXPECT_EQ(Algorithm().Run.CurrentWord, word);
+    EXPECT_EQ(Title(), "П р о г р а м м а:");
+    EXPECT_EQ(ShownHint(), hint);
+    EXPECT_LE(Form().rowHintLabel_->geometry().right(), Form().titleLabel_->x());
+    EXPECT_EQ(Menus(), kAllMenus);
+
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    EXPECT_TRUE(Status().Running);
+    EXPECT_NE(Algorithm().Run.CurrentWord, word) << "a rule applied";
+    EXPECT_EQ(ShownHint(), hint) << "the hint stays while the run is stepped";
+    Key(Qt::Key_Escape);
+  }
+
+  // The refused word: the word input's message, the results as they were.
+  LoadRewriter("a");
+  ChooseFirstTask();
+  dialogs_.Reset();
+  ClickRow(TestNumberOf(longWord));
+  ASSERT_EQ(dialogs_.Messages.size(), 1u);
+  EXPECT_EQ(dialogs_.Messages[0].Text, "Ошибка: длина словa не может превышать 44 символов.");
+  EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
+  EXPECT_TRUE(InResultsView());
+  EXPECT_TRUE(Status().Testing);
+  EXPECT_EQ(Algorithm().Program.InitialWord, "a");
+}
+
+TEST_F(MarkovResultsRowTest, ArrowsAndEnterLoadTheChosenRowAndAnInputPutsTheHintAway) {
+  LoadRewriter("a");
+  WriteTask("010.mrt", "Заменить буквы на c.", {"ab cc", "bb bc"});
+  ChooseFirstTask();
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(table_.LinesIn(kBlue), 2 * 4);
+  EXPECT_TRUE(InResultsView());
+  const std::string second = Task().Tests[2].InitialWord;
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Algorithm().Program.InitialWord, second);
+  EXPECT_EQ(ShownHint().rfind("Тест 2: ожидается ", 0), 0u) << ShownHint();
+  Key(Qt::Key_F4);
+  EXPECT_EQ(ShownHint(), "");
 }
 
 }  // namespace

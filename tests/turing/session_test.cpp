@@ -4,9 +4,13 @@
 // The Turing session as the window and the page drive it: a run's ending and
 // its message, stepping back out of execution, the refused tape, the program
 // view's click bands, the inputs with the text they leave shown, the task's
-// alphabet check, and a session working on the state it is given.
+// alphabet check, a session working on the state it is given, and a results
+// row taken to the machine with its hint.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/cp1251.h"
 #include "tests/turing/machine_builder.h"
 #include "turing/session.h"
 
@@ -191,6 +195,114 @@ TEST(TuringSession, SpokenTapeFollowsTheHeadWithTheStateAndStepDuringARun) {
 
   TuringSession empty;
   EXPECT_EQ(Cp1251ToUtf8(empty.Spoken()), "Лента: ^. Головка на позиции 1, под ней символ ^.");
+}
+
+// q1 turns every a into b moving right and stops on a blank; a task on {a,b}
+// whose first test it passes and whose others it fails, a word of 31 symbols
+// and one outside the alphabet among them.
+struct RowsFixture {
+  RowsFixture() {
+    session.Machine() = MakeMachine("^ab", {{1, 'a', "bR"}, {1, 'b', "bR"}, {1, '^', "^N!"}}, "b");
+    const std::string task = Win("Заменить a на b.") + "\r\n{a,b}\r\nab bb\r\nab ba\r\n<> <l>\r\nc c\r\n" +
+                             std::string(31, 'a') + " <l>\r\n";
+    EXPECT_EQ(session.Test(task, "001.trt", 5), std::nullopt);
+  }
+  // The row of the test with this initial word and expected result, as the table shows them.
+  int RowOf(const std::string& initial, const std::string& expected) const {
+    const std::vector<TTestRow>& rows = session.LastTest().Rows;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].Initial == initial && rows[i].Expected == expected) return static_cast<int>(i) + 1;
+    return 0;
+  }
+  std::string Hint(int row, const char* expected) const {
+    return Win("Тест ") + std::to_string(row) + Win(": ожидается ") + Win(expected);
+  }
+  TuringSession session;
+};
+
+TEST(TuringSessionRows, ARowLoadsItsWordWithItsHintOrGetsTheWordInputsRefusal) {
+  struct Case {
+    const char* initial;
+    const char* expected;   // in the task
+    TRowLoadKind kind;
+    const char* word;       // on the tape afterwards
+    const char* shown;      // the expected result in the hint, or the refusal (UTF-8)
+  };
+  const std::string longWord(31, 'a');
+  const Case cases[] = {
+      {"ab", "ba", TRowLoadKind::Loaded, "ab", "ba"},
+      {"ab", "bb", TRowLoadKind::Loaded, "ab", "bb"},
+      {"<>", "<l>", TRowLoadKind::Loaded, "", "Зацикливание"},
+      {"c", "c", TRowLoadKind::Refused, "b", "Ошибка: символа 'c' нет в алфавите."},
+      {longWord.c_str(), "<l>", TRowLoadKind::Refused, "b", "Ошибка: допустимo не более 30 символов."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.initial);
+    RowsFixture f;
+    const int row = f.RowOf(c.initial, c.expected);
+    ASSERT_NE(row, 0);
+    const TRowLoad load = f.session.LoadTestRow(row);
+    EXPECT_EQ(load.Kind, c.kind);
+    EXPECT_EQ(f.session.InitialWord(), c.word);
+    EXPECT_EQ(f.session.Machine().Tape.Cells, [&] {
+      TTuringTape tape;
+      PlaceWord(tape, c.word);
+      return tape.Cells;
+    }());
+    if (c.kind == TRowLoadKind::Loaded) {
+      EXPECT_EQ(f.session.Hint(), f.Hint(row, c.shown));
+    } else {
+      EXPECT_EQ(load.Message, c.shown);
+      EXPECT_EQ(f.session.Hint(), "");
+    }
+  }
+  RowsFixture f;
+  for (int row : {0, 6, -1}) EXPECT_EQ(f.session.LoadTestRow(row).Kind, TRowLoadKind::None) << row;
+  EXPECT_EQ(f.session.InitialWord(), "b");
+}
+
+// For an alternative line the hint names the pair drawn for this run.
+TEST(TuringSessionRows, TheHintOfAnAlternativeLineNamesThePairDrawn) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    TuringSession session;
+    session.Machine() = MakeMachine("^ab", {{1, 'a', "bR"}}, "");
+    ASSERT_EQ(session.Test("t\r\n{a,b}\r\naa bb a b\r\nb b\r\n", "002.trt", seed), std::nullopt);
+    const std::vector<TTestRow>& rows = session.LastTest().Rows;
+    const int row = rows[0].Initial == "b" ? 2 : 1;
+    const std::string& initial = rows[row - 1].Initial;
+    ASSERT_EQ(session.LoadTestRow(row).Kind, TRowLoadKind::Loaded);
+    EXPECT_EQ(session.InitialWord(), initial);
+    EXPECT_EQ(session.Hint(), Win("Тест ") + std::to_string(row) + Win(": ожидается ") + (initial == "aa" ? "bb" : "b"));
+  }
+}
+
+// The hint stays while the row's run is stepped through and goes at the next
+// input or file command.
+TEST(TuringSessionRows, TheHintGoesAtAnInputOrFileCommandNotAtARun) {
+  const std::vector<std::pair<const char*, std::function<void(TuringSession&)>>> ends = {
+      {"word", [](TuringSession& s) { s.SetWord("a"); }},
+      {"alphabet", [](TuringSession& s) { s.SetAlphabet("ab"); }},
+      {"new program", [](TuringSession& s) { s.NewProgram("ab"); }},
+      {"notes", [](TuringSession& s) { s.SetNotes({"x"}); }},
+      {"program", [](TuringSession& s) { s.AcceptEditor(s.EditorCells()); }},
+      {"empty rows", [](TuringSession& s) { s.RemoveEmptyRows(); }},
+      {"open", [](TuringSession& s) { s.Open(s.FileBytes(), "x.trn"); }},
+      {"save", [](TuringSession& s) { s.MarkSaved(); }},
+      {"save as", [](TuringSession& s) { s.SetFileName("y.trn"); }},
+  };
+  for (const auto& [name, command] : ends) {
+    SCOPED_TRACE(name);
+    RowsFixture f;
+    ASSERT_EQ(f.session.LoadTestRow(f.RowOf("ab", "ba")).Kind, TRowLoadKind::Loaded);
+    ASSERT_EQ(f.session.Begin(), std::nullopt);
+    f.session.Step(5);
+    f.session.StepBack(5);
+    f.session.Step(5);
+    f.session.Leave();
+    EXPECT_EQ(f.session.Hint(), f.Hint(f.RowOf("ab", "ba"), "ba")) << "a run keeps it";
+    command(f.session);
+    EXPECT_EQ(f.session.Hint(), "");
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Task testing in the Turing window driven headless: the task list, the
-// refusals, the alphabet comparison, the results table and the way back.
+// refusals, the alphabet comparison, the results table, the way back, and
+// from a results row to its run.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -338,6 +339,115 @@ TEST_F(TestingWindowTest, AnOpenInputIsCancelledBeforeTheListOrTheTests) {
   Form().chooseTaskAction_->trigger();
   EXPECT_TRUE(Form().taskTextLabel_->isHidden());
   EXPECT_FALSE(Form().taskList_->isHidden());
+}
+
+// A click on a results row, or the arrows and Enter, take its word to the
+// tape with the hint of what it expects; F8 then steps that run.
+class ResultsRowTest : public TestingWindowTest {
+ protected:
+  // The rewriter on "b", and a task whose test "ab ba" fails and "aab bbb" passes.
+  void ShowResults() {
+    LoadRewriter("b");
+    WriteTask("010.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab ba"});
+    ChooseFirstTask();
+    ASSERT_TRUE(InResultsView());
+  }
+  void ClickRow(int row) {
+    PictureBox* table = Form().programPicture_;
+    const int H = table->Pixmap().height() - 1, N = Task().TestCount + 1;
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(table->width() / 2, (2 * row + 1) * H / (2 * N)));
+  }
+  std::string Status() { return Form().statusLabel_->text().toStdString(); }
+  // The hint beside the status line, empty when hidden.
+  std::string ShownHint() {
+    return Form().rowHintLabel_->isHidden() ? "" : Form().rowHintLabel_->text().toStdString();
+  }
+  std::string Hint(int row, const char* expected) { return "Тест " + std::to_string(row) + ": ожидается " + expected; }
+};
+
+TEST_F(ResultsRowTest, AClickedRowLoadsItsWordAndHintAndF8StepsItsRun) {
+  const struct {
+    const char* word;
+    const char* expected;
+  } rows[] = {{"ab", "ba"}, {"aab", "bbb"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.word);
+    ShowResults();
+    const int row = TestNumberOf(r.word);
+    ClickRow(row);
+    EXPECT_TRUE(dialogs_.Messages.empty());
+    EXPECT_FALSE(Shared().Status.Testing);
+    EXPECT_FALSE(InResultsView());
+    EXPECT_FALSE(Form().tapePicture_->isHidden());
+    EXPECT_EQ(Machine().Tape.InitialWord, r.word);
+    EXPECT_EQ(Status(), "П р о г р а м м а");
+    EXPECT_EQ(ShownHint(), Hint(row, r.expected));
+    EXPECT_EQ(Form().rowHintLabel_->y(), Form().statusLabel_->y());
+    EXPECT_LE(Form().rowHintLabel_->geometry().right(), Form().statusLabel_->x());
+    EXPECT_EQ(Menus(), (MenuStates{true, true, true, true, true}));
+
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(Shared().Status.Running);
+    const TTuringTape& tape = Machine().Tape;
+    EXPECT_EQ(tape.At(tape.HeadPos - 1), 'b') << "the first a rewritten";
+    EXPECT_EQ(tape.At(tape.HeadPos), r.word[1]);
+    EXPECT_EQ(Status(), "Выполнение программы - шаг 2");
+    EXPECT_EQ(ShownHint(), Hint(row, r.expected)) << "the hint stays while the run is stepped";
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Shared().Status.Running);
+  }
+}
+
+TEST_F(ResultsRowTest, ArrowsChooseARowWithAFrameAndEnterLoadsIt) {
+  ShowResults();
+  const size_t before = table_.Ops.size();
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);  // stays on the last row
+  Key(Qt::Key_Up);
+  EXPECT_EQ(table_.LinesIn(kBlue), 4 * 4) << "one frame at each move";
+  EXPECT_GT(table_.Ops.size(), before);
+  EXPECT_TRUE(InResultsView()) << "the arrows only choose";
+  const std::string first = Task().Tests[1].InitialWord;
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Machine().Tape.InitialWord, first);
+  EXPECT_FALSE(InResultsView());
+  EXPECT_EQ(ShownHint().rfind("Тест 1: ожидается ", 0), 0u) << ShownHint();
+
+  // The next input command puts the hint away; a run does not, nor does
+  // testing again until its tests run.
+  Key(Qt::Key_F9);
+  EXPECT_EQ(ShownHint().rfind("Тест 1: ожидается ", 0), 0u) << ShownHint();
+  Key(Qt::Key_F4);
+  EXPECT_EQ(ShownHint(), "");
+}
+
+TEST_F(ResultsRowTest, ARefusedWordGetsTheInputsMessageAndChangesNothing) {
+  const std::string longWord(31, 'a');
+  const struct {
+    std::string word;
+    const char* message;
+  } rows[] = {{"c", "Ошибка: символа 'c' нет в алфавите."}, {longWord, "Ошибка: допустимo не более 30 символов."}};
+  LoadRewriter("b");
+  WriteTask("011.trt", "Задача.", "{a,b}", {"c c", longWord + " <l>", "a b"});
+  ChooseFirstTask();
+  ASSERT_TRUE(InResultsView());
+  for (const auto& r : rows) {
+    dialogs_.Reset();
+    const std::string cells = Machine().Tape.Cells;
+    const size_t drawn = table_.Ops.size();
+    ClickRow(TestNumberOf(r.word));
+    ASSERT_EQ(dialogs_.Messages.size(), 1u);
+    EXPECT_EQ(dialogs_.Messages[0].Text, r.message);
+    EXPECT_EQ(dialogs_.Messages[0].Kind, TMsgKind::Error);
+    EXPECT_TRUE(InResultsView());
+    EXPECT_TRUE(Shared().Status.Testing);
+    EXPECT_EQ(Task().TestCount, 3);
+    EXPECT_EQ(Machine().Tape.Cells, cells);
+    EXPECT_EQ(Machine().Tape.InitialWord, "b");
+    EXPECT_EQ(table_.Ops.size(), drawn);
+  }
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ declare module '@core/core.mjs' {
     test(task: Uint8Array, taskName: string, seed: string | number | null): string | null;
     lastTest(): TestReport;
     testCount(): number;
+    // A results row (1..testCount) taken to the emulator: its word in, with the
+    // hint the status shows; or the word input's refusal, nothing changed.
+    loadTestRow(row: number): { kind: 'none' | 'loaded' | 'refused'; message: string };
+    testRowAt(y: number, height: number): number;  // 0 for no test row
+    clearHint(): void;
+    hint(): string;  // the loaded row's hint, '' when none
+
     setNotes(lines: string[]): string | null;  // the refusal, or null when stored
     delete(): void;
   }
@@ -68,7 +75,7 @@ declare module '@core/core.mjs' {
     drawTape(p: Painter, width: number, height: number, screenW: number, screenH: number, prepare: boolean): void;
     drawProgram(p: Painter, width: number, height: number, screenW: number, screenH: number, rows: number,
       highlight: boolean): void;
-    drawResults(p: Painter, width: number, height: number, fontSize: number, upTo: number): void;
+    drawResults(p: Painter, width: number, height: number, fontSize: number, upTo: number, selected: number): void;
   }
   export interface Bounds { left: number; top: number; width: number; height: number }
   export interface MarkovSession extends FileSession {
@@ -109,7 +116,8 @@ declare module '@core/core.mjs' {
     drawRules(p: Painter, width: number, height: number, screenW: number, screenH: number, memoHasLines: boolean,
       highlight: boolean): void;
     drawWord(p: Painter, width: number, height: number, screenW: number, screenH: number): void;
-    drawResults(p: Painter, width: number, height: number, screenW: number, screenH: number, upTo: number): void;
+    drawResults(p: Painter, width: number, height: number, screenW: number, screenH: number, upTo: number,
+      selected: number): void;
   }
   export type RunResult = { word: string; steps: number; end: string } | { error: string };
   // The core's texts by table and name (common/texts.h, turing/texts.h,
@@ -329,6 +337,8 @@ declare module '@core/core.mjs' {
     menus(emulator: 'turing' | 'markov'): { title: string; items: [string, string][] }[];
     // The page's names of the commands a mode ('idle', 'exec', 'input', 'results') enables.
     enabledCommands(emulator: 'turing' | 'markov', mode: string): string[];
+    endsRowHint(command: string): boolean;
+
     // Whether the mode turns tool button 1..5 on.
     toolButtonOn(emulator: 'turing' | 'markov', mode: string, button: number): boolean;
     // The refusal of a task file of that name that cannot be read.

@@ -58,6 +58,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   private readonly menus: Menu<C>[];
   private readonly enabled: Record<Mode, C[]>;
   protected readonly spoken: LiveLine;
+  private selectedRow = 0;  // the results row the arrows chose, 0 for none
 
   protected constructor(protected readonly core: Core, protected readonly options: PageOptions,
     protected readonly session: S, protected readonly setup: PageSetup<C>) {
@@ -83,7 +84,10 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   protected abstract command(command: C, fromKey?: boolean): Promise<void>;
   // The page's messages for a refused task ("no-program", "task:…", …).
   protected abstract refusalText(refusal: string): string;
-  protected abstract drawResults(table: HTMLCanvasElement, count: number): void;
+  // The results table, with the frame of the row the arrows chose (0 for none).
+  protected abstract drawResults(table: HTMLCanvasElement, count: number, selected: number): void;
+  // The status place again (the title and a results row's hint).
+  protected abstract showStatus(): void;
   protected abstract leave(): void;
   // The parts of the page an input hid shown again.
   protected abstract afterInput(): void;
@@ -155,7 +159,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     button.textContent = caption;
     button.dataset.command = command;
     if (tool) button.className = 'tool';
-    button.addEventListener('click', () => void this.command(command));
+    button.addEventListener('click', () => void this.dispatch(command));
     const list = this.commandButtons.get(command) ?? [];
     list.push(button);
     this.commandButtons.set(command, list);
@@ -165,6 +169,16 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   // The page's elements by id, each kept under its id without the page's prefix.
   protected elements(ids: string[], prefix = ''): void {
     for (const id of ids) this.el[id] = this.root.querySelector<HTMLElement>('#' + prefix + id)!;
+  }
+
+  // Every command's way in (menu, key, tool button): an input or file
+  // command puts a results row's hint away first.
+  private dispatch(command: C, fromKey = false): Promise<void> {
+    if (this.isEnabled(command) && this.core.endsRowHint(command)) {
+      this.session.clearHint();
+      this.showStatus();
+    }
+    return this.command(command, fromKey);
   }
 
   protected inputOpen(): boolean {
@@ -506,9 +520,60 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     sizeCanvas(table, this.pageWidth() - 2 * left, Math.round((0.55 - 0.03 * (10 - count)) * this.screenH));
     table.dataset.passed = String(report.passed);
     table.dataset.rows = JSON.stringify(report.rows);
-    this.drawResults(table, count);
+    this.selectedRow = 0;
+    this.drawResults(table, count, 0);
     showResultsTable(table, report);
+    this.wireResults(table);
     this.setMode('results');
+  }
+
+  // A click on a results row, or Enter on the row the arrows chose, takes
+  // that test's word to the emulator.
+  private wireResults(table: HTMLCanvasElement): void {
+    if (table.tabIndex === 0) return;
+    table.tabIndex = 0;
+    table.addEventListener('click', (e) => {
+      if (this.mode !== 'results') return;
+      const y = Math.floor((e.offsetY * table.height) / Math.max(1, table.clientHeight));
+      void this.loadRow(this.session.testRowAt(y, table.height));
+    });
+    table.addEventListener('keydown', (e) => {
+      const count = this.session.testCount();
+      if (this.mode !== 'results' || count === 0) return;
+      if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+        const step = e.key === 'ArrowDown' ? 1 : -1;
+        this.selectedRow = this.selectedRow === 0 ? 1 : Math.min(count, Math.max(1, this.selectedRow + step));
+        this.drawResults(table, count, this.selectedRow);
+        table.dataset.selected = String(this.selectedRow);
+      } else if (e.key === 'Enter' && this.selectedRow > 0) {
+        void this.loadRow(this.selectedRow);
+      } else {
+        return;
+      }
+      e.preventDefault();
+      e.stopPropagation();
+    });
+  }
+
+  // A results row's hint after the status text, in the status place.
+  protected appendHint(status: HTMLElement): void {
+    const hint = this.session.hint();
+    if (!hint) return;
+    const span = document.createElement('span');
+    span.className = 'row-hint';
+    span.textContent = hint;
+    span.style.marginLeft = '2em';
+    span.style.fontWeight = 'normal';
+    status.append(span);
+  }
+
+  // The row's word goes in and testing is left as Esc leaves it, or the word
+
+  // input's refusal is shown and the results stay.
+  private async loadRow(row: number): Promise<void> {
+    const load = this.session.loadTestRow(row);
+    if (load.kind === 'refused') await message(load.message, 'error');
+    if (load.kind === 'loaded') this.back();
   }
 
   protected back(): void {
@@ -550,6 +615,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     // While an input is open, only help and testing act.
     if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
     if (!this.isEnabled(command as C)) return;
-    void this.command(command as C, true);
+    void this.dispatch(command as C, true);
+
   }
 }

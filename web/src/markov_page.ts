@@ -119,6 +119,7 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     el.style.fontSize = `${title.fontSize}pt`;
     el.classList.toggle('running', title.bold);
     el.dataset.rule = String(this.session.currentRule());
+    this.appendHint(el);
   }
 
   // After a step: the rows of the rule found and the one before, the whole
@@ -327,9 +328,15 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     return refusal === 'no-program' ? TX.common.NoProgramToTest : refusal.slice(refusal.indexOf(':') + 1);
   }
 
-  protected drawResults(table: HTMLCanvasElement, count: number): void {
-    this.session.drawResults(this.painter(table), table.width, table.height, this.screenW, this.screenH, count);
+  protected drawResults(table: HTMLCanvasElement, count: number, selected: number): void {
+    this.session.drawResults(this.painter(table), table.width, table.height, this.screenW, this.screenH, count,
+      selected);
   }
+
+  protected showStatus(): void {
+    this.showTitle();
+  }
+
 }
 
 export { storageKey as markovStorageKey };

@@ -152,7 +152,7 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, false);
     if (this.session.running())
       this.session.drawProgram(p, program.width, program.height, this.screenW, this.screenH, this.rows, true);
-    this.el.status.textContent = this.session.statusLine();
+    this.showStatus();
     this.el.status.classList.toggle('running', this.session.running());
     this.diagram.follow();
   }
@@ -165,12 +165,11 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       const program = this.el.program as HTMLCanvasElement;
       this.session.drawProgram(this.painter(program), program.width, program.height, this.screenW, this.screenH,
         this.rows, true);
-      this.el.status.textContent = this.session.statusLine();
+      this.showStatus();
       this.diagram.follow();
     }
     this.drawTape();
   }
-
 
   // ---- commands ----
 
@@ -332,8 +331,14 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
       : detail;
   }
 
-  protected drawResults(table: HTMLCanvasElement, count: number): void {
+  protected drawResults(table: HTMLCanvasElement, count: number, selected: number): void {
     const m = this.core.metrics(this.screenW, this.screenH);
-    this.session.drawResults(this.painter(table), table.width, table.height, m.fontSize, count);
+    this.session.drawResults(this.painter(table), table.width, table.height, m.fontSize, count, selected);
   }
+
+  protected showStatus(): void {
+    this.el.status.textContent = this.session.statusLine();
+    this.appendHint(this.el.status);
+  }
+
 }
