@@ -573,7 +573,7 @@ function labelled(label: string, value: string, className: string): HTMLElement 
   const p = document.createElement('p');
   p.className = className;
   const name = document.createElement('span');
-  name.className = 'label';
+  name.className = 'field-name';
   name.textContent = label + ': ';
   const text = document.createElement('span');
   text.className = 'value';
