@@ -174,7 +174,6 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(ToolsWorking, "Идёт работа…")                                                                      \
   X(ToolsCancelled, "Отменено.")                                                                       \
   X(ToolsMutantsMismatch, "Эталон и задача разных эмуляторов: мутанты недоступны.")                    \
-  X(ToolsAlphabet, "Алфавит")                                                                          \
   X(ToolsColumnLine, "Строка")                                                                         \
   X(ToolsColumnInitialWord2, "Второе начальное слово")                                                 \
   X(ToolsColumnExpected2, "Второй ожидаемый результат")                                                \

@@ -251,7 +251,6 @@ declare module '@core/core.mjs' {
     | 'ToolsTestColumn'
     | 'ToolsThreshold'
     | 'ToolsWorking'
-    | 'ToolsAlphabet'
     | 'ToolsColumnLine'
     | 'ToolsColumnInitialWord2'
     | 'ToolsColumnExpected2'

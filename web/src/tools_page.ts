@@ -590,7 +590,7 @@ function taskTables(lines: string[][]): HTMLElement[] {
     const text = valueOf(line, 'task');
     const alphabet = valueOf(line, 'alphabet');
     if (text !== null) shown.push(labelled(TX.common.ToolsTaskTitle, text, 'task-text'));
-    else if (alphabet !== null) shown.push(labelled(TX.common.ToolsAlphabet, alphabet, 'task-alphabet'));
+    else if (alphabet !== null) shown.push(labelled(TX.common.MenuAlphabet, alphabet, 'task-alphabet'));
     else tests.push(line);
   }
   const headings = [TX.common.ToolsColumnLine, TX.common.ResultsInitialWord, TX.common.ResultsExpected];
