@@ -174,6 +174,24 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(ToolsWorking, "Идёт работа…")                                                                      \
   X(ToolsCancelled, "Отменено.")                                                                       \
   X(ToolsMutantsMismatch, "Эталон и задача разных эмуляторов: мутанты недоступны.")                    \
+  X(ToolsColumnLine, "Строка")                                                                         \
+  X(ToolsColumnInitialWord2, "Второе начальное слово")                                                 \
+  X(ToolsColumnExpected2, "Второй ожидаемый результат")                                                \
+  X(ToolsColumnCode, "Код")                                                                            \
+  X(ToolsColumnWhere, "Место")                                                                         \
+  X(ToolsColumnFinding, "Замечание")                                                                   \
+  X(ToolsNoFindings, "Замечаний нет.")                                                                 \
+  X(ToolsMutantsTotal, "Всего мутантов")                                                               \
+  X(ToolsMutantsKilled, "Убиты тестами")                                                               \
+  X(ToolsMutantsEquivalent, "Равносильны эталону")                                                     \
+  X(ToolsMutantsSurvived, "Выжили")                                                                    \
+  X(ToolsMutantsUndecided, "Не решено за отведённое время")                                            \
+  X(ToolsMutantsTooMany, "Слишком много строк тестов")                                                 \
+  X(ToolsAdditionsTitle, "Строки тестов, которые стоит добавить")                                      \
+  X(ToolsColumnTestLine, "Строка теста")                                                               \
+  X(ToolsColumnKills, "Убивает мутантов")                                                              \
+  X(ToolsSurvivorsTitle, "Выжившие мутанты")                                                           \
+  X(ToolsColumnChange, "Изменение")                                                                    \
   X(TaskLineOf, "строка %1: ")                                                                         \
   X(TaskTooLarge, "файл больше 1 МиБ, а файлы задач не бывают такими")                                 \
   X(TaskNoText, "нет текста задачи (строка 1)")                                                        \

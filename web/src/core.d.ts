@@ -258,7 +258,25 @@ declare module '@core/core.mjs' {
     | 'ToolsTaskTitle'
     | 'ToolsTestColumn'
     | 'ToolsThreshold'
-    | 'ToolsWorking';
+    | 'ToolsWorking'
+    | 'ToolsColumnLine'
+    | 'ToolsColumnInitialWord2'
+    | 'ToolsColumnExpected2'
+    | 'ToolsColumnCode'
+    | 'ToolsColumnWhere'
+    | 'ToolsColumnFinding'
+    | 'ToolsNoFindings'
+    | 'ToolsMutantsTotal'
+    | 'ToolsMutantsKilled'
+    | 'ToolsMutantsEquivalent'
+    | 'ToolsMutantsSurvived'
+    | 'ToolsMutantsUndecided'
+    | 'ToolsMutantsTooMany'
+    | 'ToolsAdditionsTitle'
+    | 'ToolsColumnTestLine'
+    | 'ToolsColumnKills'
+    | 'ToolsSurvivorsTitle'
+    | 'ToolsColumnChange';
   // turing/texts.h
   export type TuringTextName =
     | 'Caption'

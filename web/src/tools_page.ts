@@ -546,8 +546,9 @@ export class ToolsPage {
     return table;
   }
 
-  // A heading, then the command's lines, a TAB-separated line as a table row;
-  // a refusal in the page's Russian.
+  // A heading, then the command's answer in tables with Russian headings; a
+  // refusal as the page's Russian line. The checker's own text stays in
+  // dataset.out and dataset.err for the downloads.
   private showAnswer(command: 'task' | 'lint' | 'mutants', title: string, answer: CheckerAnswer): void {
     const section = this.sections[command];
     section.hidden = false;
@@ -558,22 +559,110 @@ export class ToolsPage {
     const heading = document.createElement('h2');
     heading.textContent = title;
     section.append(heading);
-    const table = document.createElement('table');
-    const lines = (answer.out + answer.russianErr).split('\n').filter((line, i, all) => line !== '' || i < all.length - 1);
-    const fields = lines.map((line) => line.split('\t'));
-    const columns = Math.max(1, ...fields.map((f) => f.length));
-    const outLines = answer.out.split('\n').length - 1;
-    fields.forEach((line, i) => {
-      const row = table.insertRow();
-      if (i >= outLines) row.className = 'err';
-      // A line's last field takes the columns it leaves, so a long text does not widen the first column.
-      line.forEach((field, j) => {
-        const cell = row.insertCell();
-        cell.textContent = field;
-        if (j === line.length - 1) cell.colSpan = columns - j;
-      });
-    });
-    if (lines.length === 0) table.insertRow().insertCell().textContent = '—';
-    section.append(table);
+    const lines = answer.out.split('\n').filter((line) => line !== '').map((line) => line.split('\t').map(unescapeField));
+    if (command === 'task') section.append(...taskTables(lines));
+    else if (command === 'lint') section.append(...lintTables(lines, answer.status));
+    else section.append(...mutantTables(lines));
+    if (answer.russianErr) section.append(this.errorLines(answer.russianErr));
   }
+}
+
+// A field as the checker wrote it, its TAB, CR, LF and backslash escaped.
+function unescapeField(field: string): string {
+  return field.replace(/\\([tnr\\])/g, (_, c: string) => ({ t: '\t', n: '\n', r: '\r', '\\': '\\' })[c]!);
+}
+
+function table(headings: string[] | null, rows: string[][], className: string): HTMLTableElement {
+  const shown = document.createElement('table');
+  shown.className = className;
+  if (headings) {
+    const head = shown.createTHead().insertRow();
+    for (const text of headings) {
+      const cell = document.createElement('th');
+      cell.textContent = text;
+      head.append(cell);
+    }
+  }
+  const body = shown.createTBody();
+  for (const row of rows) {
+    const line = body.insertRow();
+    row.forEach((text) => { line.insertCell().textContent = text; });
+  }
+  return shown;
+}
+
+// "name: value" lines of the checker: the value after the first ": ".
+function valueOf(line: string[], name: string): string | null {
+  return line.length >= 1 && line[0].startsWith(name + ': ') ? [line[0].slice(name.length + 2), ...line.slice(1)].join('\t') : null;
+}
+
+function labelled(label: string, value: string, className: string): HTMLElement {
+  const p = document.createElement('p');
+  p.className = className;
+  const name = document.createElement('span');
+  name.className = 'field-name';
+  name.textContent = label + ': ';
+  const text = document.createElement('span');
+  text.className = 'value';
+  text.textContent = value;
+  p.append(name, text);
+  return p;
+}
+
+function taskTables(lines: string[][]): HTMLElement[] {
+  if (lines.length === 0) return [];
+  const shown: HTMLElement[] = [];
+  const tests: string[][] = [];
+  for (const line of lines) {
+    const text = valueOf(line, 'task');
+    const alphabet = valueOf(line, 'alphabet');
+    if (text !== null) shown.push(labelled(TX.common.ToolsTaskTitle, text, 'task-text'));
+    else if (alphabet !== null) shown.push(labelled(TX.common.MenuAlphabet, alphabet, 'task-alphabet'));
+    else tests.push(line);
+  }
+  const headings = [TX.common.ToolsColumnLine, TX.common.ResultsInitialWord, TX.common.ResultsExpected];
+  // An alternative line has a second pair; the other lines leave its columns empty.
+  if (tests.some((line) => line.length > 3))
+    headings.push(TX.common.ToolsColumnInitialWord2, TX.common.ToolsColumnExpected2);
+  shown.push(table(headings, tests.map((line) => [...line, ...Array(headings.length - line.length).fill('')]), 'task-tests'));
+  return shown;
+}
+
+function lintTables(lines: string[][], status: number): HTMLElement[] {
+  if (status === 2) return [];
+  if (lines.length === 0) {
+    const none = document.createElement('p');
+    none.className = 'none';
+    none.textContent = TX.common.ToolsNoFindings;
+    return [none];
+  }
+  return [table([TX.common.ToolsColumnCode, TX.common.ToolsColumnWhere, TX.common.ToolsColumnFinding], lines, 'findings')];
+}
+
+function mutantTables(lines: string[][]): HTMLElement[] {
+  if (lines.length === 0) return [];
+  const labels: [string, string][] = [['mutants', TX.common.ToolsMutantsTotal], ['killed', TX.common.ToolsMutantsKilled],
+    ['equivalent', TX.common.ToolsMutantsEquivalent], ['survived', TX.common.ToolsMutantsSurvived],
+    ['undecided', TX.common.ToolsMutantsUndecided], ['too-many', TX.common.ToolsMutantsTooMany]];
+  const counts: string[][] = [];
+  const additions: string[][] = [];
+  const survivors: string[][] = [];
+  for (const line of lines) {
+    const count = labels.find(([name]) => valueOf(line, name) !== null);
+    const addition = valueOf(line, 'add');
+    if (count) counts.push([count[1], valueOf(line, count[0])!]);
+    else if (addition !== null) additions.push([line[0].slice('add: '.length), (line[1] ?? '').replace(/^kills /, '')]);
+    else survivors.push(line);
+  }
+  const shown: HTMLElement[] = [table(null, counts, 'counts')];
+  const titled = (title: string, headings: string[], rows: string[][], className: string) => {
+    if (rows.length === 0) return;
+    const caption = document.createElement('h3');
+    caption.textContent = title;
+    shown.push(caption, table(headings, rows, className));
+  };
+  titled(TX.common.ToolsAdditionsTitle, [TX.common.ToolsColumnTestLine, TX.common.ToolsColumnKills], additions, 'additions');
+  titled(TX.common.ToolsSurvivorsTitle, [TX.common.ToolsColumnWhere, TX.common.ToolsColumnChange, TX.common.ToolsColumnTestLine],
+    survivors, 'survivors');
+  return shown;
 }

@@ -3,8 +3,9 @@
 
 // The reports, the teacher's page, help and the offline page in headless
 // Chromium: a report downloaded byte for byte as the checker writes it; the
-// teacher's page showing lint's findings and the mutants' survivors as the
-// checker prints them, and refusing a damaged file; F1 and the help button;
+// teacher's page showing the task, lint's findings and the mutants' counts and
+// survivors in tables with Russian headings, each row the checker's fields,
+// and refusing a damaged file; F1 and the help button;
 // the page reloaded without a network after a first visit.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -49,12 +50,41 @@ async function choose(selector, name, buffer) {
   await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer });
 }
 
-// A section of the teacher's page: its lines as the rows show them, a TAB between cells.
-async function shownLines(command) {
+// A section of the teacher's page as shown: its labelled lines, and each
+// table's headings and body rows, a list of cells per row.
+async function shown(command) {
   const section = page.locator(`#teacher section[data-command="${command}"]`);
-  await section.locator('table').waitFor();
-  return section.locator('tr').evaluateAll((rows) =>
-    rows.map((row) => [...row.cells].map((cell) => cell.textContent).join('\t')));
+  await section.locator('table').first().waitFor();
+  return section.evaluate((element) => ({
+    labels: [...element.querySelectorAll('p')].map((p) => p.textContent),
+    tables: [...element.querySelectorAll('table')].map((table) => ({
+      className: table.className,
+      headings: [...table.querySelectorAll('th')].map((cell) => cell.textContent),
+      rows: [...table.querySelectorAll('tbody tr, table > tr')].filter((row) => !row.querySelector('th'))
+        .map((row) => [...row.cells].map((cell) => cell.textContent)),
+    })),
+  }));
+}
+
+// The checker's lines, split into fields.
+const fields = (text) => text.trimEnd().split('\n').map((line) => line.split('\t'));
+const cyrillic = /^[^A-Za-z]*[А-Яа-яЁё][^A-Za-z]*$/;
+
+// The mutants' answer shown: the counts by their Russian labels, then the
+// additions and the survivors, each a table whose rows are the checker's fields.
+function assertMutantsShown(answer, out) {
+  const lines = fields(out);
+  const [counts, ...rest] = answer.tables;
+  const countLines = lines.filter(([line]) => /^(mutants|killed|equivalent|survived|undecided): /.test(line));
+  assert.deepEqual(counts.rows.map(([, value]) => value), countLines.map(([line]) => line.replace(/^[a-z-]+: /, '')));
+  for (const [label] of counts.rows) assert.match(label, cyrillic);
+  const additions = lines.filter(([line]) => line.startsWith('add: '))
+    .map(([line, kills]) => [line.slice('add: '.length), kills.replace('kills ', '')]);
+  const survivors = lines.filter((line) => line.length === 3);
+  const byClass = Object.fromEntries(rest.map((table) => [table.className, table]));
+  assert.deepEqual(byClass.additions?.rows ?? [], additions);
+  assert.deepEqual(byClass.survivors?.rows ?? [], survivors);
+  for (const table of rest) for (const heading of table.headings) assert.match(heading, cyrillic);
 }
 
 test('the report of the program shown is downloaded as the checker writes it, its name in the header', async () => {
@@ -90,7 +120,7 @@ test('the report of the program shown is downloaded as the checker writes it, it
   assert.equal(await answerMessage(page), 'Неверное имя файла.');
 });
 
-test('the teacher page shows lint findings and mutants survivors as the checker prints them', async () => {
+test('the teacher page shows the task, lint findings and mutants as tables of the checker fields', async () => {
   await openStart();
   // A fixture of our own: q1 moves into q3, which has no entries, and q2 is never reached.
   const program = Buffer.from(await page.evaluate(() => {
@@ -104,7 +134,8 @@ test('the teacher page shows lint findings and mutants survivors as the checker 
     if (refusal) throw new Error(refusal.message);
     return [...session.bytes()];
   }));
-  const task = Buffer.from('Fixture task\r\n{1}\r\n1 11\r\n<> 1\r\n11 1\r\n', 'latin1');
+  // A backslash in the task text: the checker escapes it, the page shows it as it is.
+  const task = Buffer.from('Fixture \\ task\r\n{1}\r\n1 11\r\n<> 1\r\n11 1\r\n', 'latin1');
   writeFileSync(path.join(work, 'fixture.trn'), program);
   writeFileSync(path.join(work, 'fixture.trt'), task);
 
@@ -112,19 +143,27 @@ test('the teacher page shows lint findings and mutants survivors as the checker 
   await choose('#teacher [data-pick="model"] .file-button', 'fixture.trn', program);
   const alone = checkerOut(work, 'lint', 'fixture.trn').trimEnd().split('\n');
   assert.deepEqual(alone.map((line) => line.split('\t')[0]), ['empty-target', 'unreachable-state']);
-  assert.deepEqual(await shownLines('lint'), alone);
+  const lintShown = await shown('lint');
+  assert.deepEqual(lintShown.tables.map((table) => table.headings), [['Код', 'Место', 'Замечание']]);
+  assert.deepEqual(lintShown.tables[0].rows, alone.map((line) => line.split('\t')));
 
   await choose('#teacher [data-pick="task"] .file-button', 'fixture.trt', task);
-  assert.deepEqual(await shownLines('task'), checkerOut(work, 'task', 'fixture.trt').trimEnd().split('\n'));
+  const taskOut = fields(checkerOut(work, 'task', 'fixture.trt'));
+  assert.deepEqual(taskOut.slice(0, 2), [['task: Fixture \\\\ task'], ['alphabet: 1']]);
+  const taskShown = await shown('task');
+  assert.deepEqual(taskShown.labels, ['Задача: Fixture \\ task', 'Алфавит: 1']);
+  assert.deepEqual(taskShown.tables.map((table) => table.headings), [['Строка', 'Начальное слово', 'Ожидаемый результат']]);
+  assert.deepEqual(taskShown.tables[0].rows, taskOut.slice(2));
   const withTask = checkerOut(work, 'lint', 'fixture.trn', 'fixture.trt').trimEnd().split('\n');
   assert.ok(withTask.some((line) => line.startsWith('test-fails\tfixture.trt:5\t')));
-  assert.deepEqual(await shownLines('lint'), withTask);
+  assert.deepEqual((await shown('lint')).tables[0].rows, withTask.map((line) => line.split('\t')));
 
   // A model that fails its own task: mutants refuses it with the checker's line.
   await page.click('#teacher .run-mutants');
   await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status === '2');
-  const refusal = await shownLines('mutants');
-  assert.match(refusal.at(-1), /^fixture\.trt:5: /);
+  const refusal = await shown('mutants');
+  assert.equal(refusal.tables.length, 1);
+  assert.match(refusal.tables[0].rows.at(-1)[0], /^fixture\.trt:5: /);
 
   // The bundled model of task 3 lets three mutants through.
   const model = readFileSync(path.join(dataDir, '003_add_unary.trn'));
@@ -134,20 +173,43 @@ test('the teacher page shows lint findings and mutants survivors as the checker 
   await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status === '1');
   const mutants = checkerOut(dataDir, 'mutants', '003_add_unary.trn', '003.trt').trimEnd().split('\n');
   assert.ok(mutants.includes('survived: 3'));
-  assert.deepEqual(await shownLines('mutants'), mutants);
+  assertMutantsShown(await shown('mutants'), mutants.join('\n'));
+  assert.deepEqual((await shown('mutants')).tables[0].rows.slice(0, 4),
+    [['Всего мутантов', '45'], ['Убиты тестами', '33'], ['Равносильны эталону', '9'], ['Выжили', '3']]);
   // With no time at all the page, like the checker, leaves every mutant undecided.
   await page.fill('#teacher .budget', '0');
   await page.click('#teacher .run-mutants');
   await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"] h2')?.textContent.endsWith('--budget 0'));
   const undecided = checkerOut(dataDir, 'mutants', '003_add_unary.trn', '003.trt', '--budget', '0').trimEnd().split('\n');
   assert.ok(undecided.includes('undecided: 45'));
-  assert.deepEqual(await shownLines('mutants'), undecided);
+  assertMutantsShown(await shown('mutants'), undecided.join('\n'));
   assert.equal(await page.evaluate(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status), '1');
 
   // A damaged program is refused with the checker's message and the model stays.
   await choose('#teacher [data-pick="model"] .file-button', 'bad.trn', Buffer.from('not a program\r\n'));
   assert.equal(await answerMessage(page), 'Файл bad.trn поврежден.');
   assert.equal(await page.textContent('#teacher [data-pick="model"] .file-name'), '003_add_unary.trn');
+  assert.deepEqual(errors, []);
+});
+
+test('the teacher page shows an alternative line with both pairs and says so when a model has no findings', async () => {
+  await openStart();
+  await page.click('#open-tools');
+  await choose('#teacher [data-pick="model"] .file-button', '001_inc_unary.trn', readFileSync(path.join(dataDir, '001_inc_unary.trn')));
+  assert.equal(checkerOut(dataDir, 'lint', '001_inc_unary.trn'), '');
+  const none = page.locator('#teacher section[data-command="lint"] p');
+  assert.equal(await none.textContent(), 'Замечаний нет.');
+  assert.equal(await page.locator('#teacher section[data-command="lint"] table').count(), 0);
+
+  await choose('#teacher [data-pick="task"] .file-button', '003.trt', readFileSync(path.join(dataDir, '003.trt')));
+  const out = fields(checkerOut(dataDir, 'task', '003.trt')).slice(2);
+  const alternative = out.find((line) => line.length === 5);
+  assert.ok(alternative && out.some((line) => line.length === 3));
+  const [tests] = (await shown('task')).tables;
+  assert.deepEqual(tests.headings, ['Строка', 'Начальное слово', 'Ожидаемый результат',
+    'Второе начальное слово', 'Второй ожидаемый результат']);
+  // A plain line leaves the second pair's cells empty.
+  assert.deepEqual(tests.rows, out.map((line) => [...line, '', ''].slice(0, 5)));
   assert.deepEqual(errors, []);
 });
 
