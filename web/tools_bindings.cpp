@@ -3,9 +3,9 @@
 
 // The checker's commands as the page sees them (embind), on the bytes of
 // files the page was given: run and test for the emulators' pages; task,
-// lint, grade, similar, mutants and two programs side by side for the
-// teacher's tools; and the text report. A Uint8Array crosses to a
-// std::string byte for byte; a command's answer carries its error output in
+// lint, grade, similar, mutants, the trace of one graded test and two
+// programs side by side for the teacher's tools; and the text report. A
+// Uint8Array crosses to a std::string byte for byte; a command's answer carries its error output in
 // the page's Russian beside the checker's own.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -235,6 +235,16 @@ val ReportJs(const std::string& emulator, const std::string& programBytes, const
   return report.Status == kExitOk ? ArrayOfBytes(report.Out) : val::null();
 }
 
+// {out, err, status} of the test numbered number (from 1, in the order the
+// seed's draw runs them; the seed the page graded with) of a program file's
+// bytes against a task file's; the kinds come from the names, as in grade.
+val TestTraceJs(const std::string& programBytes, const std::string& programName, const std::string& taskBytes,
+                const std::string& taskName, const val& seed, int number) {
+  TTestOptions options;
+  options.Seed = SeedOf(seed);
+  return AnswerOf(TestTraceCommand({programName, programBytes}, {taskName, taskBytes}, options, number));
+}
+
 val TuringRunJs(const val& bytes, const val& word) { return CheckRunJs(TFileKind::Turing, bytes, word); }
 val MarkovRunJs(const val& bytes, const val& word) { return CheckRunJs(TFileKind::Markov, bytes, word); }
 val TuringTestJs(const val& program, const val& task, const std::string& taskName, const val& seed) {
@@ -262,4 +272,5 @@ EMSCRIPTEN_BINDINGS(turing_markov_tools) {
   emscripten::function("checkerSimilar", &SimilarJs);
   emscripten::function("sideBySide", &SideBySideJs);
   emscripten::function("report", &ReportJs);
+  emscripten::function("checkerTestTrace", &TestTraceJs);
 }

@@ -36,5 +36,12 @@ declare module '@core/core.mjs' {
     sideBySide(a: Uint8Array, nameA: string, b: Uint8Array, nameB: string): SideBySide;
     // The text report's bytes, or null when the program's bytes are damaged.
     report(emulator: Emulator, program: Uint8Array, programName: string): Uint8Array | null;
+    // What test --trace prints for the test numbered number (from 1, in the
+    // order the seed's draw runs them: give the seed the grading used), failed
+    // or not: its "trace:" line and its run. Status 2 and one line on err when
+    // refused as test refuses, or when the task has no such test (russianErr:
+    // the page's Russian line of a refusal).
+    checkerTestTrace(program: Uint8Array, programName: string, task: Uint8Array, taskName: string,
+      seed: string | number, number: number): CheckerAnswer;
   }
 }

@@ -187,6 +187,7 @@ export class ToolsPage {
       lint: this.root.querySelector('[data-command="lint"]')!,
       mutants: this.root.querySelector('[data-command="mutants"]')!,
       grade: this.root.querySelector('[data-command="grade"]')!,
+      trace: this.root.querySelector('[data-command="trace"]')!,
       similar: this.root.querySelector('[data-command="similar"]')!,
       compare: this.root.querySelector('[data-command="compare"]')!,
     };

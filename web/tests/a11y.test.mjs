@@ -4,23 +4,19 @@
 // The page for those who do not use a mouse or do not see it: axe-core finds
 // nothing serious or critical on any page in any state; the keyboard alone
 // reaches every command with its focus shown; the live line says each step.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, webDir, freshPage, answerMessage, openFile } from './support.mjs';
+import { siteAndBrowser, dataDir, webDir, freshPage, answerMessage, openFile } from './support.mjs';
 
 let site, browser;
 const errors = [];
 const axePath = path.join(webDir, 'node_modules/axe-core/axe.min.js');
 
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
 });
 
 // axe-core's serious and critical findings on the page as it stands, one line each.

@@ -4,23 +4,18 @@
 // The page in headless Chromium: an example stepped, stepped back and run to
 // its end; a wrong cell refused with the core's message; a task checked
 // against the checker's verdicts; a saved file byte for byte; a damaged file.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, freshPage, answerMessage, openFile, checkerOut, assertResults,
-  editorCellOf } from './support.mjs';
+import { siteAndBrowser, dataDir, freshPage, answerMessage, openFile, checkerOut, assertResults, editorCellOf } from './support.mjs';
 
 let site, browser, page;
 const errors = [];
 
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
 });
 
 // A fresh page (fresh storage) on the emulator.

@@ -14,7 +14,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, freshPage, dataDir, siteDir, checker as checkerPath } from './support.mjs';
+import { siteAndBrowser, freshPage, dataDir, siteDir, checker as checkerPath } from './support.mjs';
 import { layOutStored, layoutsDir } from './page_layouts.mjs';
 
 const checker = path.resolve(checkerPath);
@@ -22,14 +22,14 @@ const checker = path.resolve(checkerPath);
 let site, browser, page, work;
 const errors = [];
 
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
+});
 before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
   work = mkdtempSync(path.join(tmpdir(), 'tm-diagram-'));
 });
 after(async () => {
-  await browser?.close();
-  site?.stop();
   if (work) rmSync(work, { recursive: true, force: true });
 });
 

@@ -12,21 +12,21 @@ import { execFile } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, checker } from './support.mjs';
+import { siteAndBrowser, dataDir, checker } from './support.mjs';
 
 let site, browser, page, work;
 
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
+});
 before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
   page = await browser.context.newPage();
   await page.goto(site.url);
   await page.waitForSelector('body[data-ready]');
   work = mkdtempSync(path.join(tmpdir(), 'tm-differential-'));
 });
 after(async () => {
-  await browser?.close();
-  site?.stop();
   if (work) rmSync(work, { recursive: true, force: true });
 });
 

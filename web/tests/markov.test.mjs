@@ -11,20 +11,19 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, checker, freshPage, answerMessage, openFile, checkerOut, assertResults,
-  editorCellOf } from './support.mjs';
+import { siteAndBrowser, dataDir, checker, freshPage, answerMessage, openFile, checkerOut, assertResults, editorCellOf } from './support.mjs';
 
 let site, browser, page, work;
 const errors = [];
 
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
+});
 before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
   work = mkdtempSync(path.join(tmpdir(), 'tm-markov-'));
 });
 after(async () => {
-  await browser?.close();
-  site?.stop();
   if (work) rmSync(work, { recursive: true, force: true });
 });
 

@@ -5,22 +5,18 @@
 // its word in with the hint of what it expects, F8 steps that run and the
 // next input puts the hint away; the arrows and Enter take a passing row; a
 // word the emulator refuses gets its message and the results stay.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, freshPage, answerMessage, openFile } from './support.mjs';
+import { siteAndBrowser, dataDir, freshPage, answerMessage, openFile } from './support.mjs';
 
 let site, browser, page;
 const errors = [];
 
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
 });
 
 // The two pages' element ids and texts, and a task for a bundled program in

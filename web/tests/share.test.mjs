@@ -5,23 +5,19 @@
 // new and unsaved, in both emulators; links that cannot be followed refused
 // with the damaged-file message, the start page left as it was; a task of the
 // site's own named by "?task=".
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { deflateRawSync } from 'node:zlib';
 import path from 'node:path';
-import { serveSite, launchBrowser, dataDir, freshPage, answerMessage, openFile } from './support.mjs';
+import { siteAndBrowser, dataDir, freshPage, answerMessage, openFile } from './support.mjs';
 
 let site, browser;
 const errors = [];
 
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
 });
 
 const fragment = (fields) => '#' + new URLSearchParams(fields).toString();

@@ -9,6 +9,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const webDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -58,6 +59,21 @@ export async function launchBrowser() {
 // when the first listener comes, a round trip later: a key that opens one
 // right after the first waitForEvent('filechooser') could beat it, and the
 // chooser would then be the browser's own and never reach the test.
+// The site served and the browser launched before a file's tests (handed to
+// ready), both closed after them.
+export function siteAndBrowser(ready) {
+  let site, browser;
+  before(async () => {
+    site = await serveSite();
+    browser = await launchBrowser();
+    ready(site, browser);
+  });
+  after(async () => {
+    await browser?.close();
+    site?.stop();
+  });
+}
+
 export async function interceptingPage(browser) {
   const page = await browser.context.newPage();
   page.on('filechooser', () => {});

@@ -13,21 +13,21 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, launchBrowser, freshPage, answerMessage, dataDir, checker as checkerPath } from './support.mjs';
+import { siteAndBrowser, freshPage, answerMessage, dataDir, checker as checkerPath } from './support.mjs';
 
 const checker = path.resolve(checkerPath);
 
 let site, browser, page, work;
 const errors = [];
 
+siteAndBrowser((served, launched) => {
+  site = served;
+  browser = launched;
+});
 before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
   work = mkdtempSync(path.join(tmpdir(), 'tm-tools-'));
 });
 after(async () => {
-  await browser?.close();
-  site?.stop();
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
