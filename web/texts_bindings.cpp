@@ -10,9 +10,7 @@
 
 #include "common/commands.h"
 #include "common/menus.h"
-#include "common/program_files.h"
 #include "common/texts.h"
-#include "exercises/task_file.h"
 #include "markov/commands.h"
 #include "markov/texts.h"
 #include "turing/commands.h"
@@ -91,12 +89,6 @@ bool ToolButtonOnJs(const std::string& emulator, const std::string& modeName, in
   return table.IsOn(mode, static_cast<TSwitch>(static_cast<int>(TSwitch::WordButton) + button - 1));
 }
 
-// The refusal of a task file name (UTF-8) that cannot be read, as testing
-// gives it for a file it cannot open.
-std::string UnreadableTaskJs(const std::string& name) {
-  return Cp1251ToUtf8(DescribeTaskFileError(Utf8ToCp1251(name), TTaskFileError{0, kUnreadableFileReason}));
-}
-
 }  // namespace
 
 }  // namespace emu::web
@@ -107,6 +99,5 @@ EMSCRIPTEN_BINDINGS(turing_markov_texts) {
   emscripten::function("menus", &MenusJs);
   emscripten::function("enabledCommands", &EnabledCommandsJs);
   emscripten::function("toolButtonOn", &ToolButtonOnJs);
-  emscripten::function("unreadableTask", &UnreadableTaskJs);
   emscripten::function("endsRowHint", &EndsRowHintJs);
 }

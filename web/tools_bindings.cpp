@@ -5,8 +5,8 @@
 // files the page was given: run and test for the emulators' pages; task,
 // lint, grade, similar, mutants, the trace of one graded test and two
 // programs side by side for the teacher's tools; and the text report. A
-// Uint8Array crosses to a std::string byte for byte; a command's answer carries its error output in
-// the page's Russian beside the checker's own.
+// Uint8Array crosses to a std::string byte for byte; a command's answer
+// carries its error output in the page's Russian beside the checker's own.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

@@ -359,8 +359,6 @@ declare module '@core/core.mjs' {
 
     // Whether the mode turns tool button 1..5 on.
     toolButtonOn(emulator: 'turing' | 'markov', mode: string, button: number): boolean;
-    // The refusal of a task file of that name that cannot be read.
-    unreadableTask(name: string): string;
     TuringSession: new () => TuringSession;
     MarkovSession: new () => MarkovSession;
     checkMarkovRun(bytes: Uint8Array, word: string | null): RunResult;

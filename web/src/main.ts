@@ -115,7 +115,7 @@ async function openLinked(core: Core, [turing, markov]: (TuringPage | MarkovPage
   const task = [...bundledTasks, ...bundledMarkovTasks].find((t) => t.name === taskName);
   const taskPage = task && (bundledTasks.includes(task) ? turing : markov);
   if (!task || !taskPage || (page !== null && page !== taskPage)) {
-    await message(core.unreadableTask(taskName), 'error');
+    await message(fillName(TX.common.FileUnreadable, taskName), 'error');
     return;
   }
   if (page === null) await opens[taskPage === turing ? 'open-turing' : 'open-markov']();

@@ -102,9 +102,9 @@ test('?task= tests the program against a task the site carries, and refuses any 
   const requested = [];
   for (const [query, said] of [
     ['?task=006.trt', 'Нет программы. Тестирование невозможно.'],
-    ['?task=..%2F006.trt', '../006.trt: the file cannot be read'],
-    ['?task=999.trt', '999.trt: the file cannot be read'],
-    ['?task=006.mrt' + fragment({ e: 'turing', p: packed(program), n: 'r.trn' }), '006.mrt: the file cannot be read'],
+    ['?task=..%2F006.trt', 'Не удается прочитать файл ../006.trt.'],
+    ['?task=999.trt', 'Не удается прочитать файл 999.trt.'],
+    ['?task=006.mrt' + fragment({ e: 'turing', p: packed(program), n: 'r.trn' }), 'Не удается прочитать файл 006.mrt.'],
   ]) {
     const other = await browser.context.newPage();
     await other.goto(site.url);
