@@ -105,6 +105,14 @@ export class ToolsPage {
     const gradeLabels = picks[4].querySelectorAll('.label');
     gradeLabels[0].textContent = TX.common.ToolsSeed;
     gradeLabels[1].textContent = TX.common.ToolsThreshold;
+    // A field is named, for screen readers, by the caption before it.
+    this.root.querySelectorAll<HTMLElement>('.pick .label').forEach((label, i) => {
+      const field = label.nextElementSibling;
+      if (field instanceof HTMLInputElement || field instanceof HTMLSelectElement) {
+        label.id = `teacher-label-${i}`;
+        field.setAttribute('aria-labelledby', label.id);
+      }
+    });
     for (const label of this.root.querySelectorAll<HTMLElement>('.file-button')) {
       const input = label.querySelector<HTMLInputElement>('input')!;
       label.addEventListener('keydown', (e) => {
