@@ -6,7 +6,7 @@
 // few hundred generated programs, words and tasks of each; the run results and
 // verdicts must be the same. The teacher tools (task, lint, mutants) and the
 // reports must print what the checker prints for every bundled program and task.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,11 +16,9 @@ import { siteAndBrowser, dataDir, checker } from './support.mjs';
 
 let site, browser, page, work;
 
-siteAndBrowser((served, launched) => {
+siteAndBrowser(async (served, launched) => {
   site = served;
   browser = launched;
-});
-before(async () => {
   page = await browser.context.newPage();
   await page.goto(site.url);
   await page.waitForSelector('body[data-ready]');

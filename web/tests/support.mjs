@@ -60,13 +60,13 @@ export async function launchBrowser() {
 // right after the first waitForEvent('filechooser') could beat it, and the
 // chooser would then be the browser's own and never reach the test.
 // The site served and the browser launched before a file's tests (handed to
-// ready), both closed after them.
+// ready, which may set up more with them), both closed after them.
 export function siteAndBrowser(ready) {
   let site, browser;
   before(async () => {
     site = await serveSite();
     browser = await launchBrowser();
-    ready(site, browser);
+    await ready(site, browser);
   });
   after(async () => {
     await browser?.close();
