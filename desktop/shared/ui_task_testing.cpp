@@ -165,6 +165,9 @@ void TaskTesting::RunTests() {
   }
   hooks_.EndTests();
   hooks_.SetMode(WindowMode::Results);
+  // The task list had the keyboard and is gone: the arrows and Enter that
+  // choose and load a row are the window's.
+  controls_.Results->window()->setFocus(Qt::OtherFocusReason);
 }
 
 void TaskTesting::OnBackToProgram() {

@@ -399,6 +399,19 @@ TEST_F(ResultsRowTest, AClickedRowLoadsItsWordAndHintAndF8StepsItsRun) {
   }
 }
 
+// The task list is chosen from with the keyboard and then hidden: the keys the
+// user presses next go to the window, not to the hidden list.
+TEST_F(ResultsRowTest, TheArrowsReachTheResultsOnceTheListIsGone) {
+  ShowResults();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
+  UserKey(Qt::Key_Down);
+  UserKey(Qt::Key_Return);
+  EXPECT_FALSE(InResultsView());
+  EXPECT_EQ(ShownHint().rfind("Тест 1: ожидается ", 0), 0u) << ShownHint();
+}
+
 TEST_F(ResultsRowTest, ArrowsChooseARowWithAFrameAndEnterLoadsIt) {
   ShowResults();
   const size_t before = table_.Ops.size();
