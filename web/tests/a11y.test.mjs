@@ -10,6 +10,14 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { siteAndBrowser, dataDir, webDir, freshPage, answerMessage, openFile } from './support.mjs';
 
+// The page reads a chosen file after the chooser closes: wait until its
+// caption names the file before the next key.
+async function openNamed(page, name, bytes) {
+  await openFile(page, name, bytes);
+  await page.waitForFunction((n) =>
+    ['#caption', '#m-caption'].some((id) => document.querySelector(id)?.textContent.includes(n)), name);
+}
+
 let site, browser;
 const errors = [];
 const axePath = path.join(webDir, 'node_modules/axe-core/axe.min.js');
@@ -41,7 +49,7 @@ test('axe-core finds nothing serious on any page in any state', async () => {
     ['the start page', async () => freshPage(browser, site, null, '', errors)],
     ['the Turing page mid-run', async () => {
       const page = await freshPage(browser, site, '#open-turing', '', errors);
-      await openFile(page, 'r.trn', program);
+      await openNamed(page, 'r.trn', program);
       await page.keyboard.press('F8');
       await page.keyboard.press('F8');
       return page;
@@ -53,14 +61,14 @@ test('axe-core finds nothing serious on any page in any state', async () => {
     }],
     ['the Turing editor', async () => {
       const page = await freshPage(browser, site, '#open-turing', '', errors);
-      await openFile(page, 'r.trn', program);
+      await openNamed(page, 'r.trn', program);
       await page.keyboard.press('F5');
       await page.locator('dialog.editor[open]').waitFor();
       return page;
     }],
     ['the Turing results', async () => {
       const page = await freshPage(browser, site, '#open-turing', '?seed=7', errors);
-      await openFile(page, 'r.trn', program);
+      await openNamed(page, 'r.trn', program);
       await page.keyboard.press('F7');
       await page.click('dialog.tasks [data-task="006.trt"]');
       await page.locator('#results').waitFor();
@@ -68,14 +76,14 @@ test('axe-core finds nothing serious on any page in any state', async () => {
     }],
     ['the task list', async () => {
       const page = await freshPage(browser, site, '#open-markov', '', errors);
-      await openFile(page, 'r.mar', markov);
+      await openNamed(page, 'r.mar', markov);
       await page.keyboard.press('F7');
       await page.locator('dialog.tasks[open]').waitFor();
       return page;
     }],
     ['the Markov page mid-run', async () => {
       const page = await freshPage(browser, site, '#open-markov', '', errors);
-      await openFile(page, 'r.mar', markov);
+      await openNamed(page, 'r.mar', markov);
       await menu(page, '#markov', 'Выполнение', 'sequence');
       await page.keyboard.press('F8');
       await page.keyboard.press('F8');
@@ -83,14 +91,14 @@ test('axe-core finds nothing serious on any page in any state', async () => {
     }],
     ['the Markov editor', async () => {
       const page = await freshPage(browser, site, '#open-markov', '', errors);
-      await openFile(page, 'r.mar', markov);
+      await openNamed(page, 'r.mar', markov);
       await page.keyboard.press('F5');
       await page.locator('dialog.editor[open]').waitFor();
       return page;
     }],
     ['the Markov results', async () => {
       const page = await freshPage(browser, site, '#open-markov', '?seed=7', errors);
-      await openFile(page, 'r.mar', markov);
+      await openNamed(page, 'r.mar', markov);
       await page.keyboard.press('F7');
       await page.click('dialog.tasks [data-task="006.mrt"]');
       await page.locator('#m-results').waitFor();
@@ -154,7 +162,7 @@ test('the keyboard alone opens an emulator, walks the menus and tool buttons and
 
 test('the arrows on the pictures do what a click on them does: the tape window moves, the rules scroll', async () => {
   const page = await freshPage(browser, site, '#open-turing', '', errors);
-  await openFile(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
+  await openNamed(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
   const said = () => page.textContent('#turing-spoken');
   const before = await said();
   await page.focus('#tape');
@@ -177,7 +185,7 @@ test('the arrows on the pictures do what a click on them does: the tape window m
 
 test('the live line says the tape, the head, the state and the step as the run goes, and the end', async () => {
   const page = await freshPage(browser, site, '#open-turing', '', errors);
-  await openFile(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
+  await openNamed(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
   const live = page.locator('#turing-spoken');
   assert.equal(await live.getAttribute('aria-live'), 'polite');
   assert.match(await live.textContent(), /^Лента: .+\. Головка на позиции 1, под ней символ .\.$/);
@@ -209,7 +217,7 @@ test('the live line says the tape, the head, the state and the step as the run g
 
 test('the results table is an HTML table with the canvas\'s rows and a verdict each', async () => {
   const page = await freshPage(browser, site, '#open-turing', '?seed=7', errors);
-  await openFile(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
+  await openNamed(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));
   await page.keyboard.press('F7');
   await page.click('dialog.tasks [data-task="006.trt"]');
   await page.locator('#results').waitFor();
