@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp1251.h"
+
 namespace emu {
 
 namespace {
@@ -116,24 +118,6 @@ class JsonReader {
     return end == digits.c_str() + digits.size();
   }
 
-  static void PutUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   bool Hex4(unsigned& code) {
     if (at_ + 4 > text_.size()) return false;
     code = 0;
@@ -174,7 +158,7 @@ class JsonReader {
             if (!Hex4(low) || low < 0xDC00 || low >= 0xE000) return false;
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
           }
-          PutUtf8(out, code);
+          AppendUtf8(out, code);
           break;
         }
         default: return false;

@@ -19,6 +19,9 @@ inline constexpr char32_t kUnassignedCode = 0x98;
 // A code point to its Windows-1251 byte, or '?' when the encoding lacks it.
 char Cp1251FromUnicode(char32_t code);
 
+// A code point's UTF-8 bytes appended to out.
+void AppendUtf8(std::string& out, char32_t cp);
+
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
 // Invalid UTF-8 sequences and characters that Windows-1251 lacks become '?'.
