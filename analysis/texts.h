@@ -36,7 +36,9 @@ namespace emu {
 
 enum class TAnalysisText { EMU_ANALYSIS_TEXTS(EMU_TEXT_ENUM) };
 
+// The table in the current language, and its own Russian rows.
 std::span<const TNamedText> AnalysisTexts();
+std::span<const TNamedText> AnalysisSourceTexts();
 inline const char* Utf8Text(TAnalysisText id) { return Utf8Text(AnalysisTexts(), id); }
 inline std::string Text(TAnalysisText id) { return Win(Utf8Text(id)); }
 inline const char* TextName(TAnalysisText id) { return TextName(AnalysisTexts(), id); }

@@ -41,6 +41,7 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::BackToProgram, "back", TSwitch::TestingMenu, TSwitch::BackToProgram},
     {TCommand::Help, "help", TSwitch::Help, {}},
     {TCommand::Share, "share", TSwitch::FileMenu, {}},
+    {TCommand::Language, "language", TSwitch::Help, {}},
 };
 static_assert(std::size(kCommands) == kCommandCount);
 

@@ -52,8 +52,9 @@ enum class TCommand {
   ChooseTask, Test, BackToProgram,
   Help,
   Share,  // the page's alone: a link that holds the program
+  Language,  // the interface's other language, on the bar after help
 };
-inline constexpr int kCommandCount = 23;
+inline constexpr int kCommandCount = 24;
 
 // The input and file commands, and testing again: a results row's hint goes
 // at each of them (not at a run or a step, which look at the row's run).

@@ -43,11 +43,11 @@ constexpr TMenuItem kMarkovTesting[] = {
 
 constexpr TMenu kTuring[] = {
     {T::MenuFile, kTuringFile, {}},       {T::MenuEdit, kTuringEdit, {}}, {T::MenuRun, kTuringRun, {}},
-    {T::MenuTesting, kTuringTesting, {}}, {T::MenuHelp, {}, Help},
+    {T::MenuTesting, kTuringTesting, {}}, {T::MenuHelp, {}, Help}, {T::MenuLanguage, {}, Language},
 };
 constexpr TMenu kMarkov[] = {
     {T::MenuFile, kMarkovFile, {}},       {T::MenuEdit, kMarkovEdit, {}}, {T::MenuRun, kMarkovRun, {}},
-    {T::MenuTesting, kMarkovTesting, {}}, {T::MenuHelp, {}, Help},
+    {T::MenuTesting, kMarkovTesting, {}}, {T::MenuHelp, {}, Help}, {T::MenuLanguage, {}, Language},
 };
 
 }  // namespace

@@ -4,13 +4,16 @@
 // The table of the texts both emulators share.
 #include "common/texts.h"
 
+#include "common/language.h"
+
 namespace emu {
 
 namespace {
 constexpr TNamedText kTexts[] = {EMU_COMMON_TEXTS(EMU_TEXT_ROW)};
 }  // namespace
 
-std::span<const TNamedText> CommonTexts() { return kTexts; }
+std::span<const TNamedText> CommonSourceTexts() { return kTexts; }
+std::span<const TNamedText> CommonTexts() { return Translated(kTexts, "Common"); }
 
 std::string FillName(const std::string& text, const std::string& name) {
   const size_t at = text.find("%1");

@@ -78,6 +78,7 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(MenuBackToProgram, "Возвpaт к программe")                                                          \
   X(MarkovMenuBackToProgram, "Вoзврат к программе")                                                    \
   X(MenuHelp, "Cправка")                                                                               \
+  X(MenuLanguage, "Язык: English")                                                                     \
   X(ToolEditWord, "Редактирование исходного слова")                                                    \
   X(ToolEditProgram, "Редактирование программы")                                                       \
   X(ToolRun, "Выполнение программы")                                                                   \
@@ -231,7 +232,9 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
 
 enum class TCommonText { EMU_COMMON_TEXTS(EMU_TEXT_ENUM) };
 
+// The table in the current language, and its own Russian rows.
 std::span<const TNamedText> CommonTexts();
+std::span<const TNamedText> CommonSourceTexts();
 inline const char* Utf8Text(TCommonText id) { return Utf8Text(CommonTexts(), id); }
 inline std::string Text(TCommonText id) { return Win(Utf8Text(id)); }
 inline const char* TextName(TCommonText id) { return TextName(CommonTexts(), id); }

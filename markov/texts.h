@@ -38,7 +38,9 @@ namespace emu {
 
 enum class TMarkovText { EMU_MARKOV_TEXTS(EMU_TEXT_ENUM) };
 
+// The table in the current language, and its own Russian rows.
 std::span<const TNamedText> MarkovTexts();
+std::span<const TNamedText> MarkovSourceTexts();
 inline const char* Utf8Text(TMarkovText id) { return Utf8Text(MarkovTexts(), id); }
 inline std::string Text(TMarkovText id) { return Win(Utf8Text(id)); }
 inline const char* TextName(TMarkovText id) { return TextName(MarkovTexts(), id); }

@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev libcli11-dev cmake g++ make
   fonts-dejavu-core libgraphviz-dev pkg-config librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian reuse clang-14 libclang-rt-14-dev
-  emscripten chromium)
+  emscripten chromium python3 gettext)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

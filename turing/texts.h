@@ -59,7 +59,9 @@ namespace emu {
 
 enum class TTuringText { EMU_TURING_TEXTS(EMU_TEXT_ENUM) };
 
+// The table in the current language, and its own Russian rows.
 std::span<const TNamedText> TuringTexts();
+std::span<const TNamedText> TuringSourceTexts();
 inline const char* Utf8Text(TTuringText id) { return Utf8Text(TuringTexts(), id); }
 inline std::string Text(TTuringText id) { return Win(Utf8Text(id)); }
 inline const char* TextName(TTuringText id) { return TextName(TuringTexts(), id); }

@@ -88,6 +88,7 @@ constexpr TCommandItem kCommandItems[] = {
      &EmulatorWindow::OnBackToProgram},
     {TCommand::Help, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp},
     {TCommand::Share, nullptr, "shareAction", nullptr},
+    {TCommand::Language, nullptr, "languageAction", nullptr},
 };
 static_assert(std::size(kCommandItems) == kCommandCount);
 static_assert(std::ranges::all_of(kCommandItems,

@@ -40,13 +40,13 @@ TEST(Menus, EachEmulatorHasItsCommandsOnceInTheWindowsOrder) {
       "[Редактирование]", "alphabet", "word", "program", "notes", "removeEmptyRows",
       "[Выполнение]", "run", "step", "stepBack", "stop", "restore", "diagram",
       "[Тестирование]", "chooseTask", "test", "back",
-      "[Cправка]", "help"};
+      "[Cправка]", "help", "[Язык: English]", "language"};
   const std::vector<std::string> markov = {
       "[Файл]", "new", "open", "save", "saveAs", "report", "exit",
       "[Редактирование]", "word", "program", "notes",
       "[Выполнение]", "run", "step", "stepBack", "stop", "sequence", "restore",
       "[Тестирование]", "chooseTask", "test", "back",
-      "[Cправка]", "help"};
+      "[Cправка]", "help", "[Язык: English]", "language"};
   EXPECT_EQ(Flatten(TuringMenus()), turing);
   EXPECT_EQ(Flatten(MarkovMenus()), markov);
   for (auto [menus, desktop] : {std::pair{TuringMenus(), turing}, std::pair{MarkovMenus(), markov}}) {
