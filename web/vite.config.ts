@@ -14,10 +14,12 @@ const coreDir = process.env.TM_CORE_DIR ?? path.join(here, '../build-web/wasm/we
 
 // sw.js with the list of the build's files and a version that changes with
 // their contents, so the worker keeps exactly this build's files. The state
-// diagram's layout engine is left out of the list: the first load does not
-// fetch it, and the worker keeps it once a diagram has been opened.
+// diagram's layout engine and the languages' catalogues are left out of the
+// list: the first load does not fetch them, and the worker keeps each once
+// it has been fetched (a diagram opened, the language chosen).
 const isOnDemand = (file: Rollup.OutputChunk | Rollup.OutputAsset) =>
-  file.type === 'chunk' && file.isDynamicEntry && Object.keys(file.modules).some((id) => id.includes('@viz-js'));
+  file.type === 'chunk' && file.isDynamicEntry
+  && Object.keys(file.modules).some((id) => id.includes('@viz-js') || /[\\/]catalogues[\\/]\w+\.json$/.test(id));
 
 function serviceWorker(): Plugin {
   return {

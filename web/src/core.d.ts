@@ -158,6 +158,7 @@ declare module '@core/core.mjs' {
     | 'MenuBackToProgram'
     | 'MarkovMenuBackToProgram'
     | 'MenuHelp'
+    | 'MenuLanguage'
     | 'ToolEditWord'
     | 'ToolEditProgram'
     | 'ToolRun'
@@ -322,6 +323,9 @@ declare module '@core/core.mjs' {
     | 'EndTooLong'
     | 'NoEditReference'
     | 'NoTestReference';
+  // One text of a language's catalogue: its table and name ("Common.MenuFile"),
+  // the Russian text it translates and the translation.
+  export interface CatalogueText { key: string; source: string; text: string }
   // The three tables.
   export interface CoreTexts {
     common: Record<CommonTextName, string>;
@@ -350,6 +354,12 @@ declare module '@core/core.mjs' {
     diagramHighlight(session: TuringSession): DiagramHighlight;
     // The checker's diagram command's DOT text of a program file.
     diagramDot(bytes: Uint8Array, name: string): { out: string; err: string; status: number };
+    // A language's catalogue (false when it is there already), the switch
+    // to a language (false, nothing changed, for one with no catalogue), and
+    // the language now ("ru" until switched).
+    addCatalogue(language: string, texts: CatalogueText[]): boolean;
+    setLanguage(language: string): boolean;
+    language(): string;
     texts(): CoreTexts;
     // The emulator's menus: each menu's title and its items, a command and its caption each.
     menus(emulator: 'turing' | 'markov'): { title: string; items: [string, string][] }[];

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The core's texts, read once when the core has loaded (before any page is
-// built): TX.common, TX.turing and TX.markov, each text by its name.
-import type { Core, CoreTexts } from '@core/core.mjs';
+// built): TX.common, TX.turing and TX.markov, each text by its name, in the
+// interface's language, whose catalogue the core is given first.
+import type { CatalogueText, Core, CoreTexts } from '@core/core.mjs';
 
 export let TX: CoreTexts;
 
@@ -13,3 +14,28 @@ export function loadTexts(core: Core): void {
 
 // A text with its "%1" (the first) replaced by a file name, as the core's FillName does.
 export const fillName = (text: string, name: string): string => text.replace('%1', () => name);
+
+// The catalogues the build carries, by language ("en"): each a file of its
+// own, fetched only when its language is chosen.
+const catalogues: Record<string, () => Promise<CatalogueText[]>> = Object.fromEntries(
+  Object.entries(import.meta.glob<CatalogueText[]>('@core/catalogues/*.json', { import: 'default' }))
+    .map(([file, load]) => [file.replace(/^.*\/|\.json$/g, ''), load]));
+
+export const russian = 'ru';
+// Russian (the texts' own language) first, then the catalogues' languages.
+export const languages: string[] = [russian, ...Object.keys(catalogues).sort()];
+
+// The core switched to language, its catalogue fetched and added first; the
+// language the core has now: Russian when the catalogue cannot be had.
+export async function useLanguage(core: Core, language: string): Promise<string> {
+  if (core.language() === language) return language;
+  const load = catalogues[language];
+  if (load) {
+    try {
+      core.addCatalogue(language, await load());
+    } catch {
+      // Offline before the catalogue was ever fetched: the page stays Russian.
+    }
+  }
+  return core.setLanguage(language) ? language : core.language();
+}

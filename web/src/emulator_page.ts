@@ -4,14 +4,16 @@
 // What the two emulator pages share, as the two desktop windows share their
 // base: the menu bar and its items enabled by mode, the painters, the file
 // commands (open from disk or by drag and drop, save as a download, the save
-// question, the last program kept), task choosing with the results table, and
-// the help box. Each page adds its pictures, inputs and run commands.
+// question, the last program kept), task choosing with the results table, the
+// help box and the language switch. Each page adds its pictures, inputs and
+// run commands.
 import type { Core, FileSession, Painter } from '@core/core.mjs';
 import { TX, fillName } from './core_texts';
 import { painterFor, sizeCanvas } from './painter';
 import { message, askName, dialogOpen, custom, layoutLetter, type Answer } from './dialogs';
 import { fetchBytes, type Bundled } from './bundled';
-import { keepProgram, download } from './storage';
+import { keepProgram, download, type Work } from './storage';
+import { switchingLanguage, switchLanguage } from './language';
 import { showHelp } from './help';
 import { LiveLine, showResultsTable } from './accessible';
 import { programLink } from './share';
@@ -76,7 +78,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     });
     window.addEventListener('resize', () => !this.root.hidden && this.layout());
     window.addEventListener('beforeunload', (e) => {
-      if (this.session.modified() && !this.session.isEmpty()) e.preventDefault();
+      if (this.session.modified() && !this.session.isEmpty() && !switchingLanguage()) e.preventDefault();
     });
   }
 
@@ -243,6 +245,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       test: () => (this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask()),
       back: () => this.back(),
       share: () => this.share(),
+      language: () => this.switchLanguage(),
     };
     if (!(command in shared)) return false;
     await shared[command]();
@@ -419,6 +422,24 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     const link = await programLink(location.href, this.setup.emulator, this.session.fileName(), this.session.bytes());
     const copied = await navigator.clipboard?.writeText(link).then(() => true, () => false) ?? false;
     await message(`${copied ? TX.common.ShareLinkCopied : TX.common.ShareLinkShown}\n${link}`, 'information');
+  }
+
+  // The work a language switch kept, back as it was: its bytes under its
+  // name, unsaved when it had changes (the program used last stays as kept).
+  async openKept(program: NonNullable<Work['program']>): Promise<void> {
+    if (!(await this.openBytes(program.name, program.bytes, false))) return;
+    if (program.modified) this.session.markUnsaved();
+    this.redrawAll();
+  }
+
+  // The page again in the next language, with the program kept over the
+  // reload; an input open is cancelled and a run stopped first, as Esc would.
+  private switchLanguage(): void {
+    if (this.inputOpen()) this.endInput();
+    if (this.session.running()) this.leave();
+    const program = this.session.isEmpty() ? undefined
+      : { name: this.session.fileName(), bytes: this.session.bytes(), modified: this.session.modified() };
+    switchLanguage(this.core.language(), { page: this.setup.emulator, program });
   }
 
   private writeFile(name: string): void {

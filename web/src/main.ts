@@ -1,23 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's entry: loads the core, shows the start page with the two
-// emulators, the teacher's page and the bundled examples, reopens each
-// emulator's program used last, opens the program and the task a link names,
-// and keeps the site for use offline.
+// The page's entry: loads the core in the interface's language, shows the
+// start page with the two emulators, the teacher's page and the bundled
+// examples, reopens each emulator's program used last (or the work a
+// language switch carried over its reload), opens the program and the task a
+// link names, and keeps the site for use offline.
 import createCore, { type Core } from '@core/core.mjs';
-import { fillName, loadTexts, TX } from './core_texts';
+import { fillName, loadTexts, TX, useLanguage } from './core_texts';
 import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, bundledTasks, bundledMarkovTasks, fetchBytes, type Bundled } from './bundled';
-import { keptProgram } from './storage';
+import { keptProgram, takeWork } from './storage';
+import { chosenLanguage, switchLanguage } from './language';
 import { ToolsPage } from './tools_page';
 import { registerOffline } from './offline';
 import { message } from './dialogs';
 import { programOfFragment } from './share';
 
 async function start(): Promise<void> {
+  const html = document.documentElement;
+  html.lang = chosenLanguage();
   const core = await createCore();
+  html.lang = await useLanguage(core, html.lang);
   loadTexts(core);
   const startPage = document.getElementById('start')!;
   // A task's draw comes from the clock, as on the desktop; ?seed=N fixes it
@@ -73,16 +78,31 @@ async function start(): Promise<void> {
   const tools = new ToolsPage(core, showStart);
   const toolsButton = document.getElementById('open-tools')!;
   toolsButton.textContent = tools.title;
-  toolsButton.addEventListener('click', () => {
+  const showTools = () => {
     startPage.hidden = true;
     tools.show();
-  });
-  showStart();
+  };
+  toolsButton.addEventListener('click', showTools);
+  const languageButton = document.getElementById('language')!;
+  languageButton.textContent = TX.common.MenuLanguage;
+  languageButton.addEventListener('click', () => switchLanguage(core.language(), { page: 'start' }));
+  // The work a language switch kept comes back in place of the start page,
+  // before the program used last or a link's.
+  const work = takeWork();
+  if (work?.page === 'tools') {
+    showTools();
+  } else if (work?.page === 'turing' || work?.page === 'markov') {
+    await opens[`open-${work.page}`](true);
+    const page = emulators[work.page === 'turing' ? 0 : 1][0];
+    if (work.program) await page.openKept(work.program);
+  } else {
+    showStart();
+  }
   // For the browser tests and the differential test: the core itself.
   (window as unknown as { tmCore: unknown }).tmCore = core;
   document.body.dataset.ready = String(Math.round(performance.now()));
   registerOffline();
-  void openLinked(core, emulators.map(([page]) => page), opens);
+  if (!work) void openLinked(core, emulators.map(([page]) => page), opens);
 }
 
 // The program a link's fragment holds and the site's task its "?task=" names.

@@ -19,7 +19,7 @@ import { arrowsOn, namePicture } from './accessible';
 
 // The commands the page has: all the window's, and the link to the program.
 const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'program', 'notes', 'run', 'step',
-  'stepBack', 'stop', 'sequence', 'restore', 'chooseTask', 'test', 'back', 'help'] as const;
+  'stepBack', 'stop', 'sequence', 'restore', 'chooseTask', 'test', 'back', 'help', 'language'] as const;
 type Command = typeof commands[number];
 
 const keys: Record<string, Command> = {

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What the browser keeps for the page: the program used last, the chosen
+// language, the work carried over a reload, and the downloads that save.
+const toBase64 = (bytes: Uint8Array) => btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''));
+const fromBase64 = (text: string) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+
 // The program used last, kept in the browser's storage as turing.res and
 // markov.res keep its path on the desktop: here the file's bytes and name under
 // the state file's name, reopened at start.
 export function keepProgram(key: string, name: string, bytes: Uint8Array): void {
   try {
-    localStorage.setItem(key, JSON.stringify({ name, bytes: btoa(String.fromCharCode(...bytes)) }));
+    localStorage.setItem(key, JSON.stringify({ name, bytes: toBase64(bytes) }));
   } catch {
     // The storage may be full or off; the desktop's state file fails silently too.
   }
@@ -16,7 +21,57 @@ export function keptProgram(key: string): { name: string; bytes: Uint8Array } | 
   try {
     const kept = JSON.parse(localStorage.getItem(key) ?? 'null');
     if (!kept || typeof kept.name !== 'string' || typeof kept.bytes !== 'string') return null;
-    return { name: kept.name, bytes: Uint8Array.from(atob(kept.bytes), (c) => c.charCodeAt(0)) };
+    return { name: kept.name, bytes: fromBase64(kept.bytes) };
+  } catch {
+    return null;
+  }
+}
+
+// The interface language chosen on this browser, null before any choice.
+export function keepLanguage(language: string): void {
+  try {
+    localStorage.setItem('language', language);
+  } catch {
+    // as above: the next start asks the browser's languages again
+  }
+}
+
+export function keptLanguage(): string | null {
+  try {
+    return localStorage.getItem('language');
+  } catch {
+    return null;
+  }
+}
+
+// The work in hand carried over the reload a language switch makes, in this
+// tab only: the page shown and an emulator's program with its name and
+// whether it had unsaved changes.
+export interface Work {
+  page: 'start' | 'turing' | 'markov' | 'tools';
+  program?: { name: string; bytes: Uint8Array; modified: boolean };
+}
+
+const workKey = 'work';
+
+export function keepWork(work: Work): void {
+  const program = work.program && { ...work.program, bytes: toBase64(work.program.bytes) };
+  try {
+    sessionStorage.setItem(workKey, JSON.stringify({ ...work, program }));
+  } catch {
+    // The reload then starts afresh, as any reload does.
+  }
+}
+
+// The work kept before the reload, once: it is forgotten as it is taken.
+export function takeWork(): Work | null {
+  try {
+    const kept = JSON.parse(sessionStorage.getItem(workKey) ?? 'null');
+    sessionStorage.removeItem(workKey);
+    if (!kept || !['start', 'turing', 'markov', 'tools'].includes(kept.page)) return null;
+    const program = kept.program;
+    const valid = program && typeof program.name === 'string' && typeof program.bytes === 'string';
+    return { page: kept.page, program: valid ? { ...program, bytes: fromBase64(program.bytes), modified: !!program.modified } : undefined };
   } catch {
     return null;
   }

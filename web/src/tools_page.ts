@@ -12,6 +12,7 @@ import { TX, fillName } from './core_texts';
 import { message } from './dialogs';
 import { DiagramDownloads } from './diagram_downloads';
 import { bundledTasks, bundledMarkovTasks, fetchBytes } from './bundled';
+import { switchLanguage } from './language';
 import type { NamedBytes, ToolsJob, ToolsReply } from './tools_worker';
 
 type Section = 'task' | 'lint' | 'mutants' | 'grade' | 'trace' | 'similar' | 'compare';
@@ -72,7 +73,7 @@ export class ToolsPage {
 
   constructor(private readonly core: Core, private readonly onExit: () => void) {
     this.root = document.getElementById('teacher')!;
-    this.root.innerHTML = `<header><span class="caption"></span><button class="exit"></button></header>
+    this.root.innerHTML = `<header><span class="caption"></span><span class="header-buttons"><button class="language"></button><button class="exit"></button></span></header>
       <div class="chosen">
         <div class="pick" data-pick="task"><span class="label"></span><select class="bundled-task"><option value=""></option></select><label class="file-button" tabindex="0"><input type="file" accept=".trt,.mrt" hidden><span></span></label><span class="file-name"></span></div>
         <div class="pick" data-pick="model"><span class="label"></span><label class="file-button" tabindex="0"><input type="file" accept=".trn,.mar" hidden><span></span></label><span class="file-name"></span></div>
@@ -89,6 +90,9 @@ export class ToolsPage {
       <section class="output" data-command="similar" hidden></section>
       <section class="output" data-command="compare" hidden></section>`;
     this.root.querySelector('.caption')!.textContent = TX.common.ToolsTitle;
+    const language = this.root.querySelector<HTMLButtonElement>('.language')!;
+    language.textContent = TX.common.MenuLanguage;
+    language.addEventListener('click', () => switchLanguage(core.language(), { page: 'tools' }));
     const exit = this.root.querySelector<HTMLButtonElement>('.exit')!;
     exit.textContent = TX.common.MenuExit;
     exit.addEventListener('click', () => {
@@ -315,7 +319,8 @@ export class ToolsPage {
         }
       };
       this.updateButtons();
-      worker.postMessage(job);
+      // The worker's core answers in the page's language.
+      worker.postMessage({ ...job, language: this.core.language() } satisfies ToolsJob);
     });
   }
 

@@ -4,12 +4,15 @@
 // The teacher's long work off the page's thread: grade, similar and mutants
 // run by a core of the worker's own, which tells the page how far it has come.
 import createCore from '@core/core.mjs';
+import { useLanguage } from './core_texts';
 
 export interface NamedBytes { name: string; bytes: Uint8Array }
-export type ToolsJob =
+type ToolsWork =
   | { kind: 'grade'; task: NamedBytes; programs: NamedBytes[]; seed: string }
   | { kind: 'similar'; programs: NamedBytes[]; model: NamedBytes | null; threshold: number }
   | { kind: 'mutants'; model: NamedBytes; task: NamedBytes; length: number; budget: number };
+// The page's language, which the texts the worker's core returns are in.
+export type ToolsJob = ToolsWork & { language?: string };
 // done of total so far, or the command's answer.
 export type ToolsReply = { progress: [number, number] } | { result: unknown };
 
@@ -20,6 +23,7 @@ const kProgressEvery = 50;
 self.onmessage = async (event: MessageEvent<ToolsJob>) => {
   const job = event.data;
   const loaded = await core;
+  if (job.language) await useLanguage(loaded, job.language);
   let last = -kProgressEvery;
   const tell = (done: number, total: number) => {
     const now = performance.now();

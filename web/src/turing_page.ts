@@ -19,7 +19,7 @@ import { DiagramPanel } from './diagram_panel';
 
 // The commands the page has: the window's, and the link to the program.
 const commands = ['new', 'open', 'save', 'saveAs', 'report', 'share', 'exit', 'word', 'alphabet', 'program', 'notes',
-  'removeEmptyRows', 'run', 'step', 'stepBack', 'stop', 'restore', 'diagram', 'chooseTask', 'test', 'back', 'help'] as const;
+  'removeEmptyRows', 'run', 'step', 'stepBack', 'stop', 'restore', 'diagram', 'chooseTask', 'test', 'back', 'help', 'language'] as const;
 type Command = typeof commands[number];
 
 // The keys of the commands.
