@@ -25,6 +25,10 @@ export const russian = 'ru';
 // Russian (the texts' own language) first, then the catalogues' languages.
 export const languages: string[] = [russian, ...Object.keys(catalogues).sort()];
 
+// The language's code and its catalogue as the core was given them (none for
+// Russian), for another core to take: the teacher's tools' worker.
+export let languageTexts: { code: string; texts: CatalogueText[] } | null = null;
+
 // The core switched to language, its catalogue fetched and added first; the
 // language the core has now: Russian when the catalogue cannot be had.
 export async function useLanguage(core: Core, language: string): Promise<string> {
@@ -32,7 +36,9 @@ export async function useLanguage(core: Core, language: string): Promise<string>
   const load = catalogues[language];
   if (load) {
     try {
-      core.addCatalogue(language, await load());
+      const texts = await load();
+      core.addCatalogue(language, texts);
+      languageTexts = { code: language, texts };
     } catch {
       // Offline before the catalogue was ever fetched: the page stays Russian.
     }

@@ -8,7 +8,7 @@
 // button: grade as a table a test per column with its CSV as the checker
 // writes it, similar as its pairs, each openable side by side.
 import type { CheckerAnswer, Core, GradeAnswer, GradeRow, SideBySide, SimilarAnswer } from '@core/core.mjs';
-import { TX, fillName } from './core_texts';
+import { TX, fillName, languageTexts } from './core_texts';
 import { message } from './dialogs';
 import { DiagramDownloads } from './diagram_downloads';
 import { bundledTasks, bundledMarkovTasks, fetchBytes } from './bundled';
@@ -320,7 +320,7 @@ export class ToolsPage {
       };
       this.updateButtons();
       // The worker's core answers in the page's language.
-      worker.postMessage({ ...job, language: this.core.language() } satisfies ToolsJob);
+      worker.postMessage({ ...job, language: languageTexts } satisfies ToolsJob);
     });
   }
 

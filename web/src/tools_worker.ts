@@ -3,16 +3,16 @@
 
 // The teacher's long work off the page's thread: grade, similar and mutants
 // run by a core of the worker's own, which tells the page how far it has come.
-import createCore from '@core/core.mjs';
-import { useLanguage } from './core_texts';
+import createCore, { type CatalogueText } from '@core/core.mjs';
 
 export interface NamedBytes { name: string; bytes: Uint8Array }
 type ToolsWork =
   | { kind: 'grade'; task: NamedBytes; programs: NamedBytes[]; seed: string }
   | { kind: 'similar'; programs: NamedBytes[]; model: NamedBytes | null; threshold: number }
   | { kind: 'mutants'; model: NamedBytes; task: NamedBytes; length: number; budget: number };
-// The page's language, which the texts the worker's core returns are in.
-export type ToolsJob = ToolsWork & { language?: string };
+// The page's language and its catalogue: the texts the worker's core returns
+// are in it (the page has fetched the catalogue; the worker keeps no copy).
+export type ToolsJob = ToolsWork & { language?: { code: string; texts: CatalogueText[] } | null };
 // done of total so far, or the command's answer.
 export type ToolsReply = { progress: [number, number] } | { result: unknown };
 
@@ -23,7 +23,11 @@ const kProgressEvery = 50;
 self.onmessage = async (event: MessageEvent<ToolsJob>) => {
   const job = event.data;
   const loaded = await core;
-  if (job.language) await useLanguage(loaded, job.language);
+  const language = job.language;
+  if (language && loaded.language() !== language.code) {
+    loaded.addCatalogue(language.code, language.texts);
+    loaded.setLanguage(language.code);
+  }
   let last = -kProgressEvery;
   const tell = (done: number, total: number) => {
     const now = performance.now();

@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { siteAndBrowser, dataDir, webDir, freshPage, answerMessage, openFile } from './support.mjs';
+import { siteAndBrowser, dataDir, freshPage, answerMessage, openFile, seriousFindings as serious } from './support.mjs';
 
 // The page reads a chosen file after the chooser closes: wait until its
 // caption names the file before the next key.
@@ -20,22 +20,11 @@ async function openNamed(page, name, bytes) {
 
 let site, browser;
 const errors = [];
-const axePath = path.join(webDir, 'node_modules/axe-core/axe.min.js');
 
 siteAndBrowser((served, launched) => {
   site = served;
   browser = launched;
 });
-
-// axe-core's serious and critical findings on the page as it stands, one line each.
-async function serious(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
-  return page.evaluate(async () => {
-    const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
-    return violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-}
 
 const menu = async (page, root, title, command) => {
   await page.click(`${root} .menu-title >> text=${title}`);

@@ -35,14 +35,17 @@ export async function serveSite() {
   return { url, stop: () => server.kill() };
 }
 
-// Headless Chromium with a fresh profile, kept off the network.
-export async function launchBrowser() {
+// Headless Chromium with a fresh profile, kept off the network. The
+// browser's language is Russian unless locale names another (Playwright's
+// own would be en-US, and the page follows the browser's language).
+export async function launchBrowser({ locale = 'ru-RU' } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'tm-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.TM_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     acceptDownloads: true,
     viewport: { width: 1024, height: 768 },
+    locale,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--no-first-run'],
   });
@@ -91,6 +94,17 @@ export async function freshPage(browser, site, button, query, errors) {
   await page.waitForSelector('body[data-ready]');
   if (button) await page.click(button);
   return page;
+}
+
+// axe-core's serious and critical findings on the page as it stands, one line each.
+const axePath = path.join(webDir, 'node_modules/axe-core/axe.min.js');
+export async function seriousFindings(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  return page.evaluate(async () => {
+    const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
+    return violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
 }
 
 // The message box's text, closed with the given button.
