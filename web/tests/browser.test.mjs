@@ -344,7 +344,8 @@ test('both pages show the windows\' menus in their order', async () => {
     ['alphabet', 'word', 'program', 'notes', 'removeEmptyRows'],
     ['run', 'step', 'stepBack', 'stop', 'restore', 'diagram'],
     ['chooseTask', 'test', 'back'],
-    ['help']]);
+    ['help'],
+    ['language']]);
   const caption = (root, command) => page.textContent(`${root} .menu-items [data-command="${command}"]`);
   assert.equal(await caption('#turing', 'open'), 'Прочитать - Ctrl+O');
   page = await freshPage(browser, site, '#open-markov', '', errors);
@@ -353,7 +354,8 @@ test('both pages show the windows\' menus in their order', async () => {
     ['word', 'program', 'notes'],
     ['run', 'step', 'stepBack', 'stop', 'sequence', 'restore'],
     ['chooseTask', 'test', 'back'],
-    ['help']]);
+    ['help'],
+    ['language']]);
   assert.equal(await caption('#markov', 'open'), 'Прочитать - Сtrl+O');  // a Cyrillic "С"
   assert.equal(await caption('#markov', 'back'), 'Вoзврат к программе');
   assert.deepEqual(errors, []);
