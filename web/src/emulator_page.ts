@@ -12,8 +12,8 @@ import { TX, fillName } from './core_texts';
 import { painterFor, sizeCanvas } from './painter';
 import { message, askName, dialogOpen, custom, layoutLetter, type Answer } from './dialogs';
 import { fetchBytes, type Bundled } from './bundled';
-import { keepProgram, download, type Work } from './storage';
-import { switchingLanguage, switchLanguage } from './language';
+import { keepProgram, download, type KeptWork } from './storage';
+import { switchingLanguage } from './language';
 import { showHelp } from './help';
 import { LiveLine, showResultsTable } from './accessible';
 import { programLink } from './share';
@@ -24,6 +24,7 @@ const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
 export interface PageOptions {
   seed: () => string | null;  // the draw of a task's alternatives and order, null the clock's
   onExit: () => void;
+  onLanguage: (from: 'turing' | 'markov') => void;  // the switch to the next language, made on this page
 }
 
 export interface Menu<C> { title: string; items: [C, string][] }
@@ -245,7 +246,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
       test: () => (this.mode === 'results' && this.taskBytes ? this.runTests() : this.chooseTask()),
       back: () => this.back(),
       share: () => this.share(),
-      language: () => this.switchLanguage(),
+      language: () => this.options.onLanguage(this.setup.emulator),
     };
     if (!(command in shared)) return false;
     await shared[command]();
@@ -424,22 +425,25 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     await message(`${copied ? TX.common.ShareLinkCopied : TX.common.ShareLinkShown}\n${link}`, 'information');
   }
 
+  get emulator(): 'turing' | 'markov' {
+    return this.setup.emulator;
+  }
+
+  // The program to keep over a language switch's reload, none when empty; an
+  // input open is cancelled and a run stopped first, as Esc would.
+  workInHand(): KeptWork | undefined {
+    if (this.inputOpen()) this.endInput();
+    if (this.session.running()) this.leave();
+    if (this.session.isEmpty()) return undefined;
+    return { name: this.session.fileName(), bytes: this.session.bytes(), modified: this.session.modified() };
+  }
+
   // The work a language switch kept, back as it was: its bytes under its
   // name, unsaved when it had changes (the program used last stays as kept).
-  async openKept(program: NonNullable<Work['program']>): Promise<void> {
+  async openKept(program: KeptWork): Promise<void> {
     if (!(await this.openBytes(program.name, program.bytes, false))) return;
     if (program.modified) this.session.markUnsaved();
     this.redrawAll();
-  }
-
-  // The page again in the next language, with the program kept over the
-  // reload; an input open is cancelled and a run stopped first, as Esc would.
-  private switchLanguage(): void {
-    if (this.inputOpen()) this.endInput();
-    if (this.session.running()) this.leave();
-    const program = this.session.isEmpty() ? undefined
-      : { name: this.session.fileName(), bytes: this.session.bytes(), modified: this.session.modified() };
-    switchLanguage(this.core.language(), { page: this.setup.emulator, program });
   }
 
   private writeFile(name: string): void {

@@ -11,8 +11,8 @@ import { fillName, loadTexts, TX, useLanguage } from './core_texts';
 import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, bundledTasks, bundledMarkovTasks, fetchBytes, type Bundled } from './bundled';
-import { keptProgram, takeWork } from './storage';
-import { chosenLanguage, switchLanguage } from './language';
+import { keptProgram, takeWork, type Work } from './storage';
+import { chosenLanguage, switchingLanguage, switchLanguage } from './language';
 import { ToolsPage } from './tools_page';
 import { registerOffline } from './offline';
 import { message } from './dialogs';
@@ -33,7 +33,26 @@ async function start(): Promise<void> {
     startPage.hidden = false;
     document.getElementById('open-turing')!.focus();
   };
-  const options = { seed, onExit: showStart };
+  // The work a language switch kept: each emulator's program takes the place
+  // of the one used last at its first opening.
+  const work = takeWork();
+  const carried: Work['programs'] = { ...work?.programs };
+  const opened = new Set<string>();
+  // The switch keeps every emulator's program: the ones opened as they are
+  // now, the others' as carried.
+  const nextLanguage = (page: Work['page']) => {
+    const programs: Work['programs'] = { ...carried };
+    for (const [emulator] of emulators) {
+      const program = opened.has(emulator.emulator) ? emulator.workInHand() : undefined;
+      if (program) programs[emulator.emulator] = program;
+    }
+    switchLanguage(core.language(), { page, programs });
+  };
+  // A carried program with unsaved changes is asked about as a page's own is.
+  window.addEventListener('beforeunload', (e) => {
+    if (!switchingLanguage() && Object.values(carried).some((program) => program.modified)) e.preventDefault();
+  });
+  const options = { seed, onExit: showStart, onLanguage: nextLanguage };
   // Each emulator, its start button and examples; the first opening reopens the program used last.
   const opens: Record<string, (linked?: boolean) => Promise<void>> = {};
   const emulators: [TuringPage | MarkovPage, string, string, Bundled[]][] = [
@@ -42,15 +61,17 @@ async function start(): Promise<void> {
   ];
   const list = document.getElementById('examples')!;
   for (const [page, buttonId, storageKey, examples] of emulators) {
-    let reopened = false;
     // A program from a link takes the place of the one used last.
     const open = async (linked = false) => {
       startPage.hidden = true;
       page.show();
-      if (!reopened) {
-        reopened = true;
+      if (!opened.has(page.emulator)) {
+        opened.add(page.emulator);
+        const program = carried[page.emulator];
+        delete carried[page.emulator];
         const kept = keptProgram(storageKey);
-        if (kept && !linked) await page.openBytes(kept.name, kept.bytes, false);
+        if (program) await page.openKept(program);
+        else if (kept && !linked) await page.openBytes(kept.name, kept.bytes, false);
       }
     };
     opens[buttonId] = open;
@@ -75,7 +96,7 @@ async function start(): Promise<void> {
   document.getElementById('open-markov')!.textContent = TX.common.StartMarkov;
   document.getElementById('examples-title')!.textContent = TX.common.StartExamples;
   // The teacher's page: a task and its model solution through task, lint and mutants.
-  const tools = new ToolsPage(core, showStart);
+  const tools = new ToolsPage(core, showStart, () => nextLanguage('tools'));
   const toolsButton = document.getElementById('open-tools')!;
   toolsButton.textContent = tools.title;
   const showTools = () => {
@@ -85,19 +106,11 @@ async function start(): Promise<void> {
   toolsButton.addEventListener('click', showTools);
   const languageButton = document.getElementById('language')!;
   languageButton.textContent = TX.common.MenuLanguage;
-  languageButton.addEventListener('click', () => switchLanguage(core.language(), { page: 'start' }));
-  // The work a language switch kept comes back in place of the start page,
-  // before the program used last or a link's.
-  const work = takeWork();
-  if (work?.page === 'tools') {
-    showTools();
-  } else if (work?.page === 'turing' || work?.page === 'markov') {
-    await opens[`open-${work.page}`](true);
-    const page = emulators[work.page === 'turing' ? 0 : 1][0];
-    if (work.program) await page.openKept(work.program);
-  } else {
-    showStart();
-  }
+  languageButton.addEventListener('click', () => nextLanguage('start'));
+  // After a language switch, the page it was made on; a link is not followed again.
+  if (work?.page === 'tools') showTools();
+  else if (work?.page === 'turing' || work?.page === 'markov') await opens[`open-${work.page}`]();
+  else showStart();
   // For the browser tests and the differential test: the core itself.
   (window as unknown as { tmCore: unknown }).tmCore = core;
   document.body.dataset.ready = String(Math.round(performance.now()));

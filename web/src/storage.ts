@@ -45,19 +45,23 @@ export function keptLanguage(): string | null {
 }
 
 // The work in hand carried over the reload a language switch makes, in this
-// tab only: the page shown and an emulator's program with its name and
+// tab only: the page shown and each emulator's program with its name and
 // whether it had unsaved changes.
+export interface KeptWork { name: string; bytes: Uint8Array; modified: boolean }
+export type Emulator = 'turing' | 'markov';
 export interface Work {
-  page: 'start' | 'turing' | 'markov' | 'tools';
-  program?: { name: string; bytes: Uint8Array; modified: boolean };
+  page: 'start' | Emulator | 'tools';
+  programs: Partial<Record<Emulator, KeptWork>>;
 }
 
 const workKey = 'work';
+const emulators: Emulator[] = ['turing', 'markov'];
 
 export function keepWork(work: Work): void {
-  const program = work.program && { ...work.program, bytes: toBase64(work.program.bytes) };
+  const programs = Object.fromEntries(Object.entries(work.programs)
+    .map(([emulator, program]) => [emulator, { ...program, bytes: toBase64(program.bytes) }]));
   try {
-    sessionStorage.setItem(workKey, JSON.stringify({ ...work, program }));
+    sessionStorage.setItem(workKey, JSON.stringify({ page: work.page, programs }));
   } catch {
     // The reload then starts afresh, as any reload does.
   }
@@ -69,9 +73,13 @@ export function takeWork(): Work | null {
     const kept = JSON.parse(sessionStorage.getItem(workKey) ?? 'null');
     sessionStorage.removeItem(workKey);
     if (!kept || !['start', 'turing', 'markov', 'tools'].includes(kept.page)) return null;
-    const program = kept.program;
-    const valid = program && typeof program.name === 'string' && typeof program.bytes === 'string';
-    return { page: kept.page, program: valid ? { ...program, bytes: fromBase64(program.bytes), modified: !!program.modified } : undefined };
+    const programs: Work['programs'] = {};
+    for (const emulator of emulators) {
+      const program = kept.programs?.[emulator];
+      if (program && typeof program.name === 'string' && typeof program.bytes === 'string')
+        programs[emulator] = { name: program.name, bytes: fromBase64(program.bytes), modified: !!program.modified };
+    }
+    return { page: kept.page, programs };
   } catch {
     return null;
   }

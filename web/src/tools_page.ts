@@ -12,7 +12,6 @@ import { TX, fillName, languageTexts } from './core_texts';
 import { message } from './dialogs';
 import { DiagramDownloads } from './diagram_downloads';
 import { bundledTasks, bundledMarkovTasks, fetchBytes } from './bundled';
-import { switchLanguage } from './language';
 import type { NamedBytes, ToolsJob, ToolsReply } from './tools_worker';
 
 type Section = 'task' | 'lint' | 'mutants' | 'grade' | 'trace' | 'similar' | 'compare';
@@ -71,7 +70,7 @@ export class ToolsPage {
   // The failed test a graded program's cell was last opened for.
   failedTest: { programIndex: number; testNumber: number } | null = null;
 
-  constructor(private readonly core: Core, private readonly onExit: () => void) {
+  constructor(private readonly core: Core, private readonly onExit: () => void, onLanguage: () => void) {
     this.root = document.getElementById('teacher')!;
     this.root.innerHTML = `<header><span class="caption"></span><span class="header-buttons"><button class="language"></button><button class="exit"></button></span></header>
       <div class="chosen">
@@ -92,7 +91,7 @@ export class ToolsPage {
     this.root.querySelector('.caption')!.textContent = TX.common.ToolsTitle;
     const language = this.root.querySelector<HTMLButtonElement>('.language')!;
     language.textContent = TX.common.MenuLanguage;
-    language.addEventListener('click', () => switchLanguage(core.language(), { page: 'tools' }));
+    language.addEventListener('click', onLanguage);
     const exit = this.root.querySelector<HTMLButtonElement>('.exit')!;
     exit.textContent = TX.common.MenuExit;
     exit.addEventListener('click', () => {

@@ -105,7 +105,7 @@ test('a browser in English gets every page in English, the teacher\'s worker ans
   assert.deepEqual(errors, []);
 });
 
-test('the switch keeps a run\'s program, unsaved, over the reload, and the choice is remembered', async () => {
+test('the switch on every page keeps the programs in hand, a run\'s too, unsaved, over its reload; the choice is remembered', async () => {
   await withBrowser('en-US', async (browser) => {
     const page = await freshPage(browser, site, '#open-turing', '', errors);
     await openNamed(page, 'r.trn', program);
@@ -132,10 +132,26 @@ test('the switch keeps a run\'s program, unsaved, over the reload, and the choic
     assert.match(await page.textContent('#caption'), /r\.trn$/);
     assert.equal(await page.inputValue('#notes'), 'kept over the reload');
     assert.ok(await page.isEnabled('#turing [data-command="word"]'), 'the run was stopped');
-    // Still unsaved: leaving asks first.
+    // Still unsaved: leaving asks first; left unsaved, it stays the emulator's.
     await page.click('#turing .menu-title >> nth=0');
     await page.click('#turing [data-command="exit"]');
-    assert.equal(await answerMessage(page, 'cancel'), ru('Common.NotSavedQuestion'));
+    assert.equal(await answerMessage(page, 'no'), ru('Common.NotSavedQuestion'));
+
+    // The start page's switch keeps it too, its page not shown, and the
+    // teacher's page's; each comes back on its own page.
+    await switchAndWait(page, () => page.click('#language'));
+    assert.ok(await page.isVisible('#start'));
+    assert.equal(await page.textContent('#start-title'), en('Common.StartTitle'));
+    await page.click('#open-tools');
+    await switchAndWait(page, () => page.click('#teacher .language'));
+    assert.ok(await page.isVisible('#teacher'));
+    assert.equal(await page.textContent('#teacher .caption'), ru('Common.ToolsTitle'));
+    assert.equal(await page.evaluate(() => localStorage.getItem('language')), 'ru');
+    assert.deepEqual(asked, []);
+    await page.click('#teacher .exit');
+    await page.click('#open-turing');
+    assert.match(await page.textContent('#caption'), /r\.trn$/);
+    assert.equal(await page.inputValue('#notes'), 'kept over the reload');
 
     // Remembered over a plain reload (which asks before the unsaved program
     // goes), though the browser asks for English; the work is not carried
@@ -145,16 +161,6 @@ test('the switch keeps a run\'s program, unsaved, over the reload, and the choic
     await page.waitForSelector('body[data-ready]');
     assert.equal(await page.getAttribute('html', 'lang'), 'ru');
     assert.equal(await page.textContent('#start-title'), ru('Common.StartTitle'));
-
-    // The start page's switch, and the teacher's page's, each back on its own page.
-    await switchAndWait(page, () => page.click('#language'));
-    assert.equal(await page.textContent('#start-title'), en('Common.StartTitle'));
-    assert.ok(await page.isVisible('#start'));
-    await page.click('#open-tools');
-    await switchAndWait(page, () => page.click('#teacher .language'));
-    assert.ok(await page.isVisible('#teacher'));
-    assert.equal(await page.textContent('#teacher .caption'), ru('Common.ToolsTitle'));
-    assert.equal(await page.evaluate(() => localStorage.getItem('language')), 'ru');
   });
   assert.deepEqual(errors, []);
 });
