@@ -25,6 +25,12 @@ export const russian = 'ru';
 // Russian (the texts' own language) first, then the catalogues' languages.
 export const languages: string[] = [russian, ...Object.keys(catalogues).sort()];
 
+// The catalogue's fetch begun while the core loads; useLanguage then takes
+// the same module.
+export function prefetchCatalogue(language: string): void {
+  catalogues[language]?.().catch(() => {});
+}
+
 // The language's code and its catalogue as the core was given them (none for
 // Russian), for another core to take: the teacher's tools' worker.
 export let languageTexts: { code: string; texts: CatalogueText[] } | null = null;
