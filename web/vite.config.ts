@@ -17,9 +17,9 @@ const coreDir = process.env.TM_CORE_DIR ?? path.join(here, '../build-web/wasm/we
 // diagram's layout engine and the languages' catalogues are left out of the
 // list: the first load does not fetch them, and the worker keeps each once
 // it has been fetched (a diagram opened, the language chosen).
-const isOnDemand = (file: Rollup.OutputChunk | Rollup.OutputAsset) =>
-  file.type === 'chunk' && file.isDynamicEntry
-  && Object.keys(file.modules).some((id) => id.includes('@viz-js') || /[\\/]catalogues[\\/]\w+\.json$/.test(id));
+const isOnDemand = (file: Rollup.OutputChunk | Rollup.OutputAsset) => file.type === 'chunk'
+  ? file.isDynamicEntry && Object.keys(file.modules).some((id) => id.includes('@viz-js'))
+  : file.originalFileNames.some((name) => /(^|[\\/])catalogues[\\/]\w+\.json$/.test(name));
 
 function serviceWorker(): Plugin {
   return {

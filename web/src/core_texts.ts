@@ -15,21 +15,35 @@ export function loadTexts(core: Core): void {
 // A text with its "%1" (the first) replaced by a file name, as the core's FillName does.
 export const fillName = (text: string, name: string): string => text.replace('%1', () => name);
 
-// The catalogues the build carries, by language ("en"): each a file of its
-// own, fetched only when its language is chosen.
-const catalogues: Record<string, () => Promise<CatalogueText[]>> = Object.fromEntries(
-  Object.entries(import.meta.glob<CatalogueText[]>('@core/catalogues/*.json', { import: 'default' }))
-    .map(([file, load]) => [file.replace(/^.*\/|\.json$/g, ''), load]));
+// The catalogues the build carries, by language ("en"): each a JSON file of
+// its own, fetched only when its language is chosen.
+const catalogueUrls: Record<string, string> = Object.fromEntries(
+  Object.entries(import.meta.glob<string>('@core/catalogues/*.json', { query: '?url', import: 'default', eager: true }))
+    .map(([file, url]) => [file.replace(/^.*\/|\.json$/g, ''), url]));
+const fetches = new Map<string, Promise<CatalogueText[]>>();
 
 export const russian = 'ru';
 // Russian (the texts' own language) first, then the catalogues' languages.
-export const languages: string[] = [russian, ...Object.keys(catalogues).sort()];
+export const languages: string[] = [russian, ...Object.keys(catalogueUrls).sort()];
 
-// The catalogue's fetch begun while the core loads; useLanguage then takes
-// the same module.
-export function prefetchCatalogue(language: string): void {
-  catalogues[language]?.().catch(() => {});
+// The language's catalogue, fetched once (begun while the core loads).
+export function fetchCatalogue(language: string): Promise<CatalogueText[]> | null {
+  const url = catalogueUrls[language];
+  if (!url) return null;
+  let fetched = fetches.get(language);
+  if (!fetched) {
+    fetched = fetch(url).then((response) => {
+      if (!response.ok) throw new Error(`${url}: ${response.status}`);
+      return response.json() as Promise<CatalogueText[]>;
+    });
+    fetched.catch(() => {});
+    fetches.set(language, fetched);
+  }
+  return fetched;
 }
+
+// The file of the language's catalogue, for the offline worker to keep.
+export const catalogueUrl = (language: string): string | null => catalogueUrls[language] ?? null;
 
 // The language's code and its catalogue as the core was given them (none for
 // Russian), for another core to take: the teacher's tools' worker.
@@ -39,10 +53,10 @@ export let languageTexts: { code: string; texts: CatalogueText[] } | null = null
 // language the core has now: Russian when the catalogue cannot be had.
 export async function useLanguage(core: Core, language: string): Promise<string> {
   if (core.language() === language) return language;
-  const load = catalogues[language];
-  if (load) {
+  const fetched = fetchCatalogue(language);
+  if (fetched) {
     try {
-      const texts = await load();
+      const texts = await fetched;
       core.addCatalogue(language, texts);
       languageTexts = { code: language, texts };
     } catch {

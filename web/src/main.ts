@@ -7,7 +7,7 @@
 // language switch carried over its reload), opens the program and the task a
 // link names, and keeps the site for use offline.
 import createCore, { type Core } from '@core/core.mjs';
-import { fillName, loadTexts, prefetchCatalogue, TX, useLanguage } from './core_texts';
+import { catalogueUrl, fetchCatalogue, fillName, loadTexts, TX, useLanguage } from './core_texts';
 import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, bundledTasks, bundledMarkovTasks, fetchBytes, type Bundled } from './bundled';
@@ -21,7 +21,7 @@ import { programOfFragment } from './share';
 async function start(): Promise<void> {
   const html = document.documentElement;
   html.lang = chosenLanguage();
-  prefetchCatalogue(html.lang);
+  void fetchCatalogue(html.lang);
   const core = await createCore();
   html.lang = await useLanguage(core, html.lang);
   loadTexts(core);
@@ -115,7 +115,7 @@ async function start(): Promise<void> {
   // For the browser tests and the differential test: the core itself.
   (window as unknown as { tmCore: unknown }).tmCore = core;
   document.body.dataset.ready = String(Math.round(performance.now()));
-  registerOffline();
+  registerOffline(catalogueUrl(core.language()));
   if (!work) void openLinked(core, emulators.map(([page]) => page), opens);
 }
 

@@ -166,10 +166,9 @@ test('the switch on every page keeps the programs in hand, a run\'s too, unsaved
 });
 
 test('a browser in Russian or in a language the site lacks gets Russian, with no catalogue fetched', async () => {
-  // The catalogue's files (the page's; the worker is handed the texts), left
-  // out of what the offline worker's install fetches.
-  const assets = readdirSync(path.join(siteDir, 'assets')).filter((name) => name.endsWith('.js'));
-  const catalogueFiles = assets.filter((name) =>
+  // The catalogue's file (the page's; the teacher's worker is handed the
+  // texts), left out of what the offline worker's install fetches.
+  const catalogueFiles = readdirSync(path.join(siteDir, 'assets')).filter((name) =>
     readFileSync(path.join(siteDir, 'assets', name), 'utf8').includes('"key":"Common.MenuFile"'));
   assert.equal(catalogueFiles.length, 1);
   assert.doesNotMatch(readFileSync(path.join(siteDir, 'sw.js'), 'utf8'), new RegExp(catalogueFiles[0]));
@@ -186,4 +185,26 @@ test('a browser in Russian or in a language the site lacks gets Russian, with no
       assert.deepEqual(fetched.filter((url) => url.endsWith(catalogueFiles[0])), [], locale);
     });
   }
+});
+
+test('the catalogue a first visit fetched is kept for use offline', async () => {
+  await withBrowser('en-US', async (browser) => {
+    const page = await freshPage(browser, site, null, '', errors);
+    // The first visit's catalogue came before the offline worker; it is kept once the worker has the page.
+    await page.waitForFunction(async () => {
+      for (const name of await caches.keys())
+        for (const request of await (await caches.open(name)).keys()) if (/\/en-[^/]*\.json$/.test(request.url)) return true;
+      return false;
+    });
+    await browser.context.setOffline(true);
+    try {
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      assert.equal(await page.getAttribute('html', 'lang'), 'en');
+      assert.equal(await page.textContent('#start-title'), en('Common.StartTitle'));
+    } finally {
+      await browser.context.setOffline(false);
+    }
+  });
+  assert.deepEqual(errors, []);
 });
