@@ -191,6 +191,11 @@ test('the catalogue a first visit fetched is kept for use offline', async () => 
   await withBrowser('en-US', async (browser) => {
     const page = await freshPage(browser, site, null, '', errors);
     // The first visit's catalogue came before the offline worker; it is kept once the worker has the page.
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    });
     await page.waitForFunction(async () => {
       for (const name of await caches.keys())
         for (const request of await (await caches.open(name)).keys()) if (/\/en-[^/]*\.json$/.test(request.url)) return true;
