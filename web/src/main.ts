@@ -11,7 +11,7 @@ import { TuringPage } from './turing_page';
 import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, bundledTasks, bundledMarkovTasks, fetchBytes, type Bundled } from './bundled';
 import { keptProgram } from './storage';
-import { ToolsPage } from './tools_page';
+import { ToolsPage, toolsJobs } from './tools_page';
 import { registerOffline } from './offline';
 import { message } from './dialogs';
 import { programOfFragment } from './share';
@@ -78,8 +78,10 @@ async function start(): Promise<void> {
     tools.show();
   });
   showStart();
-  // For the browser tests and the differential test: the core itself.
-  (window as unknown as { tmCore: unknown }).tmCore = core;
+  // For the browser tests and the differential test: the core itself, and the
+  // teacher's long work as its worker runs it (the tools module is fetched at
+  // the first job).
+  Object.assign(window, { tmCore: core, tmToolsJob: toolsJobs() });
   document.body.dataset.ready = String(Math.round(performance.now()));
   registerOffline();
   void openLinked(core, emulators.map(([page]) => page), opens);
