@@ -137,7 +137,9 @@ TEST(ReadDecimal, ReadsWhatStrtodReads) {
     double number = -1;
     const char* ours = ReadDecimal(text.data(), text.data() + text.size(), number);
     EXPECT_EQ(ours - text.data(), theirs - text.c_str()) << text;
-    if (ours != text.data()) EXPECT_EQ(std::memcmp(&number, &expected, sizeof number), 0) << text << " " << number;
+    if (ours != text.data()) {
+      EXPECT_EQ(std::memcmp(&number, &expected, sizeof number), 0) << text << " " << number;
+    }
   }
   const std::string nothing[] = {"", "-", "+", ".", "-.", "e5", "x1"};
   for (const std::string& text : nothing) {
