@@ -7,7 +7,7 @@
 #include "analysis/graphviz_json.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -111,11 +111,9 @@ class JsonReader {
     const size_t start = at_;
     while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos) ++at_;
     if (at_ == start) return false;
-    const std::string digits = text_.substr(start, at_ - start);
-    char* end = nullptr;
-    value.Number = std::strtod(digits.c_str(), &end);
+    const char* const end = text_.data() + at_;
     value.Kind = TJson::TKind::Number;
-    return end == digits.c_str() + digits.size();
+    return ReadDecimal(text_.data() + start, end, value.Number) == end;
   }
 
   bool Hex4(unsigned& code) {
@@ -195,15 +193,14 @@ class JsonReader {
 };
 
 // Numbers separated by commas ("x,y", "llx,lly,urx,ury"), exactly `count` of
-// them, or nothing. (strtod rather than a stream: the page's module carries no
-// stream input.)
+// them, or nothing.
 std::optional<std::vector<double>> NumbersOf(const std::string& text, size_t count) {
   std::vector<double> numbers;
   const char* at = text.c_str();
   const char* const end = at + text.size();
   while (numbers.size() < count) {
-    char* next = nullptr;
-    const double number = std::strtod(at, &next);
+    double number = 0;
+    const char* const next = ReadDecimal(at, end, number);
     if (next == at) return std::nullopt;
     numbers.push_back(number);
     at = next;
@@ -211,6 +208,13 @@ std::optional<std::vector<double>> NumbersOf(const std::string& text, size_t cou
   }
   if (at != end) return std::nullopt;
   return numbers;
+}
+
+// A node's width or height: 0 when it is not a number.
+double InchesOf(const std::string& text) {
+  double number = 0;
+  ReadDecimal(text.data(), text.data() + text.size(), number);
+  return number;
 }
 
 // "x,y" in Graphviz's points, y upwards.
@@ -253,6 +257,57 @@ TGvPoint LabelSizeOf(const TJson& edge) {
 
 }  // namespace
 
+// Not strtod: in the page's module it brings software long-double arithmetic
+// several times the size of this.
+const char* ReadDecimal(const char* at, const char* end, double& number) {
+  // Exactly representable, so one product or quotient rounds as strtod does.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr uint64_t kKept = 100000000000000000;  // 10^17: more digits than a double tells apart
+  const auto isDigit = [end](const char* p) { return p != end && *p >= '0' && *p <= '9'; };
+  const char* p = at;
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  uint64_t digits = 0;
+  int exponent = 0;
+  bool any = false;
+  for (; isDigit(p); ++p, any = true) {
+    if (digits < kKept)
+      digits = digits * 10 + (*p - '0');
+    else
+      ++exponent;
+  }
+  if (p != end && *p == '.') {
+    const char* fraction = p + 1;
+    for (; isDigit(fraction); ++fraction, any = true) {
+      if (digits >= kKept) continue;
+      digits = digits * 10 + (*fraction - '0');
+      --exponent;
+    }
+    if (any) p = fraction;
+  }
+  if (!any) return at;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    const bool down = q != end && *q == '-';
+    if (q != end && (*q == '-' || *q == '+')) ++q;
+    if (isDigit(q)) {
+      int power = 0;
+      for (; isDigit(q); ++q) power = std::min(power * 10 + (*q - '0'), 100000);
+      exponent += down ? -power : power;
+      p = q;
+    }
+  }
+  double value = static_cast<double>(digits);
+  if (digits != 0) {
+    for (; exponent > 22; exponent -= 22) value *= kPowers[22];
+    for (; exponent < -22; exponent += 22) value /= kPowers[22];
+    value = exponent >= 0 ? value * kPowers[exponent] : value / kPowers[-exponent];
+  }
+  number = negative ? -value : value;
+  return p;
+}
+
 std::optional<TGvGraph> ReadGraphvizJson(const std::string& json, std::string& error) {
   error.clear();
   const std::optional<TJson> document = JsonReader(json).Document(error);
@@ -283,8 +338,8 @@ std::optional<TGvGraph> ReadGraphvizJson(const std::string& json, std::string& e
       const auto center = PointOf(object.Text("pos"));
       if (!center) return refuse("node " + node.Name + " has no position");
       node.Center = place(*center);
-      node.Width = std::strtod(object.Text("width").c_str(), nullptr) * 72;
-      node.Height = std::strtod(object.Text("height").c_str(), nullptr) * 72;
+      node.Width = InchesOf(object.Text("width")) * 72;
+      node.Height = InchesOf(object.Text("height")) * 72;
       names[object.NumberOf("_gvid").value_or(static_cast<double>(i))] = node.Name;
       graph.Nodes.push_back(std::move(node));
     }

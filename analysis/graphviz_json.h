@@ -17,4 +17,11 @@ namespace emu {
 // Nothing (error set) when the text is not a laid-out graph in that format.
 std::optional<TGvGraph> ReadGraphvizJson(const std::string& json, std::string& error);
 
+// The decimal number at the start of [at, end) as strtod reads one (a sign,
+// digits with or without a point, an exponent), into number, and where it
+// stops: at itself when there is none. The very value strtod gives while the
+// digits fit 53 bits and the power of ten is 10^22 at most, as Graphviz's
+// numbers always do; a rounding or so from it beyond.
+const char* ReadDecimal(const char* at, const char* end, double& number);
+
 }  // namespace emu

@@ -3,9 +3,10 @@
 
 // The web edition's figures: the compressed sizes of the module and the page's
 // JavaScript, the first load without the state diagram's engine and the
-// engine's own size, the time from navigation to an interactive page on
-// localhost in headless Chromium, the Markov page's opening, a 500-step run of
-// each emulator with its redraws, and the diagram's first opening.
+// teacher's tools, and their own sizes; the time from navigation to an
+// interactive page on localhost in headless Chromium, the Markov page's
+// opening, a 500-step run of each emulator with its redraws, and the
+// diagram's first opening.
 // Run after scripts/web.sh --build-only:  node bench/web_figures.mjs
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -14,7 +15,8 @@ import { serveSite, launchBrowser, siteDir, interceptingPage } from '../web/test
 
 const assets = path.join(siteDir, 'assets');
 // The files the service worker keeps at install are the first load; the rest
-// (the diagram's layout engine) come when first wanted.
+// (the diagram's layout engine, the teacher's worker and its tools module)
+// come when first wanted.
 const precached = new Set(JSON.parse(readFileSync(path.join(siteDir, 'sw.js'), 'utf8').match(/const files = (\[.*?\]);/)[1]));
 const onDemand = (f) => !precached.has('./assets/' + f);
 const gzipOf = (f) => gzipSync(readFileSync(path.join(assets, f)), { level: 9 }).length;
@@ -26,7 +28,13 @@ console.log(`wasm (gzip): ${kb(gzip('.wasm'))}`);
 console.log(`page JavaScript (gzip): ${kb(gzip('.js'))}`);
 console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + html)}`);
 console.log(`first load (gzip, all of the above): ${kb(gzip('.wasm') + gzip('.js') + gzip('.css') + html)}`);
-console.log(`diagram engine, loaded on first F11 (gzip): ${kb(gzip('', onDemand))} in ${readdirSync(assets).filter(onDemand).join(', ')}`);
+const demanded = readdirSync(assets).filter(onDemand);
+const engine = demanded.filter((f) => f.startsWith('diagram_engine'));
+const tools = demanded.filter((f) => !engine.includes(f));
+const sizeOf = (files) => kb(files.reduce((sum, f) => sum + gzipOf(f), 0));
+console.log(`on demand: the diagram engine, loaded on first F11 (gzip): ${sizeOf(engine)} in ${engine.join(', ')}; ` +
+  `the teacher's tools (the worker and its module), loaded at the first grade, similar or mutants (gzip): ` +
+  `${sizeOf(tools)} in ${tools.join(', ')}`);
 
 const site = await serveSite();
 const browser = await launchBrowser();

@@ -3,10 +3,10 @@
 
 // The teacher page's figures: time from navigation to the teacher's page ready
 // for its files on localhost in headless Chromium; mutants on a bundled task
-// in the browser against the native checker; a class of 300 programs graded
-// against a 10-test task through the page's worker (click to table), and the
-// longest main-thread task while grading and while mutants of a 50-state,
-// 8-symbol model run.
+// in the page's worker against the native checker; a class of 300 programs
+// graded against a 10-test task through the page's worker (click to table),
+// and the longest main-thread task while grading and while mutants of a
+// 50-state, 8-symbol model run.
 // Run after scripts/web.sh --build-only:  node bench/web_tools_figures.mjs [CHECKER]
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -30,12 +30,17 @@ console.log(`navigation to the teacher's page ready: median ${median(ready)} ms 
 const model = process.argv[2] ?? '004_copy_unary.trn';
 const task = model.slice(0, 3) + (model.endsWith('.trn') ? '.trt' : '.mrt');
 const bytes = (name) => [...readFileSync(path.join(dataDir, name))];
-const browserRuns = await page.evaluate(([m, mName, t, tName]) => {
+// In the teacher's worker as the page runs them, from the job posted to its
+// answer; a first job loads the tools module and is not timed.
+const browserRuns = await page.evaluate(async ([m, mName, t, tName]) => {
+  const job = { kind: 'mutants', model: { name: mName, bytes: new Uint8Array(m) },
+    task: { name: tName, bytes: new Uint8Array(t) }, length: 6, budget: 10 };
+  await window.tmToolsJob(job);
   const runs = [];
   let out = '';
   for (let i = 0; i < 5; ++i) {
     const start = performance.now();
-    out = window.tmCore.checkerMutants(new Uint8Array(m), mName, new Uint8Array(t), tName, 6, 10, null).out;
+    out = (await window.tmToolsJob(job)).out;
     runs.push(performance.now() - start);
   }
   return { runs, out };

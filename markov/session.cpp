@@ -5,6 +5,8 @@
 // and what they answer.
 #include "markov/session.h"
 
+#include <charconv>
+
 #include "common/text_utils.h"
 #include "markov/editor_rules.h"
 #include "markov/execution.h"
@@ -122,7 +124,10 @@ TCells KeepTyped(const TCells& cells, Key key) {
     for (int c = 1; c <= kColumns; ++c) {
       const std::string& from = rows.At(r, c);
       if (c == RuleTypeColumn || from.empty() || from.find_first_not_of("0123456789") != std::string::npos) continue;
-      const size_t source = std::stoul(from) - 1;
+      // Not std::stoul: its error path alone would bring printf into the web module.
+      size_t row = 0;
+      std::from_chars(from.data(), from.data() + from.size(), row);
+      const size_t source = row - 1;
       if (source < cells.size() && static_cast<size_t>(c) <= cells[source].size()) out[r - 1][c - 1] = cells[source][c - 1];
     }
   return out;

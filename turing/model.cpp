@@ -6,6 +6,7 @@
 #include "turing/model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "platform/cp1251.h"
@@ -200,7 +201,8 @@ std::variant<TTuringCell, TParseError> ParseCell(const TTuringProgram& program, 
     const std::string number = t.substr(3, 10);
     for (char c : number)
       if (!IsDigit(c)) return error(badState);
-    next = std::stoi(number);
+    // Not std::stoi: its error path alone would bring printf into the web module.
+    std::from_chars(number.data(), number.data() + number.size(), next);
     if (next < 1 || next > StateCount) return error(badState);
   }
   // Staying in place on the same symbol in the same state would repeat for ever.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The crossings between the page's values and the core's that every binding
-// file uses: bytes, texts, grids, optional messages, task reports and seeds.
+// file uses: bytes, texts, grids, optional messages, task reports, seeds and
+// the checker's answers.
 #pragma once
 
 #include <emscripten/bind.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/checker_loading.h"
 #include "common/session.h"
 
 namespace emu::web {
@@ -52,6 +54,16 @@ inline std::vector<std::vector<std::string>> CellsOf(const val& rows) {
   const int n = rows["length"].as<int>();
   for (int i = 0; i < n; ++i) cells.push_back(emscripten::vecFromJSArray<std::string>(rows[i]));
   return cells;
+}
+
+// A checker command's {out, err, status, russianErr}.
+inline val AnswerOf(const TCheckerResult& answer) {
+  val result = val::object();
+  result.set("out", answer.Out);
+  result.set("err", answer.Err);
+  result.set("status", answer.Status);
+  result.set("russianErr", answer.RussianErr);
+  return result;
 }
 
 inline val OrNull(const std::optional<std::string>& text) { return text ? val(*text) : val::null(); }

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The core's texts, menus and mode tables for the page: the interface's
-// language, every text by its table and name, each emulator's menus, and the
-// commands and tool buttons each mode of an emulator enables.
+// The core's texts, menus and mode tables for the page: every text by its
+// table and name (in the language language_bindings.cpp chose), each
+// emulator's menus, and the commands and tool buttons each mode of an emulator
+// enables.
 #include <emscripten/bind.h>
 
 #include <string>
-#include <vector>
 
 #include "common/commands.h"
-#include "common/language.h"
 #include "common/menus.h"
 #include "common/texts.h"
 #include "markov/commands.h"
@@ -23,23 +22,6 @@ namespace emu::web {
 namespace {
 
 using emscripten::val;
-
-// A language's catalogue as the page fetched it, [{key, source, text}, …];
-// false when that language is already there (or is Russian).
-bool AddCatalogueJs(const std::string& language, const val& texts) {
-  std::vector<TCatalogueText> catalogue;
-  const auto count = texts["length"].as<unsigned>();
-  catalogue.reserve(count);
-  for (unsigned i = 0; i < count; ++i) {
-    const val text = texts[i];
-    catalogue.push_back({text["key"].as<std::string>(), text["source"].as<std::string>(), text["text"].as<std::string>()});
-  }
-  return AddCatalogue(language, std::move(catalogue));
-}
-
-bool SetLanguageJs(const std::string& language) { return SetLanguage(language); }
-
-std::string LanguageJs() { return Language(); }
 
 val TableOf(std::span<const TNamedText> table) {
   val texts = val::object();
@@ -114,9 +96,6 @@ bool ToolButtonOnJs(const std::string& emulator, const std::string& modeName, in
 
 EMSCRIPTEN_BINDINGS(turing_markov_texts) {
   using namespace emu::web;
-  emscripten::function("addCatalogue", &AddCatalogueJs);
-  emscripten::function("setLanguage", &SetLanguageJs);
-  emscripten::function("language", &LanguageJs);
   emscripten::function("texts", &TextsJs);
   emscripten::function("menus", &MenusJs);
   emscripten::function("enabledCommands", &EnabledCommandsJs);

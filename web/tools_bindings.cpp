@@ -3,15 +3,13 @@
 
 // The checker's commands as the page sees them (embind), on the bytes of
 // files the page was given: run and test for the emulators' pages; task,
-// lint, grade, similar, mutants, the trace of one graded test and two
-// programs side by side for the teacher's tools; and the text report. A
-// Uint8Array crosses to a std::string byte for byte; a command's answer
-// carries its error output in the page's Russian beside the checker's own.
+// lint, the trace of one graded test and two programs side by side for the
+// teacher's tools; and the text report. A Uint8Array crosses to a std::string
+// byte for byte; a command's answer carries its error output in the page's
+// Russian beside the checker's own. The teacher's long work (grade, similar,
+// mutants) is the tools module's, in worker_bindings.cpp.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
-#include <functional>
-#include <vector>
 
 #include "analysis/checker_commands.h"
 #include "platform/cp1251.h"
@@ -20,29 +18,6 @@
 namespace emu::web {
 
 namespace {
-
-val AnswerOf(const TCheckerResult& answer) {
-  val result = val::object();
-  result.set("out", answer.Out);
-  result.set("err", answer.Err);
-  result.set("status", answer.Status);
-  result.set("russianErr", answer.RussianErr);
-  return result;
-}
-
-// Files from the page: [{name, bytes}], in the order given.
-std::vector<TNamedBytes> FilesOf(const val& files) {
-  std::vector<TNamedBytes> named;
-  const int n = files["length"].as<int>();
-  for (int i = 0; i < n; ++i) named.push_back({files[i]["name"].as<std::string>(), BytesOf(files[i]["bytes"])});
-  return named;
-}
-
-// A progress function of the page (done, total), or nobody told.
-std::function<void(int, int)> ProgressOf(const val& progress) {
-  if (progress.isNull() || progress.isUndefined()) return {};
-  return [progress](int done, int total) { progress(done, total); };
-}
 
 std::string WithoutLineEnd(std::string line) {
   if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -112,84 +87,6 @@ val LintJs(const std::string& programBytes, const std::string& programName, cons
   const std::optional<TNamedBytes> task =
       taskName.empty() ? std::nullopt : std::optional(TNamedBytes{taskName, taskBytes});
   return AnswerOf(LintCommand({programName, programBytes}, task));
-}
-
-// The work stops when the budget is spent, as the checker's does. progress,
-// when given, is told (mutants, decided, words) as the work goes on.
-val MutantsJs(const std::string& programBytes, const std::string& programName, const std::string& taskBytes,
-              const std::string& taskName, int length, double budget, const val& progress) {
-  TMutantsOptions options;
-  options.Length = length;
-  options.Budget = budget;
-  if (!progress.isNull() && !progress.isUndefined())
-    options.Progress = [progress](const TMutantProgress& done) { progress(done.Mutants, done.Decided, done.Words); };
-  return AnswerOf(MutantsCommand({programName, programBytes}, {taskName, taskBytes}, options));
-}
-
-// grade --csv on the programs given (the seed as test takes it), with every
-// program's row: {name, passed, total, error, russianError, tests: [...]}.
-val GradeJs(const val& task, const std::string& taskName, const val& programs, const val& seed,
-            const val& progress) {
-  TGradeOptions options;
-  options.Seed = SeedOf(seed);
-  options.Csv = true;
-  options.Progress = ProgressOf(progress);
-  const TGradeResult graded = GradeCommand({taskName, BytesOf(task)}, FilesOf(programs), options);
-  val result = AnswerOf(graded);
-  val rows = val::array();
-  for (const TGradeRow& row : graded.Rows) {
-    val r = val::object();
-    r.set("name", row.Name);
-    if (row.Tests) {
-      r.set("passed", row.Tests->Passed);
-      r.set("total", static_cast<int>(row.Tests->Rows.size()));
-      r.set("tests", ReportOf(*row.Tests)["rows"]);
-    } else {
-      r.set("error", row.Refused.Line);
-      r.set("russianError", row.Refused.RussianLine());
-    }
-    rows.call<void>("push", r);
-  }
-  result.set("rows", rows);
-  return result;
-}
-
-const char* PairKindName(TPairKind kind) {
-  return kind == TPairKind::Identical ? "identical" : kind == TPairKind::Renumbered ? "renumbered" : "similar";
-}
-
-// similar on the programs given, beside the model when modelName is not empty:
-// what the checker prints, and {names, pairs: [{a, b, structure, mistakes,
-// kind}], groups: [[...]]} with indices into names.
-val SimilarJs(const val& programs, const val& model, const std::string& modelName, double threshold,
-              const val& progress) {
-  TSimilarCommandOptions options;
-  options.Threshold = threshold;
-  options.Progress = ProgressOf(progress);
-  const std::optional<TNamedBytes> modelFile =
-      modelName.empty() ? std::nullopt : std::optional(TNamedBytes{modelName, BytesOf(model)});
-  const TSimilarCommandResult found = SimilarCommand(FilesOf(programs), modelFile, options);
-  val result = AnswerOf(found);
-  result.set("names", ArrayOf(found.Names));
-  val pairs = val::array();
-  for (const TSimilarPair& pair : found.Found.Pairs) {
-    val p = val::object();
-    p.set("a", pair.A);
-    p.set("b", pair.B);
-    p.set("structure", pair.Structure.Percent());
-    p.set("mistakes", pair.Mistakes ? val(pair.Mistakes->Percent()) : val::null());
-    p.set("kind", std::string(PairKindName(pair.Kind)));
-    pairs.call<void>("push", p);
-  }
-  result.set("pairs", pairs);
-  val groups = val::array();
-  for (const std::vector<int>& group : found.Found.Groups) {
-    val members = val::array();
-    for (int i : group) members.call<void>("push", i);
-    groups.call<void>("push", members);
-  }
-  result.set("groups", groups);
-  return result;
 }
 
 // Two programs side by side: {turing, columns, rows: [{labelA, labelB, a, b,
@@ -267,9 +164,6 @@ EMSCRIPTEN_BINDINGS(turing_markov_tools) {
   emscripten::function("checkMarkovTest", &MarkovTestJs);
   emscripten::function("checkerTask", &TaskJs);
   emscripten::function("checkerLint", &LintJs);
-  emscripten::function("checkerMutants", &MutantsJs);
-  emscripten::function("checkerGrade", &GradeJs);
-  emscripten::function("checkerSimilar", &SimilarJs);
   emscripten::function("sideBySide", &SideBySideJs);
   emscripten::function("report", &ReportJs);
   emscripten::function("checkerTestTrace", &TestTraceJs);

@@ -12,14 +12,29 @@ import path from 'node:path';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const coreDir = process.env.TM_CORE_DIR ?? path.join(here, '../build-web/wasm/web');
 
+// The files the teacher's worker's own build writes: its chunk and the tools
+// module's wasm (the worker loads nothing the page loads).
+const workerFiles = new Set<string>();
+function workerFileList(): Plugin {
+  return {
+    name: 'tm-worker-files',
+    generateBundle(_options, bundle) {
+      for (const name of Object.keys(bundle)) workerFiles.add(name);
+    },
+  };
+}
+
 // sw.js with the list of the build's files and a version that changes with
-// their contents, so the worker keeps exactly this build's files. The state
-// diagram's layout engine and the languages' catalogues are left out of the
-// list: the first load does not fetch them, and the worker keeps each once
-// it has been fetched (a diagram opened, the language chosen).
-const isOnDemand = (file: Rollup.OutputChunk | Rollup.OutputAsset) => file.type === 'chunk'
-  ? file.isDynamicEntry && Object.keys(file.modules).some((id) => id.includes('@viz-js'))
-  : file.originalFileNames.some((name) => /(^|[\\/])catalogues[\\/]\w+\.json$/.test(name));
+// their contents, so the worker keeps exactly this build's files. What the
+// first load does not fetch is left out of the list: the state diagram's
+// layout engine, the teacher's worker with the tools module, and the
+// languages' catalogues; the service worker keeps each once it has been
+// fetched (a diagram opened, the teacher's long work (grade, similar, mutants)
+// run, the language chosen).
+const isOnDemand = (name: string, file: Rollup.OutputChunk | Rollup.OutputAsset) => workerFiles.has(name) ||
+  (file.type === 'chunk'
+    ? file.isDynamicEntry && Object.keys(file.modules).some((id) => id.includes('@viz-js'))
+    : file.originalFileNames.some((n) => /(^|[\\/])catalogues[\\/]\w+\.json$/.test(n)));
 
 function serviceWorker(): Plugin {
   return {
@@ -30,7 +45,7 @@ function serviceWorker(): Plugin {
       const hash = createHash('sha256');
       const files = new Set(['./', './index.html']);
       for (const [name, file] of Object.entries(bundle).sort(([a], [b]) => a.localeCompare(b))) {
-        if (!isOnDemand(file)) files.add('./' + name);
+        if (!isOnDemand(name, file)) files.add('./' + name);
         hash.update(name).update(file.type === 'chunk' ? file.code : file.source);
       }
       const source = readFileSync(path.join(here, 'sw.js'), 'utf8')
@@ -55,7 +70,7 @@ export default defineConfig({
     // chunk of about 1.3 MB that only F11 fetches.
     chunkSizeWarningLimit: 1500,
   },
-  // The teacher's worker loads the core module as the page does, an ES module.
-  worker: { format: 'es' },
+  // The teacher's worker loads the tools module, an ES module as the page's core.
+  worker: { format: 'es', plugins: () => [workerFileList()] },
   server: { fs: { allow: [path.join(here, '..')] } },
 });

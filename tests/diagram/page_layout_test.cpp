@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,6 +115,43 @@ TEST(GraphvizJson, RefusesWhatIsNotALaidOutGraph) {
     std::string error;
     EXPECT_FALSE(ReadGraphvizJson(c.json, error)) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
+  }
+}
+
+// Numbers as Graphviz writes them, and the edges of what strtod takes: the
+// same value to the bit and the same end.
+TEST(ReadDecimal, ReadsWhatStrtodReads) {
+  std::vector<std::string> texts = {"0",       "-0",   "27",  "-27.5", "+3.25", ".5",   "5.",     "0.0138889", "1e3",
+                                    "2.5E-2",  "1e",   "1e+", "7e-x",  "12,34", "1.2.3", "-.5",  "00012.50", "9007199254740993",
+                                    "1e22",    "1e-22", "123456789012345e-20"};
+  std::mt19937 random(5);
+  for (int i = 0; i < 2000; ++i) {
+    const int decimals = static_cast<int>(random() % 7);
+    std::string text = (random() % 4 == 0 ? "-" : "") + std::to_string(random() % 1000000);
+    if (decimals > 0) text += "." + std::to_string(random() % 1000000).substr(0, decimals);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    char* theirs = nullptr;
+    const double expected = std::strtod(text.c_str(), &theirs);
+    double number = -1;
+    const char* ours = ReadDecimal(text.data(), text.data() + text.size(), number);
+    EXPECT_EQ(ours - text.data(), theirs - text.c_str()) << text;
+    if (ours != text.data()) {
+      EXPECT_EQ(std::memcmp(&number, &expected, sizeof number), 0) << text << " " << number;
+    }
+  }
+  const std::string nothing[] = {"", "-", "+", ".", "-.", "e5", "x1"};
+  for (const std::string& text : nothing) {
+    double number = -1;
+    EXPECT_EQ(ReadDecimal(text.data(), text.data() + text.size(), number), text.data()) << text;
+    EXPECT_EQ(number, -1) << text;
+  }
+  // Beyond 53 bits of digits or 10^22, within a few roundings.
+  for (const char* text : {"3.14159265358979323846264338327950288", "6.02214076e23", "1.602176634e-19", "1e300"}) {
+    double number = 0;
+    ReadDecimal(text, text + std::strlen(text), number);
+    EXPECT_NEAR(number / std::strtod(text, nullptr), 1, 1e-14) << text;
   }
 }
 

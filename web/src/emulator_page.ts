@@ -29,6 +29,15 @@ export interface PageOptions {
 
 export interface Menu<C> { title: string; items: [C, string][] }
 
+// Whether the user last pressed a pointer rather than a key: focus that the
+// page moves after a click shows no ring, as focus the click itself gives.
+let pointerLast = false;
+document.addEventListener('pointerdown', () => (pointerLast = true), true);
+document.addEventListener('keydown', () => (pointerLast = false), true);
+// (FocusOptions' focusVisible is newer than TypeScript's DOM types.)
+const focusAsInput = (element: HTMLElement | null | undefined) =>
+  element?.focus({ focusVisible: !pointerLast } as FocusOptions);
+
 // The page's fixed parts: its file extensions, state key and texts.
 export interface PageSetup<C extends string> {
   rootId: string;
@@ -118,7 +127,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
         const wasHidden = list.hidden;
         bar.querySelectorAll<HTMLElement>('.menu-items').forEach((l) => (l.hidden = true));
         list.hidden = !wasHidden;
-        if (!list.hidden) list.querySelector<HTMLButtonElement>('button:not(:disabled)')?.focus();
+        if (!list.hidden) focusAsInput(list.querySelector<HTMLButtonElement>('button:not(:disabled)'));
       });
       box.addEventListener('focusout', (e) => {
         if (!box.contains(e.relatedTarget as Node)) list.hidden = true;
@@ -284,7 +293,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   show(): void {
     this.root.hidden = false;
     this.layout();
-    this.root.querySelector<HTMLButtonElement>('.menu-title')?.focus();
+    focusAsInput(this.root.querySelector<HTMLButtonElement>('.menu-title'));
   }
 
   protected isEnabled(command: C): boolean {

@@ -13,7 +13,7 @@ import { MarkovPage } from './markov_page';
 import { bundledPrograms, bundledMarkovPrograms, bundledTasks, bundledMarkovTasks, fetchBytes, type Bundled } from './bundled';
 import { keptProgram, takeWork, type Work } from './storage';
 import { chosenLanguage, switchingLanguage, switchLanguage } from './language';
-import { ToolsPage } from './tools_page';
+import { ToolsPage, toolsJobs } from './tools_page';
 import { registerOffline } from './offline';
 import { message } from './dialogs';
 import { programOfFragment } from './share';
@@ -112,8 +112,10 @@ async function start(): Promise<void> {
   if (work?.page === 'tools') showTools();
   else if (work?.page === 'turing' || work?.page === 'markov') await opens[`open-${work.page}`]();
   else showStart();
-  // For the browser tests and the differential test: the core itself.
-  (window as unknown as { tmCore: unknown }).tmCore = core;
+  // For the browser tests and the differential test: the core itself, and the
+  // teacher's long work as its worker runs it (the tools module is fetched at
+  // the first job).
+  Object.assign(window, { tmCore: core, tmToolsJob: toolsJobs() });
   document.body.dataset.ready = String(Math.round(performance.now()));
   registerOffline(catalogueUrl(core.language()));
   if (!work) void openLinked(core, emulators.map(([page]) => page), opens);

@@ -7,7 +7,8 @@
 // (grade, similar, mutants) run in a worker with a progress bar and a cancel
 // button: grade as a table a test per column with its CSV as the checker
 // writes it, similar as its pairs, each openable side by side.
-import type { CheckerAnswer, Core, GradeAnswer, GradeRow, SideBySide, SimilarAnswer } from '@core/core.mjs';
+import type { CheckerAnswer, Core, SideBySide } from '@core/core.mjs';
+import type { GradeAnswer, GradeRow, SimilarAnswer } from '@core/tools.mjs';
 import { TX, fillName, languageTexts } from './core_texts';
 import { message } from './dialogs';
 import { DiagramDownloads } from './diagram_downloads';
@@ -41,6 +42,28 @@ async function entryFiles(entry: FileSystemEntry): Promise<{ path: string; file:
     if (batch.length === 0) return found;
     for (const child of batch) found.push(...await entryFiles(child));
   }
+}
+
+// The teacher's worker; the tools module it loads is fetched only then.
+const toolsWorker = () => new Worker(new URL('./tools_worker.ts', import.meta.url), { type: 'module' });
+
+// Jobs run one after another by a worker of their own, each answered with the
+// command's result: the differential test and the figures run the teacher's
+// long work as the page does.
+export function toolsJobs(): (job: ToolsJob) => Promise<unknown> {
+  let worker: Worker | null = null;
+  let last: Promise<unknown> = Promise.resolve();
+  return (job) => {
+    const answer = last.then(() => new Promise<unknown>((resolve) => {
+      worker ??= toolsWorker();
+      worker.onmessage = (event: MessageEvent<ToolsReply>) => {
+        if ('result' in event.data) resolve(event.data.result);
+      };
+      worker.postMessage(job);
+    }));
+    last = answer;
+    return answer;
+  };
 }
 
 export class ToolsPage {
@@ -289,7 +312,7 @@ export class ToolsPage {
 
   // A job for the worker, the bar showing how far it has come; nothing when cancelled.
   private run<T>(job: ToolsJob): Promise<T | null> {
-    this.worker ??= new Worker(new URL('./tools_worker.ts', import.meta.url), { type: 'module' });
+    this.worker ??= toolsWorker();
     const worker = this.worker;
     this.work.hidden = false;
     this.bar.removeAttribute('value');

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The teacher's long work off the page's thread: grade, similar and mutants
-// run by a core of the worker's own, which tells the page how far it has come.
-import createCore, { type CatalogueText } from '@core/core.mjs';
+// run by the tools module (a core of the worker's own, which the page's first
+// load does without), telling the page how far it has come.
+import createTools from '@core/tools.mjs';
+import type { CatalogueText } from '@core/core.mjs';
 
 export interface NamedBytes { name: string; bytes: Uint8Array }
 type ToolsWork =
@@ -16,7 +18,7 @@ export type ToolsJob = ToolsWork & { language?: { code: string; texts: Catalogue
 // done of total so far, or the command's answer.
 export type ToolsReply = { progress: [number, number] } | { result: unknown };
 
-const core = createCore();
+const core = createTools();
 // Progress is posted at most this often: the page redraws its bar, no more.
 const kProgressEvery = 50;
 

@@ -149,6 +149,21 @@ test('the keyboard alone opens an emulator, walks the menus and tool buttons and
   assert.deepEqual(errors, []);
 });
 
+test('focus the page moves after a click shows no ring, after a key it does', async () => {
+  const page = await freshPage(browser, site, null, '', errors);
+  const ringOn = async () => focused(page).then((f) => [f.text, f.ring]);
+  // The start page's first button has the focus (and its ring) when the click comes.
+  await page.click('#open-turing');
+  assert.deepEqual(await ringOn(), ['Файл', false]);
+  await page.click('#turing .menu-title >> nth=0');
+  assert.deepEqual(await ringOn(), ['Новая программа', false]);
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await ringOn(), ['Файл', true]);
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await ringOn(), ['Новая программа', true]);
+  assert.deepEqual(errors, []);
+});
+
 test('the arrows on the pictures do what a click on them does: the tape window moves, the rules scroll', async () => {
   const page = await freshPage(browser, site, '#open-turing', '', errors);
   await openNamed(page, 'r.trn', readFileSync(path.join(dataDir, '006_reverse.trn')));

@@ -211,13 +211,15 @@ test('task, lint, mutants and the reports print what the checker prints for the 
   commands.push(['lint', '001_inc_unary.trn', '001.mrt']);
   const bytes = Object.fromEntries(files.map((f) => [f, [...readFileSync(path.join(dataDir, f))]]));
   // What the checker prints; the page's Russian error text beside it is not the checker's.
-  const ours = await page.evaluate(([list, bytes]) => list.map(([command, a, b]) => {
+  // Mutants are the tools module's, run by the teacher's worker as the page runs them.
+  const ours = await page.evaluate(async ([list, bytes]) => (await Promise.all(list.map(([command, a, b]) => {
     const file = (name) => new Uint8Array(bytes[name]);
     const core = window.tmCore;
     if (command === 'task') return core.checkerTask(file(a), a);
     if (command === 'lint') return b ? core.checkerLint(file(a), a, file(b), b) : core.checkerLint(file(a), a, file(a), '');
-    return core.checkerMutants(file(a), a, file(b), b, 6, 10, null);
-  }).map(({ out, err, status }) => ({ out, err, status })), [commands, bytes]);
+    return window.tmToolsJob({ kind: 'mutants', model: { name: a, bytes: file(a) }, task: { name: b, bytes: file(b) },
+      length: 6, budget: 10 });
+  }))).map(({ out, err, status }) => ({ out, err, status })), [commands, bytes]);
   const theirs = await Promise.all(commands.map((args) => nativeIn(dataDir, args)));
   commands.forEach((args, i) =>
     assert.deepEqual(ours[i], { out: theirs[i].out, err: theirs[i].err ? theirs[i].err + '\n' : '', status: theirs[i].status },

@@ -6,14 +6,15 @@
 // teacher's page showing the task, lint's findings and the mutants' counts and
 // survivors in tables with Russian headings, each row the checker's fields,
 // and refusing a damaged file; F1 and the help button;
-// the page reloaded without a network after a first visit.
+// the page reloaded without a network after a first visit, and the teacher's
+// long work run without one once it was used.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { siteAndBrowser, freshPage, answerMessage, dataDir, checker as checkerPath } from './support.mjs';
+import { siteAndBrowser, freshPage, answerMessage, dataDir, siteDir, checker as checkerPath } from './support.mjs';
 
 const checker = path.resolve(checkerPath);
 
@@ -264,6 +265,41 @@ test('the page opens and runs an example without a network once it was loaded', 
     await page.keyboard.press('F7');
     await page.click('dialog.tasks [data-task="006.trt"]');
     await page.locator('#results').waitFor();
+  } finally {
+    await browser.context.setOffline(false);
+  }
+});
+
+test('the teacher\'s long work runs without a network once it was used', async () => {
+  await openStart();
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  });
+  const precached = readFileSync(path.join(siteDir, 'sw.js'), 'utf8').match(/const files = (\[.*?\]);/)[1];
+  assert.ok(precached.includes('core-') && !/tools/.test(precached), 'installing the site leaves the tools out');
+  const mutantsOf003 = async () => {
+    await page.click('#open-tools');
+    await choose('#teacher [data-pick="model"] .file-button', '003_add_unary.trn',
+      readFileSync(path.join(dataDir, '003_add_unary.trn')));
+    await choose('#teacher [data-pick="task"] .file-button', '003.trt', readFileSync(path.join(dataDir, '003.trt')));
+    await page.click('#teacher .run-mutants');
+    await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status === '1');
+    assert.deepEqual((await shown('mutants')).tables[0].rows[3], ['Выжили', '3']);
+  };
+  await mutantsOf003();
+  await page.waitForFunction(async () => {
+    const kept = [];
+    for (const name of await caches.keys())
+      for (const request of await (await caches.open(name)).keys()) kept.push(request.url);
+    return kept.some((url) => /tools_worker-.*\.js$/.test(url)) && kept.some((url) => /tools-.*\.wasm$/.test(url));
+  });
+  await browser.context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    await mutantsOf003();
   } finally {
     await browser.context.setOffline(false);
   }
