@@ -6,6 +6,7 @@
 // reaches every open window at once, leaves a run where it was, and the
 // choice outlives the window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include "desktop/qt/picture_box.h"
 #include "desktop/qt/qt_text.h"
 #include "desktop/shared/ui_language.h"
+#include "desktop/start_screen.h"
 #include "desktop/turing/turing_editor.h"
 #include "desktop/turing/turing_window.h"
 #include "markov/texts.h"
@@ -364,6 +366,29 @@ TEST_F(LanguageItem, AHiddenEditorTakesTheNewLanguageWhenShown) {
   Key(Qt::Key_F5);
   EXPECT_EQ(modal_.ShownCount(), 1);
   TheTuringEditor = nullptr;
+}
+
+// The start screen, though hidden for good once an emulator is chosen, and
+// Qt's own texts of the standard dialogs follow the switch.
+TEST_F(LanguageItem, TheStartScreenAndQtsOwnTextsFollow) {
+  StartScreen start;
+  const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  ASSERT_TRUE(SwitchLanguage(kRussian));
+  EXPECT_EQ(qtCancel(), Q("Отмена"));
+  EXPECT_EQ(start.turingLink_->text(), Q("1. Машины Тьюринга"));
+
+  ASSERT_TRUE(SwitchLanguage("en"));
+  EXPECT_EQ(qtCancel(), Q("Cancel"));
+  EXPECT_EQ(start.windowTitle(), QText(TCommonText::StartTitle));
+  EXPECT_EQ(start.turingLink_->text(), Q("1. Turing machines"));
+  EXPECT_EQ(start.markovLink_->text(), QText(TCommonText::StartMarkov));
+  EXPECT_GE(start.markovLink_->width(), start.markovLink_->sizeHint().width()) << "the label follows its text";
+  EXPECT_FALSE(SwitchLanguage("de"));
+  EXPECT_EQ(Language(), "en");
+
+  ASSERT_TRUE(SwitchLanguage(kRussian));
+  EXPECT_EQ(qtCancel(), Q("Отмена"));
+  EXPECT_EQ(start.turingLink_->text(), Q("1. Машины Тьюринга"));
 }
 
 // The choice outlives the window: a new start takes it from the file beside
