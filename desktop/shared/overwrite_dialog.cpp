@@ -56,15 +56,18 @@ void OverwriteDialog::FormCreate() {
   replaceButton_->setGeometry(Div(w, 20), top, narrow, buttonH);
   appendButton_->setGeometry(replaceButton_->x() + replaceButton_->width() + gap, top, 2 * narrow, buttonH);
   cancelButton_->setGeometry(appendButton_->x() + appendButton_->width() + gap, top, narrow, buttonH);
+  ApplyTexts();
 }
 
-// The texts are set at every showing, so the window follows a switch of the
-// language made while it was hidden (it is modal: no switch finds it shown).
-void OverwriteDialog::FormActivate() {
+void OverwriteDialog::ApplyTexts() {
   setWindowTitle(QText(TCommonText::OverwriteTitle));
   replaceButton_->setText(QText(TCommonText::OverwriteReplace));
   appendButton_->setText(QText(TCommonText::OverwriteAppend));
   cancelButton_->setText(QText(TCommonText::OverwriteCancel));
+}
+
+void OverwriteDialog::FormActivate() {
+  ApplyTexts();
   Shared().ReportChoice = 0;
   messageLabel_->setText(Utf8ToQ(FillName(Utf8Text(TCommonText::OverwriteFileExists), Shared().ReportFileName)));
   messageLabel_->adjustSize();

@@ -30,6 +30,7 @@
 #include "desktop/markov/markov_window.h"
 #include "desktop/qt/picture_box.h"
 #include "desktop/qt/qt_text.h"
+#include "desktop/shared/overwrite_dialog.h"
 #include "desktop/shared/ui_language.h"
 #include "desktop/start_screen.h"
 #include "desktop/turing/turing_editor.h"
@@ -353,12 +354,18 @@ TEST_F(LanguageItem, TheResultsAreDrawnAgainInTheNewLanguage) {
   Form().programPicture_->SetRecorder(nullptr);
 }
 
-// An editor made in one language takes the other at its next showing.
+// An editor or the overwrite question made in one language takes the other
+// at its next showing.
 TEST_F(LanguageItem, AHiddenEditorTakesTheNewLanguageWhenShown) {
   TuringEditor editor;
   TheTuringEditor = &editor;
+  OverwriteDialog overwrite;
   ASSERT_EQ(editor.windowTitle(), Q("Ввод и изменение программы"));
   Form().languageAction_->trigger();
+  overwrite.FormActivate();
+  EXPECT_EQ(overwrite.windowTitle(), QText(TCommonText::OverwriteTitle));
+  EXPECT_EQ(overwrite.appendButton_->text(), QText(TCommonText::OverwriteAppend));
+  EXPECT_FALSE(HasCyrillic(overwrite.appendButton_->text()));
   modal_.SetHook([&](QDialog&) {
     EXPECT_EQ(editor.windowTitle(), Q("Entering and changing the program"));
     EXPECT_EQ(editor.cancelButton_->text(), QText(TCommonText::EditorCancel));
