@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "desktop/start_screen.h"
 #include "common/help_texts.h"
 #include "desktop/shared/help_window.h"
+#include "desktop/shared/ui_language.h"
 #include "desktop/shared/overwrite_dialog.h"
 #include "desktop/shared/ui_shared.h"
 #include "desktop/markov/markov_editor.h"
@@ -25,6 +27,8 @@
 #include "desktop/qt/qt_translations.h"
 #include "desktop/turing/turing_editor.h"
 #include "desktop/turing/turing_window.h"
+#include "common/language.h"
+#include "translations/catalogues.h"
 
 namespace {
 
@@ -43,11 +47,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The language comes first: whatever is built from the texts below is built in it.
+  emu::AddCompiledCatalogues();
+  emu::SetLanguage(emu::StartLanguage(QLocale::system().name().toStdString()));
   emu::Shared();
   emu::HelpTexts();
 
   QApplication app(argc, argv);
-  emu::InstallQtTranslations(app);
+  emu::InstallQtTranslations(app, emu::Language());
   // The program's window icon in every size it is built in with: those a title
   // bar or task switcher shows (the menu and the desktop take the installed
   // icons; larger sizes here cost every window's first showing ~15 ms).

@@ -73,11 +73,7 @@ void StartScreen::FormCreate() {
   const QSize display = DisplaySize();
   TScreenSize& screen = Shared().Screen;
   screen = ComputeWorkingScreen(display.width(), display.height(), MarkerFilePresent());
-  const int sw = screen.ScreenW;
-  const int sh = screen.ScreenH;
-
   const TWindowRect r = PlaceMainWindow(display.width(), display.height(), screen);
-  setWindowTitle(QText(TCommonText::StartTitle));
   SetFixedClientSize(r.Width, r.Height);
   PinAt(r.Left, r.Top);
 
@@ -90,12 +86,7 @@ void StartScreen::FormCreate() {
   const auto settings = ReadStartScreenText();
   institutionLabel_->setText(Utf8ToQ(settings[0]));
   departmentLabel_->setText(Utf8ToQ(settings[1]));
-  titleLabel_->setText(QText(TCommonText::StartEmulator));
-  turingTitleLabel_->setText(QText(TCommonText::StartOfTuringMachines));
-  markovTitleLabel_->setText(QText(TCommonText::StartOfMarkovAlgorithms));
   gapLabel_->setText(QString());
-  turingLink_->setText(QText(TCommonText::StartTuring));
-  markovLink_->setText(QText(TCommonText::StartMarkov));
   authorLabel_->setText(Utf8ToQ(settings[2]));
   placeYearLabel_->setText(Utf8ToQ(settings[3]));
 
@@ -113,7 +104,24 @@ void StartScreen::FormCreate() {
        {institutionLabel_, departmentLabel_, gapLabel_, turingLink_, markovLink_, authorLabel_, placeYearLabel_})
     SetColour(*label, kTextColour);
   for (QLabel* label : {titleLabel_, turingTitleLabel_, markovTitleLabel_}) SetColour(*label, kTitleColour);
+  Retranslate();
 
+  for (QLabel* label : {turingLink_, markovLink_}) {
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+  }
+}
+
+void StartScreen::Retranslate() {
+  setWindowTitle(QText(TCommonText::StartTitle));
+  titleLabel_->setText(QText(TCommonText::StartEmulator));
+  turingTitleLabel_->setText(QText(TCommonText::StartOfTuringMachines));
+  markovTitleLabel_->setText(QText(TCommonText::StartOfMarkovAlgorithms));
+  turingLink_->setText(QText(TCommonText::StartTuring));
+  markovLink_->setText(QText(TCommonText::StartMarkov));
+
+  const int sw = Shared().Screen.ScreenW;
+  const int sh = Shared().Screen.ScreenH;
   const int tall = Div(sh, 30);
   const int low = Div(sh, 50);
   Place(*institutionLabel_, Div(sw, 12), Div(sh, 50), tall);
@@ -127,11 +135,6 @@ void StartScreen::FormCreate() {
   const int authorLeft = Div(sw, 3) - Div(sw, 30);
   Place(*authorLabel_, authorLeft, sh - Round(sh / 4.6), low);
   Place(*placeYearLabel_, authorLeft, Below(*authorLabel_, low, Div(sh, 45)), low);
-
-  for (QLabel* label : {turingLink_, markovLink_}) {
-    label->setMouseTracking(true);
-    label->installEventFilter(this);
-  }
 }
 
 bool StartScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -9,10 +9,11 @@
 #include <functional>
 
 #include "desktop/qt/qt_form.h"
+#include "desktop/shared/ui_language.h"
 
 namespace emu {
 
-class StartScreen : public TFormBase {
+class StartScreen : public TFormBase, public LanguageFollower {
   Q_OBJECT
  public:
   explicit StartScreen(QWidget* parent = nullptr);
@@ -29,6 +30,8 @@ class StartScreen : public TFormBase {
   QLabel* placeYearLabel_;    // Label10
 
   void FormCreate();
+  // The texts of the tables and the labels' places, which follow their widths.
+  void Retranslate() override;
   void OnTuringLinkClick();  // Label7Click
   void OnTuringLinkHover();  // Label7MouseMove
   void OnTuringLinkLeave();  // Label7MouseLeave

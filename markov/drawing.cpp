@@ -234,10 +234,10 @@ void DrawRuleRows(Canvas& canvas, const TRuleListLayout& layout, const TMarkovPr
   canvas.SetBrushColor(kWhite);
 }
 
-// Converted once: the title is set at every step of a run.
+// Taken from the table at every call: the language may have changed since the last step.
 TRuleListTitle RuleListTitle(const TRunStatus& status, const TMarkovMetrics& metrics) {
-  static const std::string step = Text(TMarkovText::StatusStep);
-  static const std::string title = Text(TMarkovText::StatusTitle);
+  const std::string step = Text(TMarkovText::StatusStep);
+  const std::string title = Text(TMarkovText::StatusTitle);
   if (status.Running) return {step + std::to_string(status.StepCount + 1), metrics.FontSize, true};
   return {title, Round(metrics.FontSize * 1.4), false};
 }

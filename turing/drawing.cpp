@@ -296,7 +296,7 @@ void DrawProgramCells(Canvas& canvas, const TProgramGrid& grid, const TTuringMac
     }
     const TCellBox commentHeader = CellBox(grid, 0, grid.SymbolCount + 1);
     FillCell(canvas, commentHeader, kWhite);
-    static const std::string commentsTitle = Text(TTuringText::NotesColumnHeader);
+    const std::string commentsTitle = Text(TTuringText::NotesColumnHeader);
     DrawCentered(canvas, commentHeader, commentsTitle);
     for (int band = 1; band <= grid.Rows; ++band) {
       const int state = status.TopRow + band - 1;
@@ -333,10 +333,10 @@ int DrawSubscript(Canvas& canvas, int x, int y, int number, const TTuringMetrics
   return int(digits.size()) * advance;
 }
 
-// Converted once: the status line is redrawn at every step of a run.
+// Taken from the table at every call: the language may have changed since the last step.
 std::string StatusLineText(const TRunStatus& status) {
-  static const std::string step = Text(TTuringText::StatusStep);
-  static const std::string title = Text(TTuringText::StatusTitle);
+  const std::string step = Text(TTuringText::StatusStep);
+  const std::string title = Text(TTuringText::StatusTitle);
   if (status.Running) return step + std::to_string(status.StepCount + 1);
   return title;
 }

@@ -28,7 +28,7 @@ MarkovEditor::MarkovEditor(QWidget* parent)
 void MarkovEditor::FormCreate() {
   QStringList numbers;
   for (int row = 1; row <= MaxRules; ++row) numbers << ToQ(RuleNumberText(row));
-  CreateFrame(numbers, MarkovEditorHelpLines());
+  CreateFrame(numbers, [] { return MarkovEditorHelpLines(); });
 
   const int w = width();
   const int boxWidth = Round(w * 0.6);

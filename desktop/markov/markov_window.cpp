@@ -31,7 +31,7 @@ MarkovWindow::MarkovWindow(QWidget* parent) : EmulatorWindow(TEmulator::Markov, 
   controls_ = MarkovControls(metrics_);
   shared.Status.Testing = false;
   shared.Task.TestCount = 0;
-  setWindowTitle(QText(TMarkovText::CaptionCreated));
+  ShowTitle(TMarkovText::CaptionCreated, "");
   Build();
 }
 
@@ -54,9 +54,9 @@ void MarkovWindow::CreateControls() {
   taskTextLabel_ = AddLabel("");
   resultsPicture_ = AddPicture();
 
-  CreateSharedControls({Utf8Text(TMarkovText::HintEditWord), Utf8Text(TMarkovText::HintEditProgram),
-                        Utf8Text(TCommonText::ToolRun), Utf8Text(TCommonText::ToolStep),
-                        Utf8Text(TCommonText::ToolRestoreWord)});
+  CreateSharedControls({TextFor(TMarkovText::HintEditWord), TextFor(TMarkovText::HintEditProgram),
+                        TextFor(TCommonText::ToolRun), TextFor(TCommonText::ToolStep),
+                        TextFor(TCommonText::ToolRestoreWord)});
   // The commands of the picture buttons are in the menus and keys: the
   // buttons are kept, with their state and hints, but never shown.
   for (int i = 1; i <= 5; ++i) ToolButton(i)->hide();
@@ -82,8 +82,20 @@ void MarkovWindow::LayOut() {
   place(wordLabel_, controls_.WordCaption);
   place(wordEdit_, controls_.WordEdit);
   place(titleLabel_, controls_.Title);
-  // The title is as wide as its longest text, the step count of the last
-  // step included, so that a run never has to widen it.
+  FitTitleWidth();
+  place(notesLabel_, controls_.NotesCaption);
+  place(notesMemo_, controls_.Memo);
+  notesMemo_->resize(notesMemo_->width(), WholeLinesHeight(*notesMemo_, controls_.Memo.Height));
+  wordPicture_->move(controls_.WordPicture.Left, controls_.WordPicture.Top);
+  wordPicture_->SetPictureSize(controls_.WordPicture.Width, controls_.WordPicture.Height);
+  rulesPicture_->SetPictureSize(1200, 1000);
+  resultsPicture_->SetPictureSize(1200, 1000);
+  LayOutToolButtons(metrics_.ScreenW, {6, 7, 3, 4, 5});
+}
+
+// The title is as wide as its longest text, the step count of the last step
+// included, so that a run never has to widen it.
+void MarkovWindow::FitTitleWidth() {
   TRunStatus lastStep;
   lastStep.Running = true;
   lastStep.StepCount = StepLimit - 1;
@@ -94,14 +106,20 @@ void MarkovWindow::LayOut() {
     titleWidth = std::max(titleWidth, metrics.horizontalAdvance(ToQ(title.Text)));
   }
   titleLabel_->resize(titleWidth + Div(metrics_.ScreenW, 100), titleLabel_->height());
-  place(notesLabel_, controls_.NotesCaption);
-  place(notesMemo_, controls_.Memo);
-  notesMemo_->resize(notesMemo_->width(), WholeLinesHeight(*notesMemo_, controls_.Memo.Height));
-  wordPicture_->move(controls_.WordPicture.Left, controls_.WordPicture.Top);
-  wordPicture_->SetPictureSize(controls_.WordPicture.Width, controls_.WordPicture.Height);
-  rulesPicture_->SetPictureSize(1200, 1000);
-  resultsPicture_->SetPictureSize(1200, 1000);
-  LayOutToolButtons(metrics_.ScreenW, {6, 7, 3, 4, 5});
+}
+
+void MarkovWindow::ShowTitle(TMarkovText caption, const std::string& utf8Path) {
+  SetTitle(TextFor(caption), utf8Path);
+}
+
+// The pictures hold no text of the tables: the title above the rules is
+// the only one that changes, and it is set again as a step sets it.
+void MarkovWindow::RetranslateWindow() {
+  wordLabel_->setText(QText(TMarkovText::WordLabel));
+  notesLabel_->setText(QText(TCommonText::NotesLabel));
+  sequenceAction_->setText(QText(session_.SequenceItem()));
+  FitTitleWidth();
+  if (Initialized && !Shared().Status.Testing) RedrawTitle();
 }
 
 void MarkovWindow::FormActivate() {
@@ -120,7 +138,7 @@ void MarkovWindow::ResetToEmptyProgram() {
   notesMemo_->clear();
   memoLogLength_ = 0;
   inputKind_ = TInputKind::None;
-  setWindowTitle(QText(TMarkovText::CaptionFiles));
+  ShowTitle(TMarkovText::CaptionFiles, "");
 }
 
 }  // namespace emu

@@ -111,6 +111,10 @@ class MarkovWindow : public EmulatorWindow {
   void CreateControls() override;
   const TModeTable& ModeRules() const override { return MarkovModes(); }
   void LayOut() override;
+  // The title above the rules as wide as its longest text.
+  void FitTitleWidth();
+  void RetranslateWindow() override;
+  void ShowTitle(TMarkovText caption, const std::string& utf8Path);
 
   // The testing flow with the window's texts and calls (markov_window_testing.cpp).
   TaskTesting* CreateTaskTesting() override;

@@ -34,7 +34,7 @@ void MarkovWindow::RedrawAll() {
   Shared().Status.Testing = false;
   if (Mode() == WindowMode::Results || Mode() == WindowMode::TestRun) SetMode(WindowMode::Idle);
   const std::string& name = Shared().ProgramFileName;
-  setWindowTitle(name.empty() ? QText(TMarkovText::Caption) : QText(TMarkovText::Caption) + " - " + Utf8ToQ(name));
+  ShowTitle(TMarkovText::Caption, name);
 }
 
 bool MarkovWindow::MemoHasLines() const { return !notesMemo_->document()->isEmpty(); }

@@ -22,7 +22,7 @@ bool MarkovWindow::EnterExecution(bool stepMode) {
     return false;
   }
   SetMode(WindowMode::Executing);
-  restoreButton_->setToolTip(QText(TCommonText::StepBackHint));
+  SetToolHint(5, TextFor(TCommonText::StepBackHint));
   if (session_.ShowsSequence()) ShowSequenceInMemo();
   RedrawRuleList();
   return true;
@@ -34,7 +34,7 @@ void MarkovWindow::LeaveExecution() {
   RedrawRuleList();
   RedrawWord();
   SetMode(WindowMode::Idle);
-  restoreButton_->setToolTip(QText(TCommonText::ToolRestoreWord));
+  SetToolHint(5, TextFor(TCommonText::ToolRestoreWord));
 }
 
 void MarkovWindow::RedrawStep(bool scrolled) {

@@ -18,11 +18,10 @@ namespace emu {
 TProgramFileSetup MarkovWindow::FileSetup() {
   TProgramFileSetup setup;
   setup.Extension = ".mar";
-  setup.Filter = Utf8Text(TMarkovText::FileFilter);
+  setup.Filter = [] { return std::string(Utf8Text(TMarkovText::FileFilter)); };
   setup.SessionFile = kMarkovSessionFile;
-  setup.Caption = Utf8Text(TMarkovText::CaptionFiles);
   // The path follows the text directly, with no space between.
-  setup.WriteFailedPrefix = Utf8Text(TCommonText::MarkovWriteFailedPrefix);
+  setup.WriteFailedPrefix = [] { return std::string(Utf8Text(TCommonText::MarkovWriteFailedPrefix)); };
   setup.Flows = kMarkovFlows;
   return setup;
 }
@@ -48,6 +47,7 @@ TProgramFileHooks MarkovWindow::FileHooks() {
   hooks.AfterSave = [] {};
   hooks.IsInputOpen = [this] { return IsInputOpen(); };
   hooks.CancelInput = [this] { OnCancel(); };
+  hooks.ShowCaption = [this](const std::string& path) { ShowTitle(TMarkovText::CaptionFiles, path); };
   return hooks;
 }
 

@@ -15,8 +15,8 @@ namespace emu {
 TaskTesting* MarkovWindow::CreateTaskTesting() {
   TTaskTestingSetup setup;
   setup.Extension = ".mrt";
-  setup.ChooseReferenceRefusal = Utf8Text(TMarkovText::NoTestReference);
-  setup.TestReferenceRefusal = Utf8Text(TMarkovText::NoTestReference);
+  setup.ChooseReferenceRefusal = [] { return std::string(Utf8Text(TMarkovText::NoTestReference)); };
+  setup.TestReferenceRefusal = [] { return std::string(Utf8Text(TMarkovText::NoTestReference)); };
   setup.ListFontScale = 1.4;
   setup.Flows = kMarkovFlows;
 

@@ -33,7 +33,6 @@ OverwriteDialog::OverwriteDialog(QWidget* parent)
 void OverwriteDialog::FormCreate() {
   const TScreenSize& screen = Shared().Screen;
   const QSize display = DisplaySize();
-  setWindowTitle(QText(TCommonText::OverwriteTitle));
   const TWindowRect r = CentreWindow(display.width(), display.height(), Round(screen.ScreenW * 0.66),
                                      Div(screen.ScreenH, 9), screen);
   SetFixedClientSize(r.Width, r.Height);
@@ -55,14 +54,20 @@ void OverwriteDialog::FormCreate() {
   const int narrow = Div(w, 7);
   const int buttonH = Div(h, 3);
   replaceButton_->setGeometry(Div(w, 20), top, narrow, buttonH);
-  replaceButton_->setText(QText(TCommonText::OverwriteReplace));
   appendButton_->setGeometry(replaceButton_->x() + replaceButton_->width() + gap, top, 2 * narrow, buttonH);
-  appendButton_->setText(QText(TCommonText::OverwriteAppend));
   cancelButton_->setGeometry(appendButton_->x() + appendButton_->width() + gap, top, narrow, buttonH);
+  ApplyTexts();
+}
+
+void OverwriteDialog::ApplyTexts() {
+  setWindowTitle(QText(TCommonText::OverwriteTitle));
+  replaceButton_->setText(QText(TCommonText::OverwriteReplace));
+  appendButton_->setText(QText(TCommonText::OverwriteAppend));
   cancelButton_->setText(QText(TCommonText::OverwriteCancel));
 }
 
 void OverwriteDialog::FormActivate() {
+  ApplyTexts();
   Shared().ReportChoice = 0;
   messageLabel_->setText(Utf8ToQ(FillName(Utf8Text(TCommonText::OverwriteFileExists), Shared().ReportFileName)));
   messageLabel_->adjustSize();

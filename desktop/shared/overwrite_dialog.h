@@ -25,6 +25,10 @@ class OverwriteDialog : public TFormBase {
 
   void FormCreate();
   void FormActivate();
+  // The caption and the buttons in the language chosen now: at creation and
+  // again at every showing, so the window follows a switch of the language
+  // made while it was hidden (it is modal: no switch finds it shown).
+  void ApplyTexts();
   void OnReplace();  // Button1Click
   void OnAppend();   // Button2Click
   void OnCancel();   // Button3Click

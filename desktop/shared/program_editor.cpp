@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "common/language.h"
 #include "common/texts.h"
 #include "platform/screen_size.h"
 #include "desktop/shared/ui_editor_panes.h"
@@ -146,14 +147,14 @@ ProgramEditor::ProgramEditor(QTableWidget* grid, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
-void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<std::string>& helpLines) {
+void ProgramEditor::CreateFrame(const QStringList& rowNames, std::function<std::vector<std::string>()> helpLines) {
+  helpLines_ = std::move(helpLines);
   const TScreenSize& screen = Shared().Screen;
   const int sw = screen.ScreenW;
   const int sh = screen.ScreenH;
   const int base = screen.BaseFontSize;
 
   Shared().HelpShown = true;
-  setWindowTitle(QText(TCommonText::EditorTitle));
   const QSize display = DisplaySize();
   const TWindowRect r = CentreWindow(display.width(), display.height(), Round(sw * 0.9), Round(sh * 0.9), screen);
   SetFixedClientSize(r.Width, r.Height);
@@ -165,13 +166,8 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   cancelButton_->setGeometry(acceptButton_->x() + acceptButton_->width() + Div(sw, 10), cancelButton_->y(), Div(sw, 10),
                              Div(sh, 27));
   for (QPushButton* button : {acceptButton_, cancelButton_}) SetPointSize(*button, base, true);
-  acceptButton_->setText(QText(TCommonText::Accept));
-  cancelButton_->setText(QText(TCommonText::EditorCancel));
-
-  titleLabel_->setText(QText(TCommonText::EditorProgramLabel));
   SetPointSize(*titleLabel_, Div(w, 35));
-  titleLabel_->setGeometry(Div(sw, 3), Div(h, 150), titleLabel_->sizeHint().width(),
-                           std::max(Div(sh, 30), titleLabel_->sizeHint().height()));
+  titleLabel_->move(Div(sw, 3), Div(h, 150));
 
   gridBox_->move(gridBox_->x(), Div(w, 15));
   helpMemo_->setGeometry(Div(w, 40), helpMemo_->y(), Round(w * 0.95), helpMemo_->height());
@@ -197,10 +193,21 @@ void ProgramEditor::CreateFrame(const QStringList& rowNames, const std::vector<s
   gridBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  SetPointSize(*helpMemo_, Round(base * 0.7));
-  SetReadingText(*helpMemo_, helpLines);
-  FitHelpText();
+  ApplyTexts();
   FitBoxToWholeRows(*gridBox_, *grid_);
+}
+
+void ProgramEditor::ApplyTexts() {
+  const TScreenSize& screen = Shared().Screen;
+  textsLanguage_ = Language();
+  setWindowTitle(QText(TCommonText::EditorTitle));
+  acceptButton_->setText(QText(TCommonText::Accept));
+  cancelButton_->setText(QText(TCommonText::EditorCancel));
+  titleLabel_->setText(QText(TCommonText::EditorProgramLabel));
+  titleLabel_->resize(titleLabel_->sizeHint().width(), std::max(Div(screen.ScreenH, 30), titleLabel_->sizeHint().height()));
+  SetPointSize(*helpMemo_, Round(screen.BaseFontSize * 0.7));
+  SetReadingText(*helpMemo_, helpLines_());
+  FitHelpText();
   helpMemo_->moveCursor(QTextCursor::Start);
   helpMemo_->setReadOnly(true);
 }
@@ -341,6 +348,7 @@ void ProgramEditor::reject() {
 }
 
 void ProgramEditor::showEvent(QShowEvent* event) {
+  if (textsLanguage_ != Language()) ApplyTexts();
   FormActivate();
   TFormBase::showEvent(event);
 }

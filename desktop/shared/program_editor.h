@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <map>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,7 +96,7 @@ class ProgramEditor : public TFormBase {
   // Creation: caption, size and pinned place, the buttons, the title, the
   // box's top, the help pane and its layout, and the grid's font, rows, row
   // names in the fixed column, row height and editing keys.
-  void CreateFrame(const QStringList& rowNames, const std::vector<std::string>& helpLines);
+  void CreateFrame(const QStringList& rowNames, std::function<std::vector<std::string>()> helpLines);
   // Narrows the columns in proportion until they fit the box beside the row
   // names and the vertical scroll bar.
   void FitColumns();
@@ -171,6 +172,10 @@ class ProgramEditor : public TFormBase {
   void CloseAccepted();
   bool MoveAcrossCellEdge(const QKeyEvent& key);
   void FocusCurrentCell();
+  // The caption, buttons, title and help in the language chosen now. The
+  // editor is modal, so a switch of the language finds it hidden: it takes
+  // the new texts at its next showing.
+  void ApplyTexts();
   void FitHelpText();
   void ShowRefusal(const std::string& utf8Message, int row, int column);
   // Windows-1251 text of the cell at row and column in UTF-8, with its
@@ -179,6 +184,8 @@ class ProgramEditor : public TFormBase {
 
   QTableWidget* grid_;
   TEditorCellDelegate* delegate_ = nullptr;
+  std::function<std::vector<std::string>()> helpLines_;
+  std::string textsLanguage_;
 };
 
 }  // namespace emu

@@ -88,7 +88,7 @@ constexpr TCommandItem kCommandItems[] = {
      &EmulatorWindow::OnBackToProgram},
     {TCommand::Help, &EmulatorWindow::helpAction_, "helpAction", &EmulatorWindow::OnHelp},
     {TCommand::Share, nullptr, "shareAction", nullptr},
-    {TCommand::Language, nullptr, "languageAction", nullptr},
+    {TCommand::Language, &EmulatorWindow::languageAction_, "languageAction", &EmulatorWindow::OnLanguage},
 };
 static_assert(std::size(kCommandItems) == kCommandCount);
 static_assert(std::ranges::all_of(kCommandItems,
@@ -124,17 +124,22 @@ const TSubmenuItem& SubmenuItem(TCommonText title) {
 void EmulatorWindow::CreateMenuBar(TEmulator emulator) {
   for (const TMenu& menu : emulator == TEmulator::Turing ? TuringMenus() : MarkovMenus()) {
     if (menu.Command) {
-      AddCommandItem(menuBar_->addAction(QText(menu.Title)), *menu.Command);
+      QAction* action = menuBar_->addAction(QText(menu.Title));
+      captions_.emplace_back(action, menu.Title);
+      AddCommandItem(action, *menu.Command);
       continue;
     }
     QMenu* submenu = menuBar_->addMenu(QText(menu.Title));
+    captions_.emplace_back(submenu->menuAction(), menu.Title);
     const TSubmenuItem& own = SubmenuItem(menu.Title);
     submenu->menuAction()->setObjectName(own.Name);
     this->*own.Action = submenu->menuAction();
     for (const TMenuItem& item : menu.Items) {
       if (item.PageOnly) continue;
       if (item.AfterSeparator) submenu->addSeparator();
-      AddCommandItem(submenu->addAction(QText(item.Caption)), item.Command);
+      QAction* action = submenu->addAction(QText(item.Caption));
+      captions_.emplace_back(action, item.Caption);
+      AddCommandItem(action, item.Command);
     }
   }
 }
@@ -193,7 +198,7 @@ PictureBox* EmulatorWindow::AddPicture() {
   return picture;
 }
 
-void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8Hints) {
+void EmulatorWindow::CreateSharedControls(const std::array<TextOf, 5>& hints) {
   notesMemo_ = new QPlainTextEdit(clientArea_);
   notesMemo_->setReadOnly(true);
   notesMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -215,13 +220,37 @@ void EmulatorWindow::CreateSharedControls(const std::array<const char*, 5>& utf8
   for (int i = 0; i < 5; ++i) {
     auto* b = new QToolButton(clientArea_);
     b->setObjectName(names[i]);
-    b->setToolTip(QString::fromUtf8(utf8Hints[i]));
+    toolHints_[i] = hints[i];
+    b->setToolTip(hints[i]());
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(false);
     b->installEventFilter(this);
     connect(b, &QToolButton::clicked, this, [this, i] { OnToolButton(i + 1); });
     *buttons[i] = b;
   }
+}
+
+void EmulatorWindow::SetToolHint(int index, TextOf hint) {
+  toolHints_[index - 1] = std::move(hint);
+  ToolButton(index)->setToolTip(toolHints_[index - 1]());
+}
+
+void EmulatorWindow::SetTitle(TextOf caption, const std::string& utf8Path) {
+  titleCaption_ = std::move(caption);
+  titlePath_ = utf8Path;
+  setWindowTitle(titleCaption_() + (titlePath_.empty() ? QString() : " - " + Utf8ToQ(titlePath_)));
+}
+
+void EmulatorWindow::OnLanguage() { SwitchLanguage(NextLanguage()); }
+
+void EmulatorWindow::Retranslate() {
+  for (const auto& [action, caption] : captions_) action->setText(QText(caption));
+  acceptButton_->setText(QText(TCommonText::Accept));
+  cancelButton_->setText(QText(TCommonText::Cancel));
+  for (int i = 1; i <= 5; ++i) ToolButton(i)->setToolTip(toolHints_[i - 1]());
+  if (titleCaption_) SetTitle(titleCaption_, titlePath_);
+  testing_->Retranslate();
+  RetranslateWindow();
 }
 
 void EmulatorWindow::LayOutToolButtons(int screenW, const std::array<int, 5>& pictures) {

@@ -14,10 +14,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "desktop/shared/ui_language.h"
 #include "desktop/shared/ui_mode_table.h"
+#include "common/texts.h"
 #include "desktop/qt/qt_form.h"
+#include "desktop/qt/qt_text.h"
 
 class QAction;
 class QDialog;
@@ -37,9 +41,17 @@ class TaskTesting;
 // Which of the two emulators a window is: their menus differ in a few letters.
 enum class TEmulator { Turing, Markov };
 
-class EmulatorWindow : public TFormBase {
+class EmulatorWindow : public TFormBase, public LanguageFollower {
   Q_OBJECT
  public:
+  // A text of the core's tables, taken when it is shown (so in the language
+  // chosen then).
+  using TextOf = std::function<QString()>;
+  template <class Id>
+  static TextOf TextFor(Id id) {
+    return [id] { return QText(id); };
+  }
+
   // Sized from the working screen, less a tenth, and pinned centred on the
   // display, with its menu bar.
   EmulatorWindow(TEmulator emulator, QWidget* parent = nullptr);
@@ -78,6 +90,12 @@ class EmulatorWindow : public TFormBase {
   virtual void OnStop() = 0;
   virtual void OnRestoreWord() = 0;
   virtual void OnHelp() = 0;
+  // The bar's language item: the other language, at once in every window.
+  void OnLanguage();
+  // The menus, buttons, hints, captions, title and pictures in the language
+  // chosen now; a run, an open input, the task list or the results stay as
+  // they are.
+  void Retranslate() override;
   virtual void OnAccept() = 0;
   virtual void OnCancel() = 0;
   virtual void RedrawAll() = 0;
@@ -118,6 +136,7 @@ class EmulatorWindow : public TFormBase {
   QAction* testAction_ = nullptr;         // MenuItem23 / MenuItem22 "Тестирование - F7"
   QAction* backToProgramAction_ = nullptr;  // MenuItem24 / MenuItem23 "Возвpaт к программe" / "Вoзврат к программе"
   QAction* helpAction_ = nullptr;         // MenuItem4 "Cправка"
+  QAction* languageAction_ = nullptr;     // "Язык: English", after "Cправка"
   QWidget* clientArea_ = nullptr;         // everything below the menu bar
   QPlainTextEdit* notesMemo_ = nullptr;   // Memo1
   QPushButton* acceptButton_ = nullptr;   // Button1 "Ввод"
@@ -165,7 +184,13 @@ class EmulatorWindow : public TFormBase {
   PictureBox* AddPicture();
   // In it, over the window's own controls: the notes memo (read-only), the
   // input buttons, all hidden, and the tool buttons with their hints.
-  void CreateSharedControls(const std::array<const char*, 5>& utf8Hints);
+  void CreateSharedControls(const std::array<TextOf, 5>& hints);
+  // Tool button 1..5's hint, which changes with the mode.
+  void SetToolHint(int index, TextOf hint);
+  // The window's title: the caption, and " - " and the program's path when it has one.
+  void SetTitle(TextOf caption, const std::string& utf8Path);
+  // The window's own texts and pictures in the language chosen now (Retranslate).
+  virtual void RetranslateWindow() = 0;
   // The tool buttons in a row at the top right, with the pictures numbered
   // in pictures ("<n>.bmp" when present, else the built-in glyph).
   void LayOutToolButtons(int screenW, const std::array<int, 5>& pictures);
@@ -248,6 +273,10 @@ class EmulatorWindow : public TFormBase {
 
   WindowMode mode_ = WindowMode::Idle;
   std::array<QAction*, kCommandCount> commandActions_{};
+  std::vector<std::pair<QAction*, TCommonText>> captions_;  // every item of the menus and its caption
+  std::array<TextOf, 5> toolHints_;
+  TextOf titleCaption_;
+  std::string titlePath_;
   std::vector<QLineEdit*> enterInputs_;
   QWidget* openInput_ = nullptr;
 };

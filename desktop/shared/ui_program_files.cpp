@@ -70,7 +70,7 @@ ProgramFileCommands::ProgramFileCommands(QWidget& window, TProgramFileSetup setu
     : window_(window), setup_(std::move(setup)), hooks_(std::move(hooks)), initialDir_(CurrentDirectoryPath()) {}
 
 void ProgramFileCommands::SetCaption(const std::string& programFileName) {
-  window_.setWindowTitle(Utf8ToQ(programFileName.empty() ? setup_.Caption : setup_.Caption + " - " + programFileName));
+  hooks_.ShowCaption(programFileName);
 }
 
 void ProgramFileCommands::WriteSession(const std::string& programFileName) {
@@ -119,7 +119,7 @@ void ProgramFileCommands::ReadStateFile() {
 bool ProgramFileCommands::Write() {
   const std::string& name = Shared().ProgramFileName;
   if (!SaveBytesAtomically(name, hooks_.BuildFile())) {
-    ShowError(setup_.WriteFailedPrefix + name + ".");
+    ShowError(setup_.WriteFailedPrefix() + name + ".");
     return false;
   }
   SetCaption(name);
@@ -131,7 +131,7 @@ bool ProgramFileCommands::Write() {
 
 bool ProgramFileCommands::ChooseOpenName() {
   const std::optional<std::string> chosen = CurrentDialogs().OpenFile(
-      FileDialog(Utf8Text(TCommonText::OpenFileTitle), setup_.Filter, setup_.Extension, initialDir_, true));
+      FileDialog(Utf8Text(TCommonText::OpenFileTitle), setup_.Filter(), setup_.Extension, initialDir_, true));
   if (!chosen) return false;
   if (!IsOpenName(*chosen, setup_.Extension)) {
     ShowError(Utf8Text(TCommonText::BadFileName));
@@ -143,7 +143,7 @@ bool ProgramFileCommands::ChooseOpenName() {
 
 bool ProgramFileCommands::ChooseSaveName() {
   const std::optional<std::string> chosen = CurrentDialogs().SaveFile(
-      FileDialog(Utf8Text(TCommonText::SaveFileTitle), setup_.Filter, setup_.Extension, initialDir_, false));
+      FileDialog(Utf8Text(TCommonText::SaveFileTitle), setup_.Filter(), setup_.Extension, initialDir_, false));
   if (!chosen) return false;
   const TSaveName name = CompleteSaveName(*chosen, setup_.Extension);
   if (name.Error) {
@@ -239,7 +239,7 @@ void ProgramFileCommands::SaveReport() {
   // A report that cannot be written is said so, as a program file is: the
   // student must not believe it was written.
   if (!WriteReportFile(shared.ReportFileName, hooks_.BuildReport(), append))
-    ShowError(setup_.WriteFailedPrefix + shared.ReportFileName + ".");
+    ShowError(setup_.WriteFailedPrefix() + shared.ReportFileName + ".");
 }
 
 bool ProgramFileCommands::ConfirmExit() {

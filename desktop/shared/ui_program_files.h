@@ -20,13 +20,13 @@ class QWidget;
 
 namespace emu {
 
-// What tells one emulator's program files from the other's. Texts are UTF-8.
+// What tells one emulator's program files from the other's. Texts are UTF-8,
+// each taken from the core's tables when it is shown.
 struct TProgramFileSetup {
-  std::string Extension;          // ".trn"
-  std::string Filter;             // "Файлы TRN|*.trn"
-  std::string SessionFile;        // "turing.res"
-  std::string Caption;            // "Машины Тьюринга"; a program with a file adds " - " and its path
-  std::string WriteFailedPrefix;  // "Неверное имя файла " (the path and "." follow)
+  std::string Extension;                            // ".trn"
+  std::function<std::string()> Filter;              // "Файлы TRN|*.trn"
+  std::string SessionFile;                          // "turing.res"
+  std::function<std::string()> WriteFailedPrefix;  // "Неверное имя файла " (the path and "." follow)
   // The window's switches (kTuringFlows or kMarkovFlows); the file commands
   // read SessionLineEnd, OpenAttempts and OpenReads.
   TFlowSwitches Flows{};
@@ -52,6 +52,9 @@ struct TProgramFileHooks {
   std::function<void()> AfterSave;           // redraw after a successful write
   std::function<bool()> IsInputOpen;         // an in-place input with its "Ввод" button is open
   std::function<void()> CancelInput;         // as its "Отказ" does
+  // The window's title for the program's path (empty for a program without
+  // file): "Машины Тьюринга", and " - " and the path.
+  std::function<void(const std::string& path)> ShowCaption;
 };
 
 class ProgramFileCommands {

@@ -84,7 +84,7 @@ void TaskTesting::PlaceList() {
 }
 
 void TaskTesting::OnChooseTask() {
-  if (Refuse(setup_.ChooseReferenceRefusal)) return;
+  if (Refuse(setup_.ChooseReferenceRefusal())) return;
   if (!hooks_.LeaveForTesting()) return;
   TSharedState& shared = Shared();
   if (setup_.Flows.ChoiceForgetsTask) shared.Task.TestCount = 0;
@@ -120,7 +120,7 @@ void TaskTesting::OnTaskChosen() {
 }
 
 void TaskTesting::OnTest() {
-  if (Refuse(setup_.TestReferenceRefusal)) return;
+  if (Refuse(setup_.TestReferenceRefusal())) return;
   if (!hooks_.LeaveForTesting()) return;
   TSharedState& shared = Shared();
   if (shared.Task.TestCount == 0) {
@@ -180,6 +180,11 @@ void TaskTesting::OnBackToProgram() {
   controls_.List->hide();
   hooks_.RedrawAll();
   shared.Task.TestCount = 0;
+}
+
+void TaskTesting::Retranslate() {
+  if (!controls_.ListTitle->isHidden()) PlaceList();
+  if (ResultsUp()) RedrawResults();
 }
 
 bool TaskTesting::IsShown() const {

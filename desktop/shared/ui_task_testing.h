@@ -31,8 +31,10 @@ class PictureBox;
 // What differs between the emulators in words and sizes; texts are UTF-8.
 struct TTaskTestingSetup {
   std::string Extension;               // of the task files: ".trt" or ".mrt"
-  std::string ChooseReferenceRefusal;  // a reference example refused by the choice of a task
-  std::string TestReferenceRefusal;    // ... by the test command
+  // A reference example refused by the choice of a task, and by the test
+  // command, taken from the core's tables when shown.
+  std::function<std::string()> ChooseReferenceRefusal;
+  std::function<std::string()> TestReferenceRefusal;
   double ListFontScale = 1.1;          // the list's type: the base size times this
   // The window's switches (kTuringFlows or kMarkovFlows); testing reads
   // ChoiceForgetsTask and UnreadableTaskEndsTesting.
@@ -92,6 +94,10 @@ class TaskTesting : public QObject {
   void RunTests();
   // "Возврат к программе" and Esc: the program view again, no task chosen.
   void OnBackToProgram();
+
+  // The list's title and the results table in the language chosen now (the
+  // table when no test is running: a run goes on in the language it began in).
+  void Retranslate();
 
   // The task list or the results are on screen (or the tests are running).
   bool IsShown() const;

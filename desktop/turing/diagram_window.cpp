@@ -183,6 +183,13 @@ QWidget& DiagramWindow::View() const { return *view_; }
 
 void DiagramWindow::FitToWindow() { Rescale(FittingScale(), true); }
 
+void DiagramWindow::Retranslate() {
+  setWindowTitle(QText(TTuringText::DiagramCaption));
+  if (layoutError_.empty()) return;
+  pictureStale_ = true;
+  view_->update();
+}
+
 int DiagramWindow::PictureWidth() const { return DiagramPictureWidth(diagram_, scale_); }
 int DiagramWindow::PictureHeight() const { return DiagramPictureHeight(diagram_, scale_); }
 

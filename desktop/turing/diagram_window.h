@@ -14,6 +14,7 @@
 #include <string>
 
 #include "analysis/diagram.h"
+#include "desktop/shared/ui_language.h"
 #include "desktop/turing/turing_window.h"
 
 class QScrollArea;
@@ -23,7 +24,7 @@ namespace emu {
 class Canvas;
 class DiagramView;
 
-class DiagramWindow : public QWidget, public TuringFollower {
+class DiagramWindow : public QWidget, public TuringFollower, public LanguageFollower {
   Q_OBJECT
  public:
   explicit DiagramWindow(TuringWindow& turing);
@@ -35,6 +36,9 @@ class DiagramWindow : public QWidget, public TuringFollower {
   // out, and moves the highlight to where the run stands. Nothing while closed.
   void Follow() override;
   void Unfollow() override { followed_ = false; }
+  // The caption and the message of a layout that failed; the diagram itself
+  // holds no text of the tables.
+  void Retranslate() override;
 
   const TStateDiagram& Diagram() const { return diagram_; }
   const TDiagramHighlight& Highlight() const { return highlight_; }

@@ -31,7 +31,7 @@ TuringEditor::TuringEditor(QWidget* parent)
 void TuringEditor::FormCreate() {
   QStringList states;
   for (int row = 1; row <= StateCount; ++row) states << QString("q%1").arg(row);
-  CreateFrame(states, TuringEditorHelpLines());
+  CreateFrame(states, [] { return TuringEditorHelpLines(); });
   const int sh = Shared().Screen.ScreenH;
   stateGrid_->horizontalHeader()->setMinimumSectionSize(1);
   stateGrid_->horizontalHeader()->setFixedHeight(std::max(Div(sh, 35), 1));

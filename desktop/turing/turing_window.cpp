@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <tuple>
 
 #include "common/text_utils.h"
 #include "desktop/shared/ui_memo.h"
@@ -40,7 +41,7 @@ TuringWindow::TuringWindow(QWidget* parent) : EmulatorWindow(TEmulator::Turing, 
   TScreenSize& screen = Shared().Screen;
   metrics_ = TuringMetrics(screen.ScreenW, screen.ScreenH);
   screen.BaseFontSize = metrics_.FontSize;
-  setWindowTitle(QText(TTuringText::Caption));
+  ShowTitle("");
   Build();
 }
 
@@ -64,9 +65,9 @@ void TuringWindow::CreateControls() {
   taskList_ = new QListWidget(clientArea_);
   taskList_->hide();
 
-  CreateSharedControls({Utf8Text(TCommonText::ToolEditWord), Utf8Text(TCommonText::ToolEditProgram),
-                        Utf8Text(TCommonText::ToolRun), Utf8Text(TCommonText::ToolStep),
-                        Utf8Text(TCommonText::ToolRestoreWord)});
+  CreateSharedControls({TextFor(TCommonText::ToolEditWord), TextFor(TCommonText::ToolEditProgram),
+                        TextFor(TCommonText::ToolRun), TextFor(TCommonText::ToolStep),
+                        TextFor(TCommonText::ToolRestoreWord)});
 }
 
 void TuringWindow::LayOut() {
@@ -81,20 +82,7 @@ void TuringWindow::LayOut() {
   tapeLabelRight_ = RightEdge(tapeLabel_);
   tapePicture_->move(tapeLabelRight_ + Div(W, 50), tapeLabel_->y() - Div(H, 200));
   tapePicture_->SetPictureSize(VisibleCells * c + 2, tapeLabel_->height() + 2);
-  // The substitute of Verdana runs wider: the captions may reach into the gap
-  // before their strips rather than lose their last letters, and where even
-  // that is too little their type gets smaller until the whole caption shows.
-  for (auto [label, strip] : {std::pair{alphabetLabel_, alphabetPicture_}, std::pair{tapeLabel_, tapePicture_}}) {
-    const int room = strip->x() - label->x() - 2;
-    QFont font = label->font();
-    font.setPointSize(FittingSize(font.pointSize(), room, [&](int size) {
-      QFont f = font;
-      f.setPointSize(size);
-      return QFontMetrics(f).horizontalAdvance(label->text());
-    }));
-    label->setFont(font);
-    label->resize(std::clamp(label->sizeHint().width(), label->width(), room), label->height());
-  }
+  FitCaptions();
   statusLabel_->setGeometry(Round(W / 3.4), tapeLabel_->y() + Div(H, 28), Div(W, 2),
                       QFontMetrics(LabelFont(Round(1.4 * F))).height() + 2);
   notesLabel_->setGeometry(Div(W, 4), Round(H * 0.645), Div(W, 2), QFontMetrics(LabelFont(F)).height() + 2);
@@ -106,6 +94,45 @@ void TuringWindow::LayOut() {
 
   alphabetPicture_->Draw([&](Canvas& canvas) { PrepareStrip(canvas, MaxSymbols, c); });
   tapePicture_->Draw([&](Canvas& canvas) { PrepareStrip(canvas, VisibleCells, c); });
+}
+
+// The substitute of Verdana runs wider: the captions may reach into the gap
+// before their strips rather than lose their last letters, and where even
+// that is too little their type gets smaller until the whole caption shows.
+void TuringWindow::FitCaptions() {
+  const int W = metrics_.ScreenW;
+  for (auto [label, strip, width] : {std::tuple{alphabetLabel_, alphabetPicture_, Div(W, 6)},
+                                     std::tuple{tapeLabel_, tapePicture_, Div(W, 16)}}) {
+    const int room = strip->x() - label->x() - 2;
+    QFont font = LabelFont(metrics_.FontSize);
+    font.setPointSize(FittingSize(font.pointSize(), room, [&](int size) {
+      QFont f = font;
+      f.setPointSize(size);
+      return QFontMetrics(f).horizontalAdvance(label->text());
+    }));
+    label->setFont(font);
+    label->resize(std::clamp(label->sizeHint().width(), width, room), label->height());
+  }
+}
+
+void TuringWindow::ShowTitle(const std::string& utf8Path) { SetTitle(TextFor(TTuringText::Caption), utf8Path); }
+
+// The machine's pictures are drawn again only where they show the machine:
+// while the results are up the program's picture holds their table, and a run
+// gets its highlight back as after a step that scrolled.
+void TuringWindow::RetranslateWindow() {
+  alphabetLabel_->setText(QText(TTuringText::AlphabetLabel));
+  tapeLabel_->setText(QText(TTuringText::TapeLabel));
+  notesLabel_->setText(QText(TCommonText::NotesLabel));
+  FitCaptions();
+  if (!Initialized || !taskTextLabel_->isHidden() || Shared().Status.Testing) return;
+  if (!tapePicture_->isHidden()) RedrawTape();
+  if (!programPicture_->isHidden()) {
+    RedrawProgramView();
+    if (Shared().Status.Running) RedrawCells();
+  } else {
+    statusLabel_->setText(ToQ(session_.StatusLine()));
+  }
 }
 
 void TuringWindow::SetFonts() {

@@ -130,6 +130,11 @@ class TuringWindow : public EmulatorWindow {
   const TModeTable& ModeRules() const override { return TuringModes(); }
   void LayOut() override;
   void SetFonts();
+  // The alphabet's and the tape's captions in their own size when they fit
+  // before their strips, else smaller.
+  void FitCaptions();
+  void RetranslateWindow() override;
+  void ShowTitle(const std::string& utf8Path);
 
   // Execution mode entered and left with the window's side of it.
   bool EnterExecution();

@@ -31,7 +31,7 @@ void TuringWindow::RedrawAll() {
   RedrawProgramView();
   RedrawComments();
   const std::string& name = Shared().ProgramFileName;
-  setWindowTitle(QText(TTuringText::Caption) + (name.empty() ? QString() : " - " + Utf8ToQ(name)));
+  ShowTitle(name);
   if (diagram_ != nullptr) diagram_->Follow();
 }
 

@@ -24,7 +24,7 @@ bool TuringWindow::EnterExecution() {
   }
   if (!Shared().Status.Testing) RedrawProgramView();
   SetMode(WindowMode::Executing);
-  restoreButton_->setToolTip(QText(TCommonText::StepBackHint));
+  SetToolHint(5, TextFor(TCommonText::StepBackHint));
   return true;
 }
 
@@ -38,7 +38,7 @@ void TuringWindow::ShowIdle() {
   RedrawProgramView();
   RedrawTape();
   SetMode(WindowMode::Idle);
-  restoreButton_->setToolTip(QText(TTuringText::RestoreTapeHint));
+  SetToolHint(5, TextFor(TTuringText::RestoreTapeHint));
 }
 
 // The whole view is redrawn when it scrolled; the partial redraw that follows

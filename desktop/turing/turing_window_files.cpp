@@ -19,10 +19,9 @@ namespace emu {
 TProgramFileSetup TuringWindow::FileSetup() {
   TProgramFileSetup setup;
   setup.Extension = ".trn";
-  setup.Filter = Utf8Text(TTuringText::FileFilter);
+  setup.Filter = [] { return std::string(Utf8Text(TTuringText::FileFilter)); };
   setup.SessionFile = kTuringSessionFile;
-  setup.Caption = Utf8Text(TTuringText::Caption);
-  setup.WriteFailedPrefix = Utf8Text(TCommonText::WriteFailedPrefix);
+  setup.WriteFailedPrefix = [] { return std::string(Utf8Text(TCommonText::WriteFailedPrefix)); };
   setup.Flows = kTuringFlows;
   return setup;
 }
@@ -42,6 +41,7 @@ TProgramFileHooks TuringWindow::FileHooks() {
   hooks.AfterSave = [this] { RedrawAll(); };
   hooks.IsInputOpen = [this] { return IsInputOpen(); };
   hooks.CancelInput = [this] { OnCancel(); };
+  hooks.ShowCaption = [this](const std::string& path) { ShowTitle(path); };
   return hooks;
 }
 

@@ -17,8 +17,8 @@ namespace emu {
 TaskTesting* TuringWindow::CreateTaskTesting() {
   TTaskTestingSetup setup;
   setup.Extension = ".trt";
-  setup.ChooseReferenceRefusal = Utf8Text(TTuringText::NoChoosingReference);
-  setup.TestReferenceRefusal = Utf8Text(TTuringText::NoTestingReference);
+  setup.ChooseReferenceRefusal = [] { return std::string(Utf8Text(TTuringText::NoChoosingReference)); };
+  setup.TestReferenceRefusal = [] { return std::string(Utf8Text(TTuringText::NoTestingReference)); };
   setup.ListFontScale = 1.1;
   setup.Flows = kTuringFlows;
 

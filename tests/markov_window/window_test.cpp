@@ -93,6 +93,7 @@ TEST_F(MarkovWindowTest, MenusCarryTheirCaptionsInOrder) {
        {"Выполнение - F9", "По шагам - F8", "Шаг назад - Backspace", "Ocтановка - esc", "Показывать последовательность преобразований слова при выполнении программы", "Восстановление исходного слова - Backspace"}},
       {"Тестирование", {"Выбоp задачи", "Тестирование - F7", "Вoзврат к программе"}},
       {"Cправка", {}},
+      {"Язык: English", {}},
   };
   const QList<QAction*> top = Form().menuBar_->actions();
   ASSERT_EQ(top.size(), static_cast<qsizetype>(menus.size()));

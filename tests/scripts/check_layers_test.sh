@@ -45,6 +45,9 @@ run_case analysis '#include "markov/execution.h"' 0
 run_case cli '#include "analysis/lint.h"' 0
 run_case desktop '#include <QWidget>' 0
 run_case desktop '#include "analysis/diagram.h"' 0
+run_case desktop '#include "translations/catalogues.h"' 0
+run_case common '#include "translations/catalogues.h"' 1
+run_case translations '#include "desktop/start_screen.h"' 1
 run_case tests '#include "desktop/start_screen.h"' 0
 run_case tests '#include "support/test_support.h"' 0
 exit $fail
