@@ -234,12 +234,9 @@ void DrawRuleRows(Canvas& canvas, const TRuleListLayout& layout, const TMarkovPr
   canvas.SetBrushColor(kWhite);
 }
 
-// Converted once: the title is set at every step of a run.
 TRuleListTitle RuleListTitle(const TRunStatus& status, const TMarkovMetrics& metrics) {
-  static const std::string step = Text(TMarkovText::StatusStep);
-  static const std::string title = Text(TMarkovText::StatusTitle);
-  if (status.Running) return {step + std::to_string(status.StepCount + 1), metrics.FontSize, true};
-  return {title, Round(metrics.FontSize * 1.4), false};
+  if (status.Running) return {Text(TMarkovText::StatusStep) + std::to_string(status.StepCount + 1), metrics.FontSize, true};
+  return {Text(TMarkovText::StatusTitle), Round(metrics.FontSize * 1.4), false};
 }
 
 int ClickScrollTopRow(int y, int height, int rows, int topRow, bool running) {
