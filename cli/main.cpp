@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   // command or among the command's own options.
   app.fallthrough();
   app.add_option("--lang", language, "language of the sentences a reader reads (default: the locale's, else ru)")
+      ->type_name("LANGUAGE")
       ->check(CLI::IsMember(emu::Languages()));
   app.footer(
       "Language: the sentences a reader reads (lint's findings, the report, the messages the windows show too)\n"
