@@ -5,8 +5,10 @@
 # The floors of the source tree, from the bottom: the shared folders platform/,
 # common/ and exercises/ (they may use each other); the emulators turing/ and
 # markov/ (each on the shared folders, never on the other emulator); analysis/
-# (the emulators and the shared folders); the front ends cli/, desktop/ and web/
-# on top (none on another). tests/, bench/ and fuzz/ may use anything.
+# (the emulators and the shared folders); translations/, the compiled
+# catalogues, on the core; the front ends cli/, desktop/ and web/ on top (none
+# on another; the checker and the desktop load the catalogues, the page fetches
+# its own). tests/, bench/ and fuzz/ may use anything.
 # Only desktop/ includes Qt (and tests/ and bench/, which drive it). Our own
 # headers are included by their path from the top, in double quotes: neither
 # "../x.h" nor <turing/x.h>.
@@ -25,8 +27,9 @@ declare -A allowed=(
   [turing]="$shared turing"
   [markov]="$shared markov"
   [analysis]="$core"
-  [cli]="$core cli"
-  [desktop]="$core desktop"
+  [translations]="$core translations"
+  [cli]="$core translations cli"
+  [desktop]="$core translations desktop"
   [web]="$core web"
   [tests]="any"
   [bench]="any"
@@ -34,7 +37,7 @@ declare -A allowed=(
 )
 # The folders that may include Qt.
 qt_allowed="desktop tests bench"
-own="platform|common|exercises|turing|markov|analysis|cli|desktop|web|tests|bench|fuzz"
+own="platform|common|exercises|turing|markov|analysis|translations|cli|desktop|web|tests|bench|fuzz"
 
 status=0
 for folder in "${!allowed[@]}"; do
