@@ -141,7 +141,7 @@ struct TSideBySide {
   std::vector<std::string> Columns;  // UTF-8 column headings
   std::vector<TSideBySideRow> Rows;
 };
-// Nothing, with the refusal (in the page's Russian), when either cannot be read
+// Nothing, with the refusal (in the page's words), when either cannot be read
 // or the two are of different emulators or alphabets.
 std::optional<TSideBySide> SideBySide(const TNamedBytes& a, const TNamedBytes& b, std::string& refusal);
 

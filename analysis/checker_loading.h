@@ -49,8 +49,9 @@ struct TCheckerResult {
   std::string Err;
   int Status = kExitOk;
   TRefusal Refusal = TRefusal::None;
-  // Err as the teacher's page shows it, every line in Russian; empty when Err
-  // is empty.
+  // Err as the teacher's page shows it, every line in the page's words (the
+  // interface language's: Russian unless another is chosen); empty when Err is
+  // empty.
   std::string RussianErr;
 
   TCheckerResult() = default;
@@ -60,7 +61,8 @@ struct TCheckerResult {
 };
 
 // A refusal as a command returns it; Russian is the line in the page's words
-// where the checker's line is plain English, else empty.
+// (the interface language's) where the checker's line is plain English, else
+// empty.
 struct TRefused {
   TRefusal Kind = TRefusal::Other;
   std::string Line;

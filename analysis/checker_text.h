@@ -40,8 +40,10 @@ std::string UnreadableFile(const std::string& name);
 std::string KindMismatch(const std::string& programName, TFileKind program, TFileKind task,
                          const std::string& taskName);
 std::string LengthOutOfRange(int longest, const std::string& programName);
-// The same refusals in the Russian the teacher's page shows (UTF-8); the
-// checker's own lines above stay as its contract has them.
+// The same refusals in the words the teacher's page shows (UTF-8, the
+// interface language's, Russian unless another is chosen; the names keep the
+// Russian they began with); the checker's own lines above stay English, as
+// its contract has them.
 std::string NotProgramFileRu(const std::string& name);
 std::string NotTaskFileRu(const std::string& name);
 std::string KindMismatchRu(const std::string& programName, TFileKind program, const std::string& taskName);

@@ -5,6 +5,7 @@
 #include "analysis/text_tables.h"
 
 #include "analysis/texts.h"
+#include "common/help_texts.h"
 #include "markov/texts.h"
 #include "turing/texts.h"
 
@@ -17,6 +18,7 @@ constexpr TTextTable kTables[] = {
     {"Turing", &TuringSourceTexts, &TuringTexts},
     {"Markov", &MarkovSourceTexts, &MarkovTexts},
     {"Analysis", &AnalysisSourceTexts, &AnalysisTexts},
+    {"Help", &HelpSourceTexts, &HelpTextTable},
 };
 
 // A C string as a .po file quotes it.

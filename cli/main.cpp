@@ -7,12 +7,15 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string>
 
 #include "analysis/checker_loading.h"
 #include "cli/commands.h"
+#include "common/language.h"
+#include "translations/catalogues.h"
 
 namespace {
 
@@ -51,6 +54,16 @@ constexpr const char* kTraceForm =
     "the head's cell between [ and ] ([] off the tape). A stop counts its step as the window does; the step\n"
     "that leaves the tape is one past the window's total.";
 
+// The language the locale asks for: as POSIX has it, the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty names the locale of messages.
+std::string LanguageOfEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return emu::LanguageOfLocale(value);
+  }
+  return emu::kRussian;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +78,22 @@ int main(int argc, char** argv) {
                        "This is free software: you are free to change and redistribute it.\n"
                        "There is NO WARRANTY, to the extent permitted by law.");
   app.require_subcommand(1);
+
+  emu::AddCompiledCatalogues();
+  emu::SetLanguage(LanguageOfEnvironment());
+  std::string language;
+  // The language's option is the whole program's: it may stand before the
+  // command or among the command's own options.
+  app.fallthrough();
+  app.add_option("--lang", language, "language of the sentences a reader reads (default: the locale's, else ru)")
+      ->type_name("LANGUAGE")
+      ->check(CLI::IsMember(emu::Languages()));
+  app.footer(
+      "Language: the sentences a reader reads (lint's findings, the report, the messages the windows show too)\n"
+      "are in the language of --lang, else in the locale's: the first of LC_ALL, LC_MESSAGES and LANG that is\n"
+      "set and not empty decides (en_US.UTF-8 gives English), and Russian when it names no language we have.\n"
+      "Codes, field names, file formats, exit statuses and the checker's own English error lines are the same\n"
+      "in every language.");
 
   std::function<int()> command;
 
@@ -216,5 +245,6 @@ int main(int argc, char** argv) {
     const int code = app.exit(e);
     return code == 0 ? kExitOk : kExitError;
   }
+  if (!language.empty()) emu::SetLanguage(language);
   return command ? command() : kExitError;
 }

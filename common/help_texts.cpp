@@ -1,72 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The turing-markov developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The help texts, joined from their pieces exactly as they are shown.
+// The help texts' table, and the texts joined from it as they are shown.
 #include "common/help_texts.h"
 
-#include "common/texts.h"
-#include "platform/cp1251.h"
+#include <map>
+#include <mutex>
+
+#include "common/language.h"
 
 namespace emu {
 
+namespace {
+constexpr TNamedText kTexts[] = {EMU_HELP_TEXTS(EMU_TEXT_ROW)};
+}  // namespace
+
+std::span<const TNamedText> HelpSourceTexts() { return kTexts; }
+std::span<const TNamedText> HelpTextTable() { return Translated(kTexts, "Help"); }
+
 THelpTexts BuildHelpTexts() {
   THelpTexts t;
-  t.AboutTuring =
-      Win("    Данная система позволяет моделировать машину Тьюринга, т.е. с ee") +
-      Win(" помощью можно вводить конфигурацию MТ и выполнять преобразования") +
-      Win(" исходного слова.");
-  t.AboutMarkov =
-      Win("    Данная система позволяет моделировать выполнение нормальных ") +
-      Win(" алгоритмов Маркова, т.е. с ее помощью можно вводить правила для ") +
-      Win(" нормальных алгоритмов Маркова и выполнять преобразования слов.");
-  t.TapeScrollHint =
-      Win("   Для прокрутки ленты влево/вправо выполните щелчок мышью на правой/левой клетке");
-  t.ProgramScrollHint =
-      Win("   Для прокрутки текста программы вверх/вниз выполните щелчок мышью на нижней/верхней строке");
-  t.RunKeysHint =
-      Win("   F8 - следующий шаг, Esc - остановка, Backspace - шаг назад");
-  t.BackToProgramHint =
-      Win("   Esc - возврат к программе.");
-  t.BlankLine =
-      Win(" ");
-  t.EditorNote =
-      Win("     Примечание. Для редактирования текста в какой-либо клетке активизируйте ее щелчком мыши или с помощью клавиш-стрелок. Если в клетке") +
-      Win(" нет текста (так бывает при начальном вводе текста), то можно сразу начинать редактирование. Если же в клетке присутствует текст (так бывает") +
-      Win(" при исправлении уже имеющегося текста), то для активизации процесса редактирования надо выполнить дополнительный щелчок мышью на ней - ") +
-      Win(" при этом синий цвет ячейки заменится белым.");
-  t.EditorScrollHint =
-      Win("    Для прокрутки текста программы используйте клавиши 'стрелка вверх' и 'стрелка вниз'.");
-  t.EditorF1Hint =
-      Win("    Нажатие клавиши F1 убирает/показывает данную справку.");
+  t.AboutTuring = Text(THelpText::AboutTuring);
+  t.AboutMarkov = Text(THelpText::AboutMarkov);
+  t.TapeScrollHint = Text(THelpText::TapeScrollHint);
+  t.ProgramScrollHint = Text(THelpText::ProgramScrollHint);
+  t.RunKeysHint = Text(THelpText::RunKeysHint);
+  t.BackToProgramHint = Text(THelpText::BackToProgramHint);
+  t.BlankLine = " ";
+  t.EditorNote = Text(THelpText::EditorNote);
+  t.EditorScrollHint = Text(THelpText::EditorScrollHint);
+  t.EditorF1Hint = Text(THelpText::EditorF1Hint);
+  const std::string limit = std::to_string(CommentLimit);
   t.TuringEditorHelp = {
-      Win("     В каждую клетку вводите: записываемый на ленту символ, направление движения (R - вправо, L - влево, N - не сдвигаться), новое состояние или останов (!).") +
-      Win(" Если новый символ совпадает c текущим, то его можно не указывать. Если новое cостояние совпадает с текущим, то его также можно не указывать.") +
-      Win(" В столбец примечаний можно записывать произвольный текст длиной не более ") +
-      std::to_string(CommentLimit) +
-      Win(" символов."),
-      Win("     Управляющие клавиши: Ctrl+O - вставка нового состояния перед текущим (вставка пустой строки), Ctrl+Y - удаление текущего состояния ") +
-      Win(" (удаление текущей строки). При этом происходит коррекция уже введенной программы (номеров состояний)."),
-      Win("     Примеры возможных записей. 1)aRq1; 2)1Lq2; 3)2N!. Если, например, первая запись стоит в строке q1, то ") +
-      Win(" достаточно написать aR. Если же эта запись указана и в столбце 'a', то достаточно написать R. Направление движения или останов надо ") +
-      Win(" указывать всегда."),
+      FillName(Text(THelpText::TuringEditorCells), limit),
+      Text(THelpText::TuringEditorKeys),
+      Text(THelpText::TuringEditorExamples),
       t.EditorNote,
       t.EditorScrollHint,
       t.EditorF1Hint,
   };
   t.MarkovEditorHelp = {
-      Win("     В каждую клетку вводите: левую часть правила (в первый столбец), тип правила (во второй столбец), правую часть правила (в третий") +
-      Win(" столбец) и примечания (в последний столбец). Левая и правая части правил представляют собой произвольные последовательности символов, возможно, пустые, исключая пробелы.") +
-      Win(" Все пробелы удаляются. Тип правила - нетерминальное (обозначается '-->') или терминальное (обозначается '|->'). Тип правила может ") +
-      Win(" отсутствовать (на соответствующем месте пустая строка), если пусты как левая, так и правая части правила (т.е. правила просто нет). Для") +
-      Win(" изменения типа правила активизируйте соответствующую клетку второго столбца и нажимайте любую клавишу до тех пор, пока в клетке не ") +
-      Win(" появится нужное обозначение. Каждое примечание - произвольный текст длиной не более ") +
-      std::to_string(CommentLimit) +
-      Win(" символов."),
-      Win("     Управляющие клавиши: Ctrl+O - вставка нового правила перед текущим (вставка пустой строки), Ctrl+Y - удаление текущего правила (удаление текущей строки)"),
-      Win("     Пример. Надо ввести 2 правилa: 1)a-->b; 2)с|->d. Введите в верхнюю левую клетку 'a'. При этом в следующей клетке появится обозначение") +
-      Win(" '-->', т.е. по умолчанию для каждого нового правила устанавливается тип - нетерминальное. Далее в третью слева клетку введите 'b'.") +
-      Win(" Для ввода второго правила во вторую сверху левую клетку введите 'с', далее перейдите в следующую клетку (в ней указан тип правила) и") +
-      Win(" нажмите любую клавишу. При этом обозначение '-->' заменится на '|->'. Далее в следующую клетку введите 'd'."),
+      FillName(Text(THelpText::MarkovEditorCells), limit),
+      Text(THelpText::MarkovEditorKeys),
+      Text(THelpText::MarkovEditorExample),
       t.EditorNote,
       t.EditorScrollHint + t.EditorF1Hint,
   };
@@ -74,8 +50,14 @@ THelpTexts BuildHelpTexts() {
 }
 
 const THelpTexts& HelpTexts() {
-  static const THelpTexts texts = BuildHelpTexts();
-  return texts;
+  static std::mutex lock;
+  // A map's entries never move, so the texts given out stay where they are.
+  static std::map<std::string, THelpTexts> byLanguage;
+  std::lock_guard guard(lock);
+  const std::string language = Language();
+  auto found = byLanguage.find(language);
+  if (found == byLanguage.end()) found = byLanguage.emplace(language, BuildHelpTexts()).first;
+  return found->second;
 }
 
 const std::vector<std::string>& TuringEditorHelpLines() { return HelpTexts().TuringEditorHelp; }

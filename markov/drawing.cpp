@@ -234,12 +234,9 @@ void DrawRuleRows(Canvas& canvas, const TRuleListLayout& layout, const TMarkovPr
   canvas.SetBrushColor(kWhite);
 }
 
-// Taken from the table at every call: the language may have changed since the last step.
 TRuleListTitle RuleListTitle(const TRunStatus& status, const TMarkovMetrics& metrics) {
-  const std::string step = Text(TMarkovText::StatusStep);
-  const std::string title = Text(TMarkovText::StatusTitle);
-  if (status.Running) return {step + std::to_string(status.StepCount + 1), metrics.FontSize, true};
-  return {title, Round(metrics.FontSize * 1.4), false};
+  if (status.Running) return {Text(TMarkovText::StatusStep) + std::to_string(status.StepCount + 1), metrics.FontSize, true};
+  return {Text(TMarkovText::StatusTitle), Round(metrics.FontSize * 1.4), false};
 }
 
 int ClickScrollTopRow(int y, int height, int rows, int topRow, bool running) {

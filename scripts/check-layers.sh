@@ -5,10 +5,10 @@
 # The floors of the source tree, from the bottom: the shared folders platform/,
 # common/ and exercises/ (they may use each other); the emulators turing/ and
 # markov/ (each on the shared folders, never on the other emulator); analysis/
-# (the emulators and the shared folders); translations/ (the catalogues compiled
-# for the core, which the desktop program and the checker add at start-up); the
-# front ends cli/, desktop/ and web/ on top (none on another; the page fetches
-# its catalogue). tests/, bench/ and fuzz/ may use anything.
+# (the emulators and the shared folders); translations/, the compiled
+# catalogues, on the core; the front ends cli/, desktop/ and web/ on top (none
+# on another; the checker and the desktop load the catalogues, the page fetches
+# its own). tests/, bench/ and fuzz/ may use anything.
 # Only desktop/ includes Qt (and tests/ and bench/, which drive it). Our own
 # headers are included by their path from the top, in double quotes: neither
 # "../x.h" nor <turing/x.h>.

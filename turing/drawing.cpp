@@ -296,8 +296,7 @@ void DrawProgramCells(Canvas& canvas, const TProgramGrid& grid, const TTuringMac
     }
     const TCellBox commentHeader = CellBox(grid, 0, grid.SymbolCount + 1);
     FillCell(canvas, commentHeader, kWhite);
-    const std::string commentsTitle = Text(TTuringText::NotesColumnHeader);
-    DrawCentered(canvas, commentHeader, commentsTitle);
+    DrawCentered(canvas, commentHeader, Text(TTuringText::NotesColumnHeader));
     for (int band = 1; band <= grid.Rows; ++band) {
       const int state = status.TopRow + band - 1;
       if (state > StateCount) break;
@@ -333,12 +332,9 @@ int DrawSubscript(Canvas& canvas, int x, int y, int number, const TTuringMetrics
   return int(digits.size()) * advance;
 }
 
-// Taken from the table at every call: the language may have changed since the last step.
 std::string StatusLineText(const TRunStatus& status) {
-  const std::string step = Text(TTuringText::StatusStep);
-  const std::string title = Text(TTuringText::StatusTitle);
-  if (status.Running) return step + std::to_string(status.StepCount + 1);
-  return title;
+  if (status.Running) return Text(TTuringText::StatusStep) + std::to_string(status.StepCount + 1);
+  return Text(TTuringText::StatusTitle);
 }
 
 void PrepareResultsPicture(Canvas& canvas, int fontSize) {

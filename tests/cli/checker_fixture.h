@@ -45,11 +45,12 @@ inline TTestOutput ParseTestOutput(const std::string& out) {
 
 class CheckerFixture : public ::testing::Test {
  protected:
-  // Runs the checker in the working folder; returns its exit status.
-  int Check(const std::vector<std::string>& args) {
+  // Runs the checker in the working folder with no locale variables but
+  // those of environment; returns its exit status.
+  int Check(const std::vector<std::string>& args, const std::vector<std::string>& environment = {}) {
     out_.clear();
     err_.clear();
-    return RunChecker(args, &out_, &err_, dir_.Path());
+    return RunChecker(args, &out_, &err_, dir_.Path(), environment);
   }
 
   // `test` with seed 3 on each program and task: its exit status, no error,

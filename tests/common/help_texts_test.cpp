@@ -4,8 +4,12 @@
 // The help texts: what each help mode shows and the editor help panes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/help_texts.h"
+#include "common/language.h"
 #include "support/test_support.h"
+#include "translations/catalogues.h"
 
 namespace emu {
 namespace {
@@ -67,6 +71,38 @@ TEST(HelpTexts, CaptionAndLinesForEveryHelpMode) {
     EXPECT_EQ(HelpWindowCaption(r.mode), r.caption) << r.mode;
     EXPECT_EQ(HelpWindowLines(t, r.mode), r.lines) << r.mode;
   }
+}
+
+// Every text a window or pane takes from HelpTexts() is the current
+// language's, the comment limit filled in; Russian comes back as it was.
+TEST(HelpTexts, FollowTheLanguage) {
+  AddCompiledCatalogues();
+  const THelpTexts& russian = HelpTexts();
+  const std::string russianTuring = russian.AboutTuring;
+  ASSERT_TRUE(SetLanguage("en"));
+  const THelpTexts& english = HelpTexts();
+  const std::string englishNote = english.EditorNote;
+  SetLanguage(kRussian);
+  EXPECT_EQ(&HelpTexts(), &russian);
+  EXPECT_EQ(HelpTexts().AboutTuring, russianTuring);
+  ASSERT_TRUE(SetLanguage("en"));
+  EXPECT_EQ(&HelpTexts(), &english);
+  EXPECT_EQ(&TuringEditorHelpLines(), &english.TuringEditorHelp);
+  EXPECT_EQ(english.EditorNote, englishNote);
+  std::vector<std::string> shown = {english.AboutTuring, english.AboutMarkov, english.TapeScrollHint,
+                                    english.ProgramScrollHint, english.RunKeysHint, english.BackToProgramHint};
+  shown.insert(shown.end(), english.TuringEditorHelp.begin(), english.TuringEditorHelp.end());
+  shown.insert(shown.end(), english.MarkovEditorHelp.begin(), english.MarkovEditorHelp.end());
+  for (const std::string& text : shown) {
+    EXPECT_GT(text.size(), 10u);
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; })) << text;
+  }
+  EXPECT_EQ(english.AboutTuring, Text(THelpText::AboutTuring));
+  EXPECT_TRUE(EndsWith(english.TuringEditorHelp[0], " 40 characters."));
+  EXPECT_TRUE(EndsWith(english.MarkovEditorHelp[0], " 40 characters."));
+  EXPECT_EQ(english.MarkovEditorHelp[4], english.EditorScrollHint + english.EditorF1Hint);
+  EXPECT_EQ(HelpWindowLines(english, 5), (std::vector<std::string>{" ", english.RunKeysHint, " "}));
+  SetLanguage(kRussian);
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 
 #include <functional>
 
+#include "common/language.h"
 #include "desktop/markov/markov_editor.h"
 #include "support/memo_checks.h"
 #include "support/markov_window_fixture.h"
 #include "support/turing_window_fixture.h"
 #include "desktop/turing/turing_editor.h"
+#include "translations/catalogues.h"
 
 namespace emu {
 namespace {
@@ -145,23 +147,30 @@ void ExpectGridAndHelpFit(Editor& editor, QTableWidget& grid) {
   editor.close();
 }
 
+// The same in every language, each pane built with its language's help.
 TEST(EditorLayoutTest, GridColumnsAndHelpFitTheirBoxesOnBothScreens) {
-  for (const QSize& size : {QSize(1024, 768), QSize(1280, 1024)}) {
-    SCOPED_TRACE(size.width());
-    test::ScopedScreen screen(size.width(), size.height());
-    Shared().Screen = TScreenSize{size.width(), size.height(), size.height() / 53};
-    for (const std::string alphabet : {"^a", "^abcdefgh"}) {
-      SCOPED_TRACE(alphabet);
-      TTuringMachine machine;
-      machine.Program.Alphabet = alphabet;
-      machine.Program.SymbolCount = static_cast<int>(alphabet.size());
-      TuringEditor editor;
-      editor.SetMachine(&machine);
-      ExpectGridAndHelpFit(editor, *editor.stateGrid_);
+  AddCompiledCatalogues();
+  for (const std::string& language : Languages()) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(SetLanguage(language));
+    for (const QSize& size : {QSize(1024, 768), QSize(1280, 1024)}) {
+      SCOPED_TRACE(size.width());
+      test::ScopedScreen screen(size.width(), size.height());
+      Shared().Screen = TScreenSize{size.width(), size.height(), size.height() / 53};
+      for (const std::string alphabet : {"^a", "^abcdefgh"}) {
+        SCOPED_TRACE(alphabet);
+        TTuringMachine machine;
+        machine.Program.Alphabet = alphabet;
+        machine.Program.SymbolCount = static_cast<int>(alphabet.size());
+        TuringEditor editor;
+        editor.SetMachine(&machine);
+        ExpectGridAndHelpFit(editor, *editor.stateGrid_);
+      }
+      MarkovEditor editor;
+      ExpectGridAndHelpFit(editor, *editor.rulesGrid_);
     }
-    MarkovEditor editor;
-    ExpectGridAndHelpFit(editor, *editor.rulesGrid_);
   }
+  SetLanguage(kRussian);
   Shared() = TSharedState{};
 }
 

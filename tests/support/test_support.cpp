@@ -75,7 +75,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 int RunChecker(const std::vector<std::string>& args, std::string* out, std::string* err,
-               const std::filesystem::path& workDir) {
+               const std::filesystem::path& workDir, const std::vector<std::string>& environment) {
   auto quote = [](const std::string& s) {
     std::string q = "'";
     for (char c : s) {
@@ -88,7 +88,9 @@ int RunChecker(const std::vector<std::string>& args, std::string* out, std::stri
                          ("tm-check-err-" + std::to_string(std::random_device{}()))).string();
   std::string cmd;
   if (!workDir.empty()) cmd += "cd " + quote(workDir.string()) + " && ";
-  cmd += quote(TM_CHECK_EXE);
+  cmd += "env -u LC_ALL -u LC_MESSAGES -u LANG";
+  for (const auto& variable : environment) cmd += " " + quote(variable);
+  cmd += " " + quote(TM_CHECK_EXE);
   for (const auto& a : args) cmd += " " + quote(a);
   cmd += " 2>" + quote(errFile);
   FILE* pipe = popen(cmd.c_str(), "r");

@@ -89,8 +89,10 @@ std::string W(const std::string& utf8);
 std::string Lines(const std::vector<std::string>& lines);
 
 // Runs the command-line checker with arguments; returns its exit status and
-// fills standard output and standard error.
+// fills standard output and standard error. The checker's language comes from
+// the locale, so the locale variables of whoever runs the tests are dropped:
+// the checker sees only those of environment ("LANG=en_US.UTF-8").
 int RunChecker(const std::vector<std::string>& args, std::string* out, std::string* err = nullptr,
-               const std::filesystem::path& workDir = {});
+               const std::filesystem::path& workDir = {}, const std::vector<std::string>& environment = {});
 
 }  // namespace emu::test

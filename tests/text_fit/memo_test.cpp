@@ -17,6 +17,7 @@
 
 #include "desktop/shared/help_window.h"
 #include "markov/program_file.h"
+#include "common/language.h"
 #include "common/text_utils.h"
 #include "desktop/shared/ui_memo.h"
 #include "desktop/shared/ui_shared.h"
@@ -24,6 +25,7 @@
 #include "support/markov_window_fixture.h"
 #include "support/memo_checks.h"
 #include "support/turing_window_fixture.h"
+#include "translations/catalogues.h"
 
 namespace emu {
 namespace {
@@ -150,25 +152,35 @@ TEST_F(SequenceMemoTest, AContinuousRunEndsWithTheNewestStepInViewOnBothScreens)
   }
 }
 
+// In every language the help fits its window whole, wrapped at spaces.
 TEST(HelpWrapTest, HelpTextsWrapAtSpacesOnBothScreens) {
-  for (const QSize& screen : kScreens) {
-    SCOPED_TRACE(screen.width());
-    test::ScopedScreen scoped(screen.width(), screen.height());
-    Shared().Screen = TScreenSize{screen.width(), screen.height(), screen.height() / 53};
-    HelpWindow form;
-    for (int mode = 1; mode <= 6; ++mode) {
-      SCOPED_TRACE(mode);
-      Shared().HelpMode = mode;
-      std::vector<QString> broken{QString("not shown")};
-      test::ScopedModal modal([&](QDialog&) {
-        QCoreApplication::processEvents();
-        broken = LinesBrokenInsideTokens(*form.textMemo_);
-        form.close();
-      });
-      ShowModal(form);
-      EXPECT_EQ(broken, std::vector<QString>{});
+  AddCompiledCatalogues();
+  for (const std::string& language : Languages()) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(SetLanguage(language));
+    for (const QSize& screen : kScreens) {
+      SCOPED_TRACE(screen.width());
+      test::ScopedScreen scoped(screen.width(), screen.height());
+      Shared().Screen = TScreenSize{screen.width(), screen.height(), screen.height() / 53};
+      HelpWindow form;
+      for (int mode = 1; mode <= 6; ++mode) {
+        SCOPED_TRACE(mode);
+        Shared().HelpMode = mode;
+        std::vector<QString> broken{QString("not shown")};
+        int hidden = -1;
+        test::ScopedModal modal([&](QDialog&) {
+          QCoreApplication::processEvents();
+          broken = LinesBrokenInsideTokens(*form.textMemo_);
+          hidden = form.textMemo_->verticalScrollBar()->maximum();
+          form.close();
+        });
+        ShowModal(form);
+        EXPECT_EQ(broken, std::vector<QString>{});
+        EXPECT_EQ(hidden, 0) << "lines past the window's foot";
+      }
     }
   }
+  SetLanguage(kRussian);
   Shared() = TSharedState{};
 }
 
