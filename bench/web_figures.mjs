@@ -15,8 +15,8 @@ import { serveSite, launchBrowser, siteDir, interceptingPage } from '../web/test
 
 const assets = path.join(siteDir, 'assets');
 // The files the service worker keeps at install are the first load; the rest
-// (the diagram's layout engine, the teacher's worker and its tools module)
-// come when first wanted.
+// (the diagram's layout engine, the teacher's worker and its tools module,
+// the languages' catalogues) come when first wanted.
 const precached = new Set(JSON.parse(readFileSync(path.join(siteDir, 'sw.js'), 'utf8').match(/const files = (\[.*?\]);/)[1]));
 const onDemand = (f) => !precached.has('./assets/' + f);
 const gzipOf = (f) => gzipSync(readFileSync(path.join(assets, f)), { level: 9 }).length;
@@ -30,11 +30,13 @@ console.log(`page CSS and HTML (gzip): ${kb(gzip('.css') + html)}`);
 console.log(`first load (gzip, all of the above): ${kb(gzip('.wasm') + gzip('.js') + gzip('.css') + html)}`);
 const demanded = readdirSync(assets).filter(onDemand);
 const engine = demanded.filter((f) => f.startsWith('diagram_engine'));
-const tools = demanded.filter((f) => !engine.includes(f));
+const catalogues = demanded.filter((f) => f.endsWith('.json'));
+const tools = demanded.filter((f) => !engine.includes(f) && !catalogues.includes(f));
 const sizeOf = (files) => kb(files.reduce((sum, f) => sum + gzipOf(f), 0));
 console.log(`on demand: the diagram engine, loaded on first F11 (gzip): ${sizeOf(engine)} in ${engine.join(', ')}; ` +
   `the teacher's tools (the worker and its module), loaded at the first grade, similar or mutants (gzip): ` +
-  `${sizeOf(tools)} in ${tools.join(', ')}`);
+  `${sizeOf(tools)} in ${tools.join(', ')}; the languages' catalogues, each loaded only in its language (gzip): ` +
+  `${sizeOf(catalogues)} in ${catalogues.join(', ')}`);
 
 const site = await serveSite();
 const browser = await launchBrowser();

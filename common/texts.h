@@ -193,6 +193,14 @@ const char* TextName(std::span<const TNamedText> table, Id id) {
   X(ToolsColumnKills, "Убивает мутантов")                                                              \
   X(ToolsSurvivorsTitle, "Выжившие мутанты")                                                           \
   X(ToolsColumnChange, "Изменение")                                                                    \
+  X(ToolsChangeEmptied, "ячейка очищена")                                                              \
+  X(ToolsChangeDeleted, "правило удалено")                                                             \
+  X(ToolsChangeSwapped, "переставлено с правилом %1")                                                  \
+  X(ToolsChangeTerminal, "сделано заключительным")                                                     \
+  X(ToolsChangeOrdinary, "сделано обычным")                                                            \
+  X(ToolsChangeLeft, "левая часть: %1")                                                                \
+  X(ToolsChangeRight, "правая часть: %1")                                                              \
+  X(ToolsTooManyLines, "строк тестов %1, а в файле задачи их не больше %2")                            \
   X(TaskLineOf, "строка %1: ")                                                                         \
   X(TaskTooLarge, "файл больше 1 МиБ, а файлы задач не бывают такими")                                 \
   X(TaskNoText, "нет текста задачи (строка 1)")                                                        \

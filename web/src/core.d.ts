@@ -277,7 +277,15 @@ declare module '@core/core.mjs' {
     | 'ToolsColumnTestLine'
     | 'ToolsColumnKills'
     | 'ToolsSurvivorsTitle'
-    | 'ToolsColumnChange';
+    | 'ToolsColumnChange'
+    | 'ToolsChangeEmptied'
+    | 'ToolsChangeDeleted'
+    | 'ToolsChangeSwapped'
+    | 'ToolsChangeTerminal'
+    | 'ToolsChangeOrdinary'
+    | 'ToolsChangeLeft'
+    | 'ToolsChangeRight'
+    | 'ToolsTooManyLines';
   // turing/texts.h
   export type TuringTextName =
     | 'Caption'

@@ -675,6 +675,28 @@ function lintTables(lines: string[][], status: number): HTMLElement[] {
   return [table([TX.common.ToolsColumnCode, TX.common.ToolsColumnWhere, TX.common.ToolsColumnFinding], lines, 'findings')];
 }
 
+// A count of the mutants' answer as the page shows it: the checker's sentence
+// of too many test lines in the interface language, a number as it is.
+function shownCount(name: string, value: string): string {
+  const tooMany = name === 'too-many' && /^(\d+) test lines \(.*\), a task file holds (\d+)$/.exec(value);
+  return tooMany ? fillName(TX.common.ToolsTooManyLines, tooMany[1]).replace('%2', () => tooMany[2]) : value;
+}
+
+// A surviving mutant's change, which the checker writes in its own English
+// words, in the interface language; a Turing cell's change ("aRq2 → bLq1")
+// as it is.
+function shownChange(change: string): string {
+  const words: [RegExp, string][] = [[/^emptied$/, TX.common.ToolsChangeEmptied],
+    [/^deleted$/, TX.common.ToolsChangeDeleted], [/^swapped with (\d+)$/, TX.common.ToolsChangeSwapped],
+    [/^terminal$/, TX.common.ToolsChangeTerminal], [/^ordinary$/, TX.common.ToolsChangeOrdinary],
+    [/^left (.*)$/s, TX.common.ToolsChangeLeft], [/^right (.*)$/s, TX.common.ToolsChangeRight]];
+  for (const [word, text] of words) {
+    const found = word.exec(change);
+    if (found) return fillName(text, found[1] ?? '');
+  }
+  return change;
+}
+
 function mutantTables(lines: string[][]): HTMLElement[] {
   if (lines.length === 0) return [];
   const labels: [string, string][] = [['mutants', TX.common.ToolsMutantsTotal], ['killed', TX.common.ToolsMutantsKilled],
@@ -686,9 +708,9 @@ function mutantTables(lines: string[][]): HTMLElement[] {
   for (const line of lines) {
     const count = labels.find(([name]) => valueOf(line, name) !== null);
     const addition = valueOf(line, 'add');
-    if (count) counts.push([count[1], valueOf(line, count[0])!]);
+    if (count) counts.push([count[1], shownCount(count[0], valueOf(line, count[0])!)]);
     else if (addition !== null) additions.push([line[0].slice('add: '.length), (line[1] ?? '').replace(/^kills /, '')]);
-    else survivors.push(line);
+    else survivors.push([line[0], shownChange(line[1] ?? ''), ...line.slice(2)]);
   }
   const shown: HTMLElement[] = [table(null, counts, 'counts')];
   const titled = (title: string, headings: string[], rows: string[][], className: string) => {

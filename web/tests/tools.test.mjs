@@ -72,7 +72,8 @@ const fields = (text) => text.trimEnd().split('\n').map((line) => line.split('\t
 const cyrillic = /^[^A-Za-z]*[А-Яа-яЁё][^A-Za-z]*$/;
 
 // The mutants' answer shown: the counts by their Russian labels, then the
-// additions and the survivors, each a table whose rows are the checker's fields.
+// additions and the survivors, each a table whose rows are the checker's fields
+// (a survivor's change in Russian words).
 function assertMutantsShown(answer, out) {
   const lines = fields(out);
   const [counts, ...rest] = answer.tables;
@@ -84,7 +85,14 @@ function assertMutantsShown(answer, out) {
   const survivors = lines.filter((line) => line.length === 3);
   const byClass = Object.fromEntries(rest.map((table) => [table.className, table]));
   assert.deepEqual(byClass.additions?.rows ?? [], additions);
-  assert.deepEqual(byClass.survivors?.rows ?? [], survivors);
+  // A survivor's place and test line as the checker's; its change in Russian
+  // words, but a Turing cell's change ("aRq2 → bLq1"), which is the program's own.
+  const shown = byClass.survivors?.rows ?? [];
+  assert.deepEqual(shown.map(([where, , line]) => [where, line]), survivors.map(([where, , line]) => [where, line]));
+  survivors.forEach(([, change], i) => {
+    if (/ → /.test(change) && !/^(left|right) /.test(change)) assert.equal(shown[i][1], change);
+    else assert.match(shown[i][1], /^[^A-Za-z]*[А-Яа-яЁё]/, change);
+  });
   for (const table of rest) for (const heading of table.headings) assert.match(heading, cyrillic);
 }
 
