@@ -4,12 +4,11 @@
 // The catalogues of the languages and the tables translated by them.
 #include "common/language.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <deque>
-#include <map>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
 
 #include "common/texts.h"
 
@@ -17,17 +16,18 @@ namespace emu {
 
 namespace {
 
+// A handful of tables, each translated once: plain searches are enough, and
+// they keep the page's module small.
 struct TLanguageData {
   std::string Code;
   std::vector<TCatalogueText> Texts;
-  std::unordered_map<std::string, const TCatalogueText*> ByKey;
-  // Each table translated once, by its Russian rows' address.
-  std::map<const TNamedText*, std::vector<TNamedText>> Tables;
+  // Each table translated, by its Russian rows' address.
+  std::vector<std::pair<const TNamedText*, std::vector<TNamedText>>> Tables;
 };
 
 struct TLanguages {
   std::mutex Lock;
-  std::deque<TLanguageData> Added;  // a deque: the data never moves
+  std::vector<std::unique_ptr<TLanguageData>> Added;  // each language's data never moves
   // Read without the lock: Russian, the usual case, needs nothing else.
   std::atomic<TLanguageData*> Current = nullptr;
   std::string CurrentCode = kRussian;
@@ -39,8 +39,8 @@ TLanguages& State() {
 }
 
 TLanguageData* Find(TLanguages& state, const std::string& code) {
-  for (TLanguageData& data : state.Added)
-    if (data.Code == code) return &data;
+  for (const auto& data : state.Added)
+    if (data->Code == code) return data.get();
   return nullptr;
 }
 
@@ -50,10 +50,7 @@ bool AddCatalogue(const std::string& language, std::vector<TCatalogueText> texts
   TLanguages& state = State();
   std::lock_guard guard(state.Lock);
   if (language.empty() || language == kRussian || Find(state, language)) return false;
-  TLanguageData& data = state.Added.emplace_back();
-  data.Code = language;
-  data.Texts = std::move(texts);
-  for (const TCatalogueText& text : data.Texts) data.ByKey.emplace(text.Key, &text);
+  state.Added.push_back(std::make_unique<TLanguageData>(TLanguageData{language, std::move(texts), {}}));
   return true;
 }
 
@@ -69,7 +66,7 @@ std::vector<std::string> Languages() {
   TLanguages& state = State();
   std::lock_guard guard(state.Lock);
   std::vector<std::string> codes{kRussian};
-  for (const TLanguageData& data : state.Added) codes.push_back(data.Code);
+  for (const auto& data : state.Added) codes.push_back(data->Code);
   return codes;
 }
 
@@ -110,15 +107,17 @@ std::span<const TNamedText> Translated(std::span<const TNamedText> source, const
   TLanguageData* current = state.Current.load();
   if (!current) return source;
   TLanguageData& data = *current;
-  auto [at, added] = data.Tables.try_emplace(source.data());
-  if (added) {
-    const std::string prefix = std::string(table) + ".";
-    for (const TNamedText& row : source) {
-      const auto found = data.ByKey.find(prefix + row.Name);
-      at->second.push_back({row.Name, found == data.ByKey.end() ? row.Utf8 : found->second->Text.c_str()});
-    }
+  for (const auto& [rows, translated] : data.Tables)
+    if (rows == source.data()) return translated;
+  std::vector<TNamedText> translated;
+  const std::string prefix = std::string(table) + ".";
+  for (const TNamedText& row : source) {
+    const std::string key = prefix + row.Name;
+    const auto found = std::find_if(data.Texts.begin(), data.Texts.end(),
+                                    [&key](const TCatalogueText& text) { return text.Key == key; });
+    translated.push_back({row.Name, found == data.Texts.end() ? row.Utf8 : found->Text.c_str()});
   }
-  return at->second;
+  return data.Tables.emplace_back(source.data(), std::move(translated)).second;
 }
 
 }  // namespace emu
