@@ -77,8 +77,12 @@ const cyrillic = /^[^A-Za-z]*[А-Яа-яЁё][^A-Za-z]*$/;
 function assertMutantsShown(answer, out) {
   const lines = fields(out);
   const [counts, ...rest] = answer.tables;
-  const countLines = lines.filter(([line]) => /^(mutants|killed|equivalent|survived|undecided): /.test(line));
-  assert.deepEqual(counts.rows.map(([, value]) => value), countLines.map(([line]) => line.replace(/^[a-z-]+: /, '')));
+  const countLines = lines.filter(([line]) => /^(mutants|killed|equivalent|survived|undecided|too-many): /.test(line));
+  // The sentence of too many test lines is the page's, its numbers the checker's.
+  const tooMany = (value) => value.replace(/^(\d+) test lines \(.*\), a task file holds (\d+)$/,
+    'строк тестов $1, а в файле задачи их не больше $2');
+  assert.deepEqual(counts.rows.map(([, value]) => value),
+    countLines.map(([line]) => tooMany(line.replace(/^[a-z-]+: /, ''))));
   for (const [label] of counts.rows) assert.match(label, cyrillic);
   const additions = lines.filter(([line]) => line.startsWith('add: '))
     .map(([line, kills]) => [line.slice('add: '.length), kills.replace('kills ', '')]);
@@ -185,6 +189,24 @@ test('the teacher page shows the task, lint findings and mutants as tables of th
   assertMutantsShown(await shown('mutants'), mutants.join('\n'));
   assert.deepEqual((await shown('mutants')).tables[0].rows.slice(0, 4),
     [['Всего мутантов', '45'], ['Убиты тестами', '33'], ['Равносильны эталону', '9'], ['Выжили', '3']]);
+  // A Markov model's survivors: rules swapped and left parts changed, said in
+  // Russian words, and more test lines than a task file holds.
+  const markovModel = readFileSync(path.join(dataDir, '006_reverse.mar'));
+  await choose('#teacher [data-pick="model"] .file-button', '006_reverse.mar', markovModel);
+  await choose('#teacher [data-pick="task"] .file-button', '006.mrt', readFileSync(path.join(dataDir, '006.mrt')));
+  await page.click('#teacher .run-mutants');
+  await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"] h2')?.textContent.includes('006_reverse.mar'));
+  await page.waitForFunction(() => document.querySelector('#teacher [data-command="mutants"]').dataset.status === '1');
+  const markovMutants = checkerOut(dataDir, 'mutants', '006_reverse.mar', '006.mrt');
+  assert.match(markovMutants, /\tswapped with \d+\t/);
+  assert.match(markovMutants, /^too-many: /m);
+  const markovShown = await shown('mutants');
+  assertMutantsShown(markovShown, markovMutants);
+  assert.ok(markovShown.tables.at(-1).rows.some(([, change]) => /^переставлено с правилом \d+$/.test(change)));
+  assert.ok(markovShown.tables.at(-1).rows.some(([, change]) => change.startsWith('левая часть: "')));
+  await choose('#teacher [data-pick="model"] .file-button', '003_add_unary.trn', model);
+  await choose('#teacher [data-pick="task"] .file-button', '003.trt', readFileSync(path.join(dataDir, '003.trt')));
+
   // With no time at all the page, like the checker, leaves every mutant undecided.
   await page.fill('#teacher .budget', '0');
   await page.click('#teacher .run-mutants');
