@@ -33,7 +33,12 @@ int TaskTableRowAt(const TTaskSuite& task, int y, int height) {
 }
 
 std::string TestRowHint(const TTaskSuite& task, int row) {
-  return FillName(Text(TCommonText::TestRowHint), std::to_string(row), ExpectedText(task.Tests[row].Expected));
+  return TRowHint{row, task.Tests[row].Expected}.Text();
+}
+
+std::string TRowHint::Text() const {
+  if (Row == 0) return {};
+  return FillName(emu::Text(TCommonText::TestRowHint), std::to_string(Row), ExpectedText(Expected));
 }
 
 

@@ -176,16 +176,26 @@ struct TRowLoad {
 
 std::string TestRowHint(const TTaskSuite& task, int row);
 
+// A loaded row's hint, kept as its parts and written when read, so that it
+// speaks the interface's language of the moment. Row 0: no hint.
+struct TRowHint {
+  int Row = 0;
+  std::string Expected;  // the task's expected result, a word or a pattern
+
+  std::string Text() const;
+  void Clear() { Row = 0; }
+};
+
 // A results row taken to the emulator through setWord, the emulator's word
 // input (the word as typed, UTF-8, in; its refusal out); hint takes the row's
 // hint when the word went in.
 template <class SetWord>
-TRowLoad LoadTaskRow(const TTaskSuite& task, int row, SetWord setWord, std::string& hint) {
+TRowLoad LoadTaskRow(const TTaskSuite& task, int row, SetWord setWord, TRowHint& hint) {
   if (row < 1 || row > task.TestCount) return {};
   const std::string& initial = task.Tests[row].InitialWord;
   const std::string word = initial == kEmptyWordPattern ? std::string() : Cp1251ToUtf8(initial);
   if (std::optional<std::string> refusal = setWord(word)) return {TRowLoadKind::Refused, *refusal};
-  hint = TestRowHint(task, row);
+  hint = {row, task.Tests[row].Expected};
   return {TRowLoadKind::Loaded, {}};
 }
 

@@ -53,7 +53,7 @@ bool MarkovSession::Open(const std::string& bytes, const std::string& name) {
 void MarkovSession::Load(const TLoadedMarkovProgram& loaded, const std::string& name) {
   ApplyMarkovProgram(algorithm_, status_, comments_, fileName_, loaded, name);
   task_.TestCount = 0;
-  hint_.clear();
+  hint_.Clear();
 }
 
 std::string MarkovSession::FileBytes() const { return BuildMarkovFile(algorithm_.Program, comments_); }
@@ -67,7 +67,7 @@ bool MarkovSession::IsEmpty() const { return IsProgramEmpty(algorithm_.Program);
 void MarkovSession::NewProgram() {
   ResetProgram(algorithm_, status_, comments_, fileName_);
   task_.TestCount = 0;
-  hint_.clear();
+  hint_.Clear();
 }
 
 // A refused word stays in the line without its spaces, for the user to mend;
@@ -79,7 +79,7 @@ std::optional<std::string> MarkovSession::SetWord(const std::string& typed, std:
   if (shown != nullptr) *shown = TypedTextToUtf8(word, read);
   if (error) return TypedTextToUtf8(*error, read);
   AcceptInitialWord(algorithm_, word);
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 }
 
@@ -87,7 +87,7 @@ std::optional<std::string> MarkovSession::SetNotes(const std::vector<std::string
                                                    std::vector<std::string>* stored) {
   if (auto error = StoreNotes(lines, comments_, stored)) return error;
   algorithm_.Modified = true;
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 }
 
@@ -101,7 +101,7 @@ std::optional<TEditorRefusal> MarkovSession::AcceptEditor(const TCells& cells) {
   const TRuleAcceptResult result = AcceptGrid(grid, algorithm_.Program);
   if (result.Ok) {
     algorithm_.Modified = true;
-    hint_.clear();
+    hint_.Clear();
     return std::nullopt;
   }
   return RefusalOf(result, typed, MaxRules, kColumns, kChecked);
@@ -279,7 +279,7 @@ void MarkovSession::DrawResults(Canvas& canvas, int screenW, int screenH, int up
 void MarkovSession::BeginTests() {
   CompactRules(algorithm_.Program);
   keptWord_ = algorithm_.Run.CurrentWord;
-  hint_.clear();
+  hint_.Clear();
 }
 
 TTestRunResult MarkovSession::RunTest(const std::string& word) { return RunTestWord(algorithm_, status_, word); }
@@ -300,7 +300,7 @@ std::optional<std::string> MarkovSession::Test(const std::string& taskBytes, con
   status.Testing = true;
   lastTest_ = RunTaskTests(suite, [&](const std::string& word) { return RunTestWord(algorithm, status, word); });
   task_ = suite;
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 
 }

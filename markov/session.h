@@ -73,13 +73,13 @@ class MarkovSession {
   std::string ReportBytes() const;
   void SetFileName(const std::string& name) {
     fileName_ = name;
-    hint_.clear();
+    hint_.Clear();
   }
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return algorithm_.Modified; }
   void MarkSaved() {
     algorithm_.Modified = false;
-    hint_.clear();
+    hint_.Clear();
   }
   // A program that came from elsewhere than a file (the page's link) is new to this computer.
   void MarkUnsaved() { algorithm_.Modified = true; }
@@ -187,8 +187,8 @@ class MarkovSession {
     return LoadTaskRow(task_, row, [this](const std::string& word) { return SetWord(word); }, hint_);
   }
   int TestRowAt(int y, int height) const { return TaskTableRowAt(task_, y, height); }
-  const std::string& Hint() const { return hint_; }
-  void ClearHint() { hint_.clear(); }
+  std::string Hint() const { return hint_.Text(); }
+  void ClearHint() { hint_.Clear(); }
 
  private:
   TMarkovAlgorithm algorithm_;
@@ -205,7 +205,7 @@ class MarkovSession {
   TTaskSuite ownTask_;
   TTaskSuite& task_;
   TTestReport lastTest_;
-  std::string hint_;  // a results row's hint, empty when none
+  TRowHint hint_;  // a results row's hint, Row 0 when none
 
 };
 

@@ -50,7 +50,7 @@ TuringSession::TuringSession()
 
 void TuringSession::Reset() {
   ResetProgram(machine_, status_, comments_, fileName_);
-  hint_.clear();
+  hint_.Clear();
 }
 
 TuringSession::TuringSession(TTuringPlaces places)
@@ -61,7 +61,7 @@ bool TuringSession::Open(const std::string& bytes, const std::string& name) {
   if (!loaded) return false;
   ApplyTuringProgram(machine_, status_, comments_, fileName_, *loaded, name);
   task_.TestCount = 0;
-  hint_.clear();
+  hint_.Clear();
   return true;
 }
 
@@ -71,7 +71,7 @@ std::optional<TFileReadError> TuringSession::ReadFile(const std::string& path) {
   if (!loaded) return error;
   ApplyTuringProgram(machine_, status_, comments_, fileName_, *loaded, path);
   task_.TestCount = 0;
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 }
 
@@ -83,7 +83,7 @@ std::string TuringSession::ReportBytes(int memoLines) const {
 
 void TuringSession::SetFileName(const std::string& name) {
   fileName_ = name;
-  hint_.clear();
+  hint_.Clear();
 }
 
 bool TuringSession::IsEmpty() const { return IsProgramEmpty(machine_.Program); }
@@ -106,7 +106,7 @@ std::optional<std::string> TuringSession::SetAlphabet(const std::string& symbols
   if (auto error = CheckTyped(symbols, CheckAlphabetText, accepted, shown)) return error;
   ApplyAlphabet(machine_, accepted);
   machine_.Modified = true;
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 }
 
@@ -116,14 +116,14 @@ std::optional<std::string> TuringSession::SetWord(const std::string& word, std::
   if (auto error = CheckTyped(word, check, accepted, shown)) return error;
   status_.Accepted = true;
   ApplyWord(machine_, accepted);
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 }
 
 std::optional<std::string> TuringSession::SetNotes(const std::vector<std::string>& lines) {
   if (auto error = StoreNotes(lines, comments_)) return error;
   machine_.Modified = true;
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 }
 
@@ -159,7 +159,7 @@ std::optional<TEditorRefusal> TuringSession::AcceptEditor(const std::vector<std:
   const TAcceptResult result = AcceptGrid(grid, machine_.Program);
   if (result.Ok) {
     machine_.Modified = true;
-    hint_.clear();
+    hint_.Clear();
     return std::nullopt;
   }
   return RefusalOf(result, typed, StateCount, grid.CommentColumn(), grid.CommentColumn());
@@ -182,7 +182,7 @@ std::vector<std::vector<std::string>> TuringSession::MoveStates(const std::vecto
 
 void TuringSession::RemoveEmptyRows() {
   emu::RemoveEmptyRows(machine_);
-  hint_.clear();
+  hint_.Clear();
 }
 
 std::optional<TTuringText> TuringSession::Begin() {
@@ -338,7 +338,7 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
   if (auto refusal = ReadTask(machine_, taskBytes, taskName, seed, suite)) return refusal;
   lastTest_ = RunTests(machine_, suite);
   task_ = suite;
-  hint_.clear();
+  hint_.Clear();
   return std::nullopt;
 
 }

@@ -82,7 +82,7 @@ class TuringSession {
   bool Modified() const { return machine_.Modified; }
   void MarkSaved() {
     machine_.Modified = false;
-    hint_.clear();
+    hint_.Clear();
   }
   // A program that came from elsewhere than a file (the page's link) is new to this computer.
   void MarkUnsaved() { machine_.Modified = true; }
@@ -158,7 +158,7 @@ class TuringSession {
   // last test left them.
   void BeginTaskRuns() {
     keptTape_ = machine_.Tape;
-    hint_.clear();
+    hint_.Clear();
   }
 
   TTestRunResult RunTaskWord(const std::string& word) { return RunTestWord(machine_, status_, word); }
@@ -175,8 +175,8 @@ class TuringSession {
     return LoadTaskRow(task_, row, [this](const std::string& word) { return SetWord(word); }, hint_);
   }
   int TestRowAt(int y, int height) const { return TaskTableRowAt(task_, y, height); }
-  const std::string& Hint() const { return hint_; }
-  void ClearHint() { hint_.clear(); }
+  std::string Hint() const { return hint_.Text(); }
+  void ClearHint() { hint_.Clear(); }
 
  private:
   struct TOwnPlaces {
@@ -193,7 +193,7 @@ class TuringSession {
   TTaskSuite& task_;
   TTestReport lastTest_;
   TTuringTape keptTape_;  // the user's tape while the window's task tests run
-  std::string hint_;      // a results row's hint, empty when none
+  TRowHint hint_;         // a results row's hint, Row 0 when none
 };
 
 }  // namespace emu

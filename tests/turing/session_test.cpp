@@ -10,8 +10,10 @@
 
 #include <functional>
 
+#include "common/language.h"
 #include "platform/cp1251.h"
 #include "tests/turing/machine_builder.h"
+#include "translations/catalogues.h"
 #include "turing/session.h"
 
 namespace emu {
@@ -274,6 +276,23 @@ TEST(TuringSessionRows, TheHintOfAnAlternativeLineNamesThePairDrawn) {
     EXPECT_EQ(session.InitialWord(), initial);
     EXPECT_EQ(session.Hint(), Win("Тест ") + std::to_string(row) + Win(": ожидается ") + (initial == "aa" ? "bb" : "b"));
   }
+}
+
+// A shown hint speaks the language of the moment: a switch while it is up
+// rewrites it, a pattern's name included.
+TEST(TuringSessionRows, TheHintFollowsALanguageSwitch) {
+  AddCompiledCatalogues();
+  TuringSession session;
+  session.Machine() = MakeMachine("^ab", {{1, 'a', "bR"}}, "");
+  ASSERT_EQ(session.Test("t\r\n{a,b}\r\nab <l>\r\nb b\r\n", "002.trt", 1), std::nullopt);
+  const int row = session.LastTest().Rows[0].Initial == "ab" ? 1 : 2;
+  ASSERT_EQ(session.LoadTestRow(row).Kind, TRowLoadKind::Loaded);
+  const std::string russian = session.Hint();
+  EXPECT_EQ(russian, Win("Тест ") + std::to_string(row) + Win(": ожидается Зацикливание"));
+  ASSERT_TRUE(SetLanguage("en"));
+  EXPECT_EQ(session.Hint(), "Test " + std::to_string(row) + ": expected Does not halt");
+  ASSERT_TRUE(SetLanguage(kRussian));
+  EXPECT_EQ(session.Hint(), russian);
 }
 
 // The hint stays while the row's run is stepped through and goes at the next
