@@ -76,7 +76,6 @@ bool EndsRowHint(TCommand command) {
 
 std::string_view CommandName(TCommand command) { return RowOf(command).Name; }
 
-
 bool CommandOfName(std::string_view name, TCommand& command) {
   for (const TCommandRow& row : kCommands)
     if (row.Name == name) {

@@ -61,7 +61,6 @@ inline constexpr int kCommandCount = 24;
 bool EndsRowHint(TCommand command);
 
 // The page's name of a command ("new", "saveAs", "back", …) and back;
-
 // nothing (false) for a name that is none.
 std::string_view CommandName(TCommand command);
 bool CommandOfName(std::string_view name, TCommand& command);

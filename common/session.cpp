@@ -8,7 +8,6 @@
 
 #include "common/text_utils.h"
 #include "common/texts.h"
-
 #include "exercises/test_table.h"
 
 namespace emu {
@@ -32,15 +31,10 @@ int TaskTableRowAt(const TTaskSuite& task, int y, int height) {
   return TestRowAt(y, height - 1, task.TestCount + 1);
 }
 
-std::string TestRowHint(const TTaskSuite& task, int row) {
-  return TRowHint{row, task.Tests[row].Expected}.Text();
-}
-
 std::string TRowHint::Text() const {
   if (Row == 0) return {};
   return FillName(emu::Text(TCommonText::TestRowHint), std::to_string(Row), ExpectedText(Expected));
 }
-
 
 std::optional<std::string> StoreNotes(const std::vector<std::string>& lines, TCommentLines& comments,
                                       std::vector<std::string>* stored) {

@@ -171,13 +171,10 @@ struct TRowLoad {
   std::string Message;
 };
 
-// The hint of a results row (Windows-1251): the test's number and its expected
-// result as the row shows it, for an alternative line the pair drawn this run.
-
-std::string TestRowHint(const TTaskSuite& task, int row);
-
-// A loaded row's hint, kept as its parts and written when read, so that it
-// speaks the interface's language of the moment. Row 0: no hint.
+// The hint of a loaded results row: the test's number and its expected result
+// as the row shows it (for an alternative line the pair drawn this run), kept
+// as its parts and written when read (Windows-1251), so that it speaks the
+// interface's language of the moment. Row 0: no hint.
 struct TRowHint {
   int Row = 0;
   std::string Expected;  // the task's expected result, a word or a pattern
@@ -198,7 +195,6 @@ TRowLoad LoadTaskRow(const TTaskSuite& task, int row, SetWord setWord, TRowHint&
   hint = {row, task.Tests[row].Expected};
   return {TRowLoadKind::Loaded, {}};
 }
-
 
 // The notes memo's lines (UTF-8) stored as the windows store them, and read
 // back. Notes holding a character the files cannot hold are refused with the

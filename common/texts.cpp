@@ -28,5 +28,4 @@ std::string FillName(const std::string& text, const std::string& name, const std
   return first.substr(0, at) + second + first.substr(at + 2);
 }
 
-
 }  // namespace emu

@@ -252,5 +252,4 @@ std::string FillName(const std::string& text, const std::string& name);
 // The same with its "%2" then replaced by second.
 std::string FillName(const std::string& text, const std::string& name, const std::string& second);
 
-
 }  // namespace emu

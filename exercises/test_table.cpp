@@ -70,7 +70,6 @@ void DrawRowMark(Canvas& canvas, int row, int H, int N, int W) {
   canvas.SetPenWidth(1);
   // The rules and the table's frame are up to 3 pixels wide about their lines.
   const int left = 3, right = W - 4, top = cell.Top, bottom = cell.Bottom - 2;
-
   canvas.MoveTo(left, top);
   canvas.LineTo(right, top);
   canvas.LineTo(right, bottom);
@@ -78,9 +77,7 @@ void DrawRowMark(Canvas& canvas, int row, int H, int N, int W) {
   canvas.LineTo(left, top);
 }
 
-
 std::vector<TTextTip> DrawTestTable(Canvas& canvas, const TTaskSuite& suite, int i, int H, int N, int W) {
-
   const double R = static_cast<double>(H) / N;
   auto rowY = [R](int row) { return 0.2 * R + row * R; };
   const int rule1 = Round(0.08 * W), rule2 = Round(0.36 * W), rule3 = Round(0.64 * W);

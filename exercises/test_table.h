@@ -29,9 +29,7 @@ int TestRowAt(int y, int H, int N);
 // The pen is left blue, 1 pixel wide.
 void DrawRowMark(Canvas& canvas, int row, int H, int N, int W);
 
-
 // What the results table shows for a value in each column.
-
 std::string InitialWordText(const std::string& initialWord);
 std::string ExpectedText(const std::string& expected);
 std::string ObtainedText(const std::string& obtainedWord);

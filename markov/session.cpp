@@ -225,7 +225,6 @@ TTitle MarkovSession::Title(int screenW, int screenH) const {
   return {title.Text, title.FontSize, title.Bold};
 }
 
-
 bool MarkovSession::RulesClick(int y, int height, int rows) {
   const int top = ClickScrollTopRow(y, height, rows, status_.TopRow, status_.Running);
   if (top == status_.TopRow) return false;
@@ -302,7 +301,6 @@ std::optional<std::string> MarkovSession::Test(const std::string& taskBytes, con
   task_ = suite;
   hint_.Clear();
   return std::nullopt;
-
 }
 
 }  // namespace emu

@@ -206,7 +206,6 @@ class MarkovSession {
   TTaskSuite& task_;
   TTestReport lastTest_;
   TRowHint hint_;  // a results row's hint, Row 0 when none
-
 };
 
 }  // namespace emu

@@ -135,7 +135,6 @@ std::string TuringSession::InitialWord() const { return machine_.Tape.InitialWor
 
 namespace {
 
-
 TCells CellsOf(const TEditorGrid& grid) { return CellsOfGrid(grid, StateCount, grid.CommentColumn()); }
 
 TEditorGrid GridOf(const TCells& cells, int symbolCount) {
@@ -340,7 +339,6 @@ std::optional<std::string> TuringSession::Test(const std::string& taskBytes, con
   task_ = suite;
   hint_.Clear();
   return std::nullopt;
-
 }
 
 void TuringSession::EndTaskRuns() {

@@ -205,7 +205,6 @@ EMSCRIPTEN_BINDINGS(turing_markov_core) {
       .function("loadTestRow", &PageSession::LoadTestRowJs)
       .function("hint", &PageSession::HintJs);
 
-
   emscripten::function("taskText", &TaskTextJs);
   emscripten::function("isReferenceExample", &IsReferenceJs);
   emscripten::function("help", &HelpJs);

@@ -77,7 +77,6 @@ inline val RowLoadOf(const TRowLoad& load) {
   return result;
 }
 
-
 inline val ReportOf(const TTestReport& report) {
   val result = val::object();
   result.set("task", report.TaskText);

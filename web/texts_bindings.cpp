@@ -82,7 +82,6 @@ bool EndsRowHintJs(const std::string& name) {
 }
 
 // Whether mode turns tool button 1..5 (word, program, run, step, restore) on.
-
 bool ToolButtonOnJs(const std::string& emulator, const std::string& modeName, int button) {
   WindowMode mode;
   if (!ModeOfName(modeName, mode) || button < 1 || button > 5) return false;

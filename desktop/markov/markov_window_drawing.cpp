@@ -71,13 +71,11 @@ void MarkovWindow::ClearRowHint() {
 }
 
 void MarkovWindow::RedrawTitle() {
-
   const TTitle title = session_.Title(metrics_.ScreenW, metrics_.ScreenH);
   const QFont font = LabelFont(title.FontSize, title.Bold);
   if (titleLabel_->font() != font) titleLabel_->setFont(font);
   titleLabel_->setText(ToQ(title.Text));
   ShowRowHint(session_.Hint(), *titleLabel_);
-
 }
 
 void MarkovWindow::RedrawWord() {

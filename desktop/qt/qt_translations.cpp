@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "common/language.h"
+
 namespace emu {
 
 namespace {
@@ -27,7 +29,7 @@ bool InstallQtTranslations(QCoreApplication& app, const std::string& language) {
     QCoreApplication::removeTranslator(installed);
     delete installed;
   }
-  const bool russian = language == "ru";
+  const bool russian = language == kRussian;
   // The locale goes with the texts, so the dialogs' dates and sizes read the same way.
   QLocale::setDefault(russian ? QLocale(QLocale::Russian, QLocale::Russia)
                               : QLocale(QString::fromStdString(language)));

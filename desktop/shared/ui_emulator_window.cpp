@@ -331,7 +331,6 @@ void EmulatorWindow::DispatchCommandKey(int key) {
       BeforeCommand(TCommand::Program);
       OnEditProgram();
       break;
-
     case VK_F8: OnStep(); break;
     case VK_F9: OnRun(); break;
     default: break;
@@ -459,8 +458,7 @@ void EmulatorWindow::ShowRowHint(const std::string& hint, const QLabel& statusPl
   label.show();
 }
 
-void EmulatorWindow::ShowTaskText(
-QLabel& label, const std::string& taskText, int fontSize) {
+void EmulatorWindow::ShowTaskText(QLabel& label, const std::string& taskText, int fontSize) {
   const std::string text = taskText.empty() ? taskText : taskText.substr(0, taskText.size() - 1);
   // The text keeps inside the window and above the table (which starts LH div
   // 12 below it): in a smaller type where it is long, on further lines below

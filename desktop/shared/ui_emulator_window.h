@@ -247,7 +247,6 @@ class EmulatorWindow : public TFormBase, public LanguageFollower {
   void ShowRowHint(const std::string& hint, const QLabel& statusPlace);
 
   // The task's text above the results (its closing full stop dropped), bold.
-
   static void ShowTaskText(QLabel& label, const std::string& taskText, int fontSize);
 
   static QFont LabelFont(int size, bool bold = true);
@@ -268,7 +267,6 @@ class EmulatorWindow : public TFormBase, public LanguageFollower {
   void AddCommandItem(QAction* action, TCommand command);
   // Every command's way in (menu, key, tool button) passes here first.
   void BeforeCommand(TCommand command);
-
   void DispatchKey(const QKeyEvent& event);
 
   WindowMode mode_ = WindowMode::Idle;

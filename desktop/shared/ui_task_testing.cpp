@@ -243,5 +243,4 @@ void TaskTesting::RedrawResults() {
   picture.SetTips(tips);
 }
 
-
 }  // namespace emu

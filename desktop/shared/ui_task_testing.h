@@ -129,7 +129,6 @@ class TaskTesting : public QObject {
   TTaskTestingHooks hooks_;
   std::mt19937* random_ = nullptr;
   int selected_ = 0;
-
 };
 
 }  // namespace emu

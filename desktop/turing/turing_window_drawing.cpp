@@ -41,7 +41,6 @@ void TuringWindow::ClearRowHint() {
 }
 
 void TuringWindow::RedrawTape() {
-
   const bool running = Shared().Status.Running;
   tapePicture_->Draw([this, running](Canvas& canvas) { DrawTapeWindow(canvas, Machine().Tape, running, metrics_); });
 }

@@ -317,7 +317,6 @@ TEST_F(TestingWindowTest, LoopingPassesTheLoopPatternAndAStopFailsIt) {
   EXPECT_EQ(Machine().Tape.InitialWord, "ab");
 }
 
-
 TEST_F(TestingWindowTest, AnOpenInputIsCancelledBeforeTheListOrTheTests) {
   LoadRewriter("ab");
   WriteTask("001.trt", "Заменить a на b.", "{a,b}", {"aab bbb", "ab bb"});

@@ -7,7 +7,7 @@
 // question, the last program kept), task choosing with the results table, the
 // help box and the language switch. Each page adds its pictures, inputs and
 // run commands.
-import type { Core, FileSession, Painter } from '@core/core.mjs';
+import type { Core, Emulator, FileSession, Painter } from '@core/core.mjs';
 import { TX, fillName } from './core_texts';
 import { painterFor, sizeCanvas } from './painter';
 import { message, askName, dialogOpen, custom, layoutLetter, type Answer } from './dialogs';
@@ -24,7 +24,7 @@ const modes: Mode[] = ['idle', 'input', 'exec', 'results'];
 export interface PageOptions {
   seed: () => string | null;  // the draw of a task's alternatives and order, null the clock's
   onExit: () => void;
-  onLanguage: (from: 'turing' | 'markov') => void;  // the switch to the next language, made on this page
+  onLanguage: (from: Emulator) => void;  // the switch to the next language, made on this page
 }
 
 export interface Menu<C> { title: string; items: [C, string][] }
@@ -45,7 +45,7 @@ export interface PageSetup<C extends string> {
   taskExtension: string;  // '.trt', '.mrt'
   storageKey: string;     // as the desktop's state file is named
   tasks: Bundled[];
-  emulator: 'turing' | 'markov';
+  emulator: Emulator;
   commands: readonly C[];  // the commands the page has (the window may have more)
   noTestReference: string;
   keys: Record<string, C>;  // 'F1'…, 'Ctrl+O', 'Ctrl+S'
@@ -434,7 +434,7 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     await message(`${copied ? TX.common.ShareLinkCopied : TX.common.ShareLinkShown}\n${link}`, 'information');
   }
 
-  get emulator(): 'turing' | 'markov' {
+  get emulator(): Emulator {
     return this.setup.emulator;
   }
 
@@ -602,7 +602,6 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
   }
 
   // The row's word goes in and testing is left as Esc leaves it, or the word
-
   // input's refusal is shown and the results stay.
   private async loadRow(row: number): Promise<void> {
     const load = this.session.loadTestRow(row);
@@ -650,6 +649,5 @@ export abstract class EmulatorPage<C extends string, S extends FileSession> {
     if (this.mode === 'input' && command !== 'help' && command !== 'test') return;
     if (!this.isEnabled(command as C)) return;
     void this.dispatch(command as C, true);
-
   }
 }

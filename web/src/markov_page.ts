@@ -154,7 +154,6 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
     this.fillWindow(() => this.drawRules());
   }
 
-
   // ---- commands ----
 
   protected async command(command: Command, fromKey = false): Promise<void> {
@@ -336,7 +335,6 @@ export class MarkovPage extends EmulatorPage<Command, MarkovSession> {
   protected showStatus(): void {
     this.showTitle();
   }
-
 }
 
 export { storageKey as markovStorageKey };

@@ -4,7 +4,7 @@
 // A program in a link: the fragment "#e=<emulator>&p=<data>&n=<name>" holds
 // the program file's bytes as "Записать" writes them, deflated (raw) and in
 // base64url, with its file name; and the task a link names with "?task=".
-export type Emulator = 'turing' | 'markov';
+import type { Emulator } from '@core/core.mjs';
 
 // The checker refuses a program file over 1 MiB as damaged; a link may hold no more.
 export const maxProgramBytes = 1 << 20;

@@ -3,6 +3,8 @@
 
 // What the browser keeps for the page: the program used last, the chosen
 // language, the work carried over a reload, and the downloads that save.
+import type { Emulator } from '@core/core.mjs';
+
 const toBase64 = (bytes: Uint8Array) => btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''));
 const fromBase64 = (text: string) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
@@ -48,7 +50,6 @@ export function keptLanguage(): string | null {
 // tab only: the page shown and each emulator's program with its name and
 // whether it had unsaved changes.
 export interface KeptWork { name: string; bytes: Uint8Array; modified: boolean }
-export type Emulator = 'turing' | 'markov';
 export interface Work {
   page: 'start' | Emulator | 'tools';
   programs: Partial<Record<Emulator, KeptWork>>;

@@ -340,5 +340,4 @@ export class TuringPage extends EmulatorPage<Command, TuringSession> {
     this.el.status.textContent = this.session.statusLine();
     this.appendHint(this.el.status);
   }
-
 }
