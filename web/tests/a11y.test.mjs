@@ -212,10 +212,14 @@ test('the live line says the tape, the head, the state and the step as the run g
   // The Markov page: the word, the rule found and the steps made.
   const markov = await freshPage(browser, site, '#open-markov', '', errors);
   await openFile(markov, 'r.mar', readFileSync(path.join(dataDir, '006_reverse.mar')));
-  await markov.keyboard.press('F8');
-  assert.match(await markov.locator('#markov-spoken').textContent(), /^Слово: .+\. Правило \d+: .+\. Шаг 0\.$/);
-  await markov.keyboard.press('F8');
-  assert.match(await markov.locator('#markov-spoken').textContent(), /Правило \d+: .+\. Шаг 1\.$/);
+  // Each step's line once that step has been drawn (the key is handled after the press returns).
+  const spokenAfterF8 = async (ending) => {
+    await markov.keyboard.press('F8');
+    await markov.waitForFunction((end) => document.querySelector('#markov-spoken').textContent.endsWith(end), ending);
+    return markov.locator('#markov-spoken').textContent();
+  };
+  assert.match(await spokenAfterF8('Шаг 0.'), /^Слово: .+\. Правило \d+: .+\. Шаг 0\.$/);
+  assert.match(await spokenAfterF8('Шаг 1.'), /Правило \d+: .+\. Шаг 1\.$/);
   assert.deepEqual(errors, []);
 });
 
